@@ -1,0 +1,79 @@
+#include "platform/Controls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace controls {
+
+QFont arial(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont systemFont(bool bold)
+{
+    QFont font = QApplication::font();
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+              const QFont& font, Qt::Alignment alignment)
+{
+    auto* widget = new QLabel(text, parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setTextFormat(Qt::PlainText);
+    widget->setGeometry(geometry);
+    widget->setFont(font);
+    widget->setAlignment(alignment | Qt::AlignVCenter);
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text,
+                    const QRect& geometry, const QFont& font)
+{
+    auto* widget = new QPushButton(text, parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    widget->setFont(font);
+    widget->setAutoDefault(false);
+    return widget;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+{
+    auto* widget = new QLineEdit(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    widget->setFont(font);
+    return widget;
+}
+
+void makeRed(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xff, 0x02, 0x14));
+    label->setPalette(palette);
+}
+
+void setUpWindow(QWidget* window, const char* name, const QString& title, int width, int height,
+                 bool closeBox, bool minimiseBox)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(title);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    if (minimiseBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+    window->setFixedSize(width, height);
+}
+
+} // namespace controls

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Builders for the fixed-geometry controls of every window. Sizes are pixels;
+// a font's "n point" is n pixels, as on the 72-dpi screen the layouts come from.
+namespace controls {
+
+QFont arial(int pixelSize, bool bold = false);
+QFont systemFont(bool bold = false);
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+              const QFont& font, Qt::Alignment alignment = Qt::AlignLeft);
+QPushButton* button(QWidget* parent, const char* name, const QString& text,
+                    const QRect& geometry, const QFont& font);
+QLineEdit* lineEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
+
+// Red feedback text of the main window.
+void makeRed(QLabel* label);
+
+// A fixed-size top-level window with a title and a close box (when asked),
+// and no minimise or zoom control.
+void setUpWindow(QWidget* window, const char* name, const QString& title, int width, int height,
+                 bool closeBox = true, bool minimiseBox = false);
+
+} // namespace controls

@@ -1,0 +1,131 @@
+#include "platform/Desktop.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTextDocument>
+
+namespace {
+
+Desktop* g_replacement = nullptr;
+
+class EffectOutput final : public SoundOutput {
+public:
+    explicit EffectOutput(const QUrl& source)
+    {
+        m_effect.setSource(source);
+    }
+    void play() override
+    {
+        // A sound still loading plays once it is ready; a damaged one never.
+        if (m_effect.status() != QSoundEffect::Error)
+            m_effect.play();
+    }
+
+private:
+    QSoundEffect m_effect;
+};
+
+} // namespace
+
+Desktop& desktop()
+{
+    static QtDesktop qtDesktop;
+    return g_replacement ? *g_replacement : qtDesktop;
+}
+
+void setDesktop(Desktop* replacement)
+{
+    g_replacement = replacement;
+}
+
+void QtDesktop::message(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtDesktop::confirm(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+QuestionAnswer QtDesktop::ask(QWidget* parent, const QuestionDialog& dialog)
+{
+    QMessageBox box(QMessageBox::Question, dialog.title, dialog.message, QMessageBox::NoButton,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    // The explanation comes from the network: show it as literal text. The
+    // informative label guesses its format, so hand it escaped rich text.
+    if (!dialog.explanation.isEmpty())
+        box.setInformativeText(Qt::convertFromPlainText(dialog.explanation, Qt::WhiteSpacePre));
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    QPushButton* alternate = box.addButton(dialog.alternateCaption, QMessageBox::ActionRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == ok)
+        return QuestionAnswer::Default;
+    if (box.clickedButton() == alternate)
+        return QuestionAnswer::Alternate;
+    return QuestionAnswer::Cancel;
+}
+
+QString QtDesktop::openFileName(QWidget* parent, const QString& title, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder);
+}
+
+QString QtDesktop::saveFileName(QWidget* parent, const QString& folder)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), folder);
+}
+
+bool QtDesktop::choosePrinter(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDesktop::openUrl(const QUrl& url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void QtDesktop::beep()
+{
+    QApplication::beep();
+}
+
+bool QtDesktop::shiftHeld()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+QDateTime QtDesktop::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+std::unique_ptr<SoundOutput> QtDesktop::loadSound(const QString& fileName)
+{
+    const QString path = QStringLiteral(":/sounds/") + fileName;
+    if (!QFile::exists(path) || QMediaDevices::defaultAudioOutput().isNull())
+        return nullptr;
+    return std::make_unique<EffectOutput>(QUrl(QStringLiteral("qrc") + path));
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// A loaded sound that can be played once from its start without blocking.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play() = 0;
+};
+
+// The three-button question of the update check.
+struct QuestionDialog {
+    QString title;
+    QString message;
+    QString explanation;
+    QString alternateCaption;
+};
+
+enum class QuestionAnswer { Default, Cancel, Alternate };
+
+// Everything that needs a person or the desktop around the program. Windows
+// call these instead of Qt directly so tests can answer them.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // A modal message with an OK button.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // A modal caution box with OK and Cancel, Cancel the default. True for OK.
+    virtual bool confirm(QWidget* parent, const QString& text) = 0;
+    // A modal question with a default, a cancel and an alternate button.
+    virtual QuestionAnswer ask(QWidget* parent, const QuestionDialog& dialog) = 0;
+    // File dialogs; an empty result means the user cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& folder) = 0;
+    // The print dialog; false when the user cancels.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // Hands a web or mailto: address to the user's default program.
+    virtual void openUrl(const QUrl& url) = 0;
+    virtual void beep() = 0;
+    // The Shift key's state at this instant, not that of the current event.
+    virtual bool shiftHeld() = 0;
+    virtual QDateTime now() = 0;
+    // Opens a sound of the application's resources; null when it cannot be
+    // played (missing, damaged, or no audio output).
+    virtual std::unique_ptr<SoundOutput> loadSound(const QString& fileName) = 0;
+};
+
+// The desktop in use: the Qt one unless a test has installed another.
+Desktop& desktop();
+
+// Installs another desktop (a test's fake); nullptr restores the Qt one.
+// The caller keeps ownership.
+void setDesktop(Desktop* replacement);
+
+// The real desktop, through Qt.
+class QtDesktop final : public Desktop {
+public:
+    void message(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& text) override;
+    QuestionAnswer ask(QWidget* parent, const QuestionDialog& dialog) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder) override;
+    QString saveFileName(QWidget* parent, const QString& folder) override;
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    void openUrl(const QUrl& url) override;
+    void beep() override;
+    bool shiftHeld() override;
+    QDateTime now() override;
+    std::unique_ptr<SoundOutput> loadSound(const QString& fileName) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTableView>
+
+class RowsModel;
+
+// The two-column list box over a RowsModel: whole-row single selection,
+// fixed row height (so 100,000 rows stay fast), no row numbers.
+class ListBox : public QTableView {
+    Q_OBJECT
+public:
+    ListBox(RowsModel* model, QWidget* parent);
+
+    RowsModel* rows() const { return m_rows; }
+    // Column widths as fractions of the view's width.
+    void setColumnFractions(double column0, double column1);
+    // Index of the selected row, -1 when none.
+    int selectedRow() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyColumnWidths();
+
+    RowsModel* m_rows;
+    double m_fraction0 = 0.5;
+    double m_fraction1 = 0.5;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The user's preferences folder, where the settings, list and score files live.
+namespace preferences {
+
+// The folder itself ($XDG_CONFIG_HOME, else ~/.config).
+QString folder();
+
+// The full path of a file directly in the folder.
+QString filePath(const QString& fileName);
+
+// The folder offered first by the import and export dialogs: "Documents" at
+// the root of the file system when it exists, else the user's own Documents.
+QString documentsFolder();
+
+} // namespace preferences

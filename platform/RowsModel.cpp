@@ -1,0 +1,147 @@
+#include "platform/RowsModel.h"
+
+#include "platform/TextUtil.h"
+
+#include <algorithm>
+
+RowsModel::RowsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void RowsModel::setHeadings(const QString& column0, const QString& column1)
+{
+    m_headings = {column0, column1};
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, 1);
+}
+
+void RowsModel::setEditable(int column, bool editable)
+{
+    m_editable[std::size_t(column)] = editable;
+}
+
+void RowsModel::setAlignment(int column, Qt::Alignment alignment)
+{
+    m_alignment[std::size_t(column)] = alignment;
+}
+
+int RowsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+int RowsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant RowsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cell(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(m_alignment[std::size_t(index.column())]);
+    default:
+        return {};
+    }
+}
+
+bool RowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    setCell(index.row(), index.column(), value.toString());
+    Q_EMIT cellEdited(index.row(), index.column());
+    return true;
+}
+
+Qt::ItemFlags RowsModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (m_editable[std::size_t(index.column())])
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 2)
+        return m_headings[std::size_t(section)];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void RowsModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column > 1)
+        return;
+    const auto c = std::size_t(column);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> positions(m_rows.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = int(i);
+    std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
+        const int cmp = m_rows[std::size_t(a)][c].compare(m_rows[std::size_t(b)][c],
+                                                          Qt::CaseInsensitive);
+        return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
+    });
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    std::vector<int> newPosition(m_rows.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        sorted.push_back(std::move(m_rows[std::size_t(positions[i])]));
+        newPosition[std::size_t(positions[i])] = int(i);
+    }
+    m_rows = std::move(sorted);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before)
+        after.append(this->index(newPosition[std::size_t(index.row())], index.column()));
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void RowsModel::setCell(int row, int column, const QString& text)
+{
+    m_rows[std::size_t(row)][std::size_t(column)] = textutil::cellText(text);
+    const QModelIndex changed = index(row, column);
+    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void RowsModel::appendRow(const QString& column0, const QString& column1)
+{
+    const int row = count();
+    beginInsertRows({}, row, row);
+    m_rows.push_back({textutil::cellText(column0), textutil::cellText(column1)});
+    endInsertRows();
+}
+
+void RowsModel::removeRow(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void RowsModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+void RowsModel::setRows(std::vector<Row> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    for (Row& row : m_rows) {
+        for (QString& text : row)
+            text = textutil::cellText(std::move(text));
+    }
+    endResetModel();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Text and number helpers shared by every window.
+namespace textutil {
+
+// The number at the start of the text, as the score and version fields are
+// read: optional blanks, sign, digits, fraction and exponent; 0 when the text
+// does not begin with a number.
+double numericValue(QStringView text);
+
+// Equality without regard to letter case.
+bool sameText(QStringView a, QStringView b);
+
+// A count with a comma every three digits ("1,234,567"); 0 gives "0".
+QString groupedCount(qint64 n);
+
+// Field n (from 0) of a text split at a separator; empty past the last.
+QString field(QStringView text, QChar separator, int n);
+
+// Replaces TAB, CR and LF with a space: cells are stored one per field of a
+// TAB-separated line, so those characters would break the file format.
+QString cellText(QString text);
+
+} // namespace textutil

@@ -1,0 +1,200 @@
+#include "platform/DefaultButtons.h"
+#include "platform/Preferences.h"
+#include "platform/RowsModel.h"
+#include "platform/SoundEffects.h"
+#include "platform/TextFile.h"
+#include "platform/TextUtil.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+    void init() { testenv::clearPreferences(); }
+
+    void numericValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addRow("integer") << "88" << 88.0;
+        QTest::addRow("negative") << "-3" << -3.0;
+        QTest::addRow("trailing text") << "45 points" << 45.0;
+        QTest::addRow("empty") << "" << 0.0;
+        QTest::addRow("word") << "abc" << 0.0;
+        QTest::addRow("lone sign") << "-" << 0.0;
+        QTest::addRow("minus zero") << "-0" << 0.0;
+        QTest::addRow("fraction") << "1.5x" << 1.5;
+        QTest::addRow("leading zeros") << "01" << 1.0;
+        QTest::addRow("dot only") << ".x" << 0.0;
+        QTest::addRow("exponent") << "2e3" << 2000.0;
+        QTest::addRow("bare e") << "7e" << 7.0;
+        QTest::addRow("huge") << "99999999999" << 99999999999.0;
+        QTest::addRow("leading blank") << " 12" << 12.0;
+    }
+    void numericValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(textutil::numericValue(text), value);
+    }
+
+    void numericValueOverflowSaturates()
+    {
+        QVERIFY(std::isinf(textutil::numericValue(u"1e999")));
+        QVERIFY(textutil::numericValue(u"1e999") > 100);
+    }
+
+    void groupedCount_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("zero") << qint64(0) << "0";
+        QTest::addRow("three digits") << qint64(193) << "193";
+        QTest::addRow("thousand") << qint64(1000) << "1,000";
+        QTest::addRow("millions") << qint64(123456789) << "123,456,789";
+    }
+    void groupedCount()
+    {
+        QFETCH(qint64, n);
+        QFETCH(QString, text);
+        QCOMPARE(textutil::groupedCount(n), text);
+    }
+
+    void fieldsAndCells()
+    {
+        QCOMPARE(textutil::field(u"a\tb\tc", u'\t', 1), QStringLiteral("b"));
+        QCOMPARE(textutil::field(u"a", u'\t', 1), QString());
+        QCOMPARE(textutil::field(u"1.3", u'.', 2), QString());
+        QCOMPARE(textutil::cellText(QStringLiteral("a\tb\r\nc")), QStringLiteral("a b  c"));
+        QVERIFY(textutil::sameText(u"Paris", u"pARIS"));
+        QVERIFY(!textutil::sameText(u"Paris", u"Pari"));
+    }
+
+    void splitLines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::addRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::addRow("CR") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::addRow("empty line kept") << QByteArray("a\n\nb") << QStringList{"a", "", "b"};
+        QTest::addRow("empty") << QByteArray() << QStringList{};
+        QTest::addRow("lone tab") << QByteArray("\t\n") << QStringList{"\t"};
+        QTest::addRow("invalid UTF-8")
+            << QByteArray("a\xff\n") << QStringList{QStringLiteral("a\uFFFD")};
+    }
+    void splitLines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(textfile::splitLines(bytes), lines);
+    }
+
+    void saveLinesWritesExactBytes()
+    {
+        const QString path = preferences::filePath(QStringLiteral("x.txt"));
+        QVERIFY(textfile::saveLines(path, {QStringLiteral("Ohio\tColumbus"), QStringLiteral("\t")}));
+        QCOMPARE(testenv::preferenceBytes(QStringLiteral("x.txt")), QByteArray("Ohio\tColumbus\n\t\n"));
+        QCOMPARE(textfile::readFile(path).lines,
+                 (QStringList{QStringLiteral("Ohio\tColumbus"), QStringLiteral("\t")}));
+    }
+
+    void saveOverDirectoryFails()
+    {
+        FakeDesktop fake;
+        const QString path = preferences::filePath(QStringLiteral("dir.txt"));
+        QDir().mkpath(path);
+        QVERIFY(!textfile::saveLines(path, {QStringLiteral("a")}));
+        QVERIFY(!textfile::saveLines(path, {QStringLiteral("b")}));
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY(fake.messages.first().contains(QStringLiteral("dir.txt")));
+        QVERIFY(!textfile::readFile(path).error.isEmpty());
+    }
+
+    void rowsModelSortIsStableAndIgnoresCase()
+    {
+        RowsModel model;
+        model.appendRow(QStringLiteral("b"), QStringLiteral("1"));
+        model.appendRow(QStringLiteral("A"), QStringLiteral("2"));
+        model.appendRow(QStringLiteral("a"), QStringLiteral("3"));
+        model.appendRow(QStringLiteral("B"), QStringLiteral("4"));
+        model.sort(0);
+        QStringList order;
+        for (int row = 0; row < model.count(); ++row)
+            order << model.cell(row, 1);
+        QCOMPARE(order, (QStringList{"2", "3", "1", "4"}));
+    }
+
+    void rowsModelKeepsLineBreaksOutOfCells()
+    {
+        RowsModel model;
+        model.setEditable(0, true);
+        model.appendRow(QStringLiteral("a\tb"), QStringLiteral("c\nd"));
+        QVERIFY(model.setData(model.index(0, 0), QStringLiteral("x\ry"), Qt::EditRole));
+        QCOMPARE(model.cell(0, 0), QStringLiteral("x y"));
+        QCOMPARE(model.cell(0, 1), QStringLiteral("c d"));
+        QVERIFY(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
+        QVERIFY(!model.flags(model.index(0, 1)).testFlag(Qt::ItemIsEditable));
+    }
+
+    void returnPressesTheEnabledDefaultButton()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        auto* first = new QPushButton(QStringLiteral("First"), &window);
+        auto* second = new QPushButton(QStringLiteral("Second"), &window);
+        DefaultButtons defaults(&window);
+        int firstPresses = 0;
+        int secondPresses = 0;
+        connect(first, &QPushButton::clicked, &window, [&] { ++firstPresses; });
+        connect(second, &QPushButton::clicked, &window, [&] { ++secondPresses; });
+        window.show();
+        field->setFocus();
+
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(firstPresses + secondPresses, 0);
+
+        defaults.setDefault(second, true);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(secondPresses, 2);
+
+        second->setEnabled(false);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(secondPresses, 2);
+        QCOMPARE(defaults.current(), nullptr);
+    }
+
+    void soundsLoadOnceAndPlayEachTime()
+    {
+        FakeDesktop fake;
+        OK3().unload();
+        OK3().play();
+        OK3().play();
+        QCOMPARE(fake.soundsLoaded, QStringList{QStringLiteral("OK3.wav")});
+        QCOMPARE(fake.soundsPlayed.size(), 2);
+
+        fake.soundsLoad = false;
+        Laser().unload();
+        Laser().play();
+        Laser().play();
+        QCOMPARE(fake.soundsLoaded.count(QStringLiteral("Laser.wav")), 1);
+        QCOMPARE(fake.soundsPlayed.count(QStringLiteral("Laser.wav")), 0);
+        OK3().unload();
+        Laser().unload();
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"
