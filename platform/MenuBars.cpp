@@ -15,6 +15,12 @@ namespace menubars {
 
 namespace {
 
+std::function<void()>& quitHandler()
+{
+    static std::function<void()> handler = [] { QApplication::closeAllWindows(); };
+    return handler;
+}
+
 struct Item {
     const char* name;
     const char* caption; // "-" for a separator
@@ -96,6 +102,7 @@ void addFileAndEdit(QMenuBar* bar, const char* separator1, const char* separator
     quit->setMenuRole(QAction::QuitRole);
     // Quit works from every window, not only the one showing this bar.
     quit->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(quit, &QAction::triggered, bar, [] { quitHandler()(); });
 }
 
 QMenuBar* newBar(QWidget* window, const char* name)
@@ -136,6 +143,11 @@ QMenuBar* buildMenuBar2(QWidget* window)
     QMenuBar* bar = newBar(window, "MenuBar2");
     addFileAndEdit(bar, "EditSeparator1", "EditSeparator2");
     return bar;
+}
+
+void setQuitHandler(std::function<void()> handler)
+{
+    quitHandler() = std::move(handler);
 }
 
 QAction* item(QWidget* window, const char* name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QAction;
 class QMenuBar;
 class QWidget;
@@ -16,5 +18,9 @@ QMenuBar* buildMenuBar2(QWidget* window);
 
 // An item of a window's bar by its name, or nullptr.
 QAction* item(QWidget* window, const char* name);
+
+// What "Quit" (FileQuit, Ctrl+Q) does in every bar. The application sets it
+// at start-up; until then it closes all windows.
+void setQuitHandler(std::function<void()> handler);
 
 } // namespace menubars
