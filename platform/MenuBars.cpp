@@ -84,7 +84,8 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption,
     return menu;
 }
 
-void addFileAndEdit(QMenuBar* bar, const char* separator1, const char* separator2)
+void addFileAndEdit(QMenuBar* bar, const char* separator1, const char* separator2,
+                    Qt::ShortcutContext quitContext)
 {
     addMenu(bar, "FileMenu", "&File",
             {{"FilePrintHelp", "Print Help", "Ctrl+P", nullptr},
@@ -100,8 +101,9 @@ void addFileAndEdit(QMenuBar* bar, const char* separator1, const char* separator
              {"EditSelectAll", "Select &All", "Ctrl+A", "selectAll"}});
     QAction* quit = bar->findChild<QAction*>(QStringLiteral("FileQuit"));
     quit->setMenuRole(QAction::QuitRole);
-    // Quit works from every window, not only the one showing this bar.
-    quit->setShortcutContext(Qt::ApplicationShortcut);
+    // The main window's Ctrl+Q works from every window. A second bar's copy
+    // only shows the key: two live application shortcuts would be ambiguous.
+    quit->setShortcutContext(quitContext);
     QObject::connect(quit, &QAction::triggered, bar, [] { quitHandler()(); });
 }
 
@@ -117,7 +119,7 @@ QMenuBar* newBar(QWidget* window, const char* name)
 QMenuBar* buildMenuBar1(QWidget* window)
 {
     QMenuBar* bar = newBar(window, "MenuBar1");
-    addFileAndEdit(bar, "UntitledMenu1", "UntitledMenu0");
+    addFileAndEdit(bar, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
     addMenu(bar, "ScoresMenu", "Scores",
             {{"ScoresShowStateScores", "Show State Scores", nullptr, nullptr},
              {"ScoresShowCountryScores", "Show Country Scores", nullptr, nullptr}});
@@ -141,7 +143,7 @@ QMenuBar* buildMenuBar1(QWidget* window)
 QMenuBar* buildMenuBar2(QWidget* window)
 {
     QMenuBar* bar = newBar(window, "MenuBar2");
-    addFileAndEdit(bar, "EditSeparator1", "EditSeparator2");
+    addFileAndEdit(bar, "EditSeparator1", "EditSeparator2", Qt::WidgetShortcut);
     return bar;
 }
 
