@@ -1,0 +1,150 @@
+#include "app/App.h"
+
+#include "help/AboutBox.h"
+#include "help/Help.h"
+#include "help/HelpPrint.h"
+#include "lists/CountryMaintenance.h"
+#include "lists/StateMaintenance.h"
+#include "platform/Desktop.h"
+#include "platform/MenuBars.h"
+#include "quiz/Module1.h"
+#include "quiz/Window1.h"
+#include "scores/CountriesGameScores.h"
+#include "scores/StatesGameScores.h"
+#include "update/SelfTest.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+// Brings a window to the front at its new place.
+void present(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+App::App(QObject* parent) : QObject(parent) {}
+
+Window1* App::start()
+{
+    m_window1 = new Window1();
+    m_window1->setAttribute(Qt::WA_DeleteOnClose);
+    registerMenuHandlers();
+    Event_Open();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeListWindows);
+    return m_window1;
+}
+
+void App::registerMenuHandlers()
+{
+    const std::pair<const char*, void (App::*)()> handlers[] = {
+        {"SoundSoundOn", &App::SoundSoundOn},
+        {"SoundSoundOff", &App::SoundSoundOff},
+        {"HelpShow", &App::HelpShow},
+        {"MaintenanceShowStates", &App::MaintenanceShowStates},
+        {"MaintenanceShowCountries", &App::MaintenanceShowCountries},
+        {"ScoresShowStateScores", &App::ScoresShowStateScores},
+        {"ScoresShowCountryScores", &App::ScoresShowCountryScores},
+        {"CheckForUpdateCheckNow", &App::CheckForUpdateCheckNow},
+        {"VeltranoHelpAbout", &App::VeltranoHelpAbout},
+    };
+    for (const auto& [name, handler] : handlers)
+        connect(menubars::item(m_window1, name), &QAction::triggered, this, handler);
+    connect(m_window1, &Window1::printHelpRequested, this,
+            [this] { helpprint::printHelp(m_window1); });
+    menubars::setQuitHandler([window = QPointer<Window1>(m_window1)] {
+        if (window)
+            window->close();
+        else
+            QCoreApplication::quit();
+    });
+}
+
+void App::Event_Open()
+{
+    // Created hidden: their lists load now, before any test needs them.
+    StateMaintenance::instance();
+    CountryMaintenance::instance();
+}
+
+void App::closeListWindows()
+{
+    StateMaintenance::instance()->close();
+    CountryMaintenance::instance()->close();
+}
+
+void App::setSoundFlag(bool on)
+{
+    Module1.SoundFlag = on;
+    menubars::item(m_window1, "SoundSoundOn")->setChecked(on);
+    menubars::item(m_window1, "SoundSoundOff")->setChecked(!on);
+}
+
+void App::SoundSoundOn()
+{
+    setSoundFlag(true);
+}
+
+void App::SoundSoundOff()
+{
+    setSoundFlag(false);
+}
+
+void App::HelpShow()
+{
+    Help* help = Help::instance();
+    help->move(50, 70);
+    present(help);
+}
+
+void App::MaintenanceShowStates()
+{
+    if (m_window1->testRunning()) {
+        desktop().message(m_window1, tr("No peeking during a test!"));
+        return;
+    }
+    StateMaintenance* window = StateMaintenance::instance();
+    window->move(window->x(), 70);
+    present(window);
+}
+
+void App::MaintenanceShowCountries()
+{
+    if (m_window1->testRunning()) {
+        desktop().message(m_window1, tr("No peeking during a test!"));
+        return;
+    }
+    CountryMaintenance* window = CountryMaintenance::instance();
+    window->move(window->x(), 70);
+    present(window);
+}
+
+void App::ScoresShowStateScores()
+{
+    StatesGameScores* window = StatesGameScores::instance();
+    window->move(600, 70);
+    present(window);
+}
+
+void App::ScoresShowCountryScores()
+{
+    CountriesGameScores* window = CountriesGameScores::instance();
+    window->move(600, 70);
+    present(window);
+}
+
+void App::CheckForUpdateCheckNow()
+{
+    present(selfTest::instance());
+}
+
+void App::VeltranoHelpAbout()
+{
+    present(AboutBox::instance());
+}

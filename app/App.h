@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class Window1;
+
+// The application object: starts the program and carries out the commands
+// that work whichever window is in front. It keeps no state of its own.
+class App : public QObject {
+    Q_OBJECT
+public:
+    explicit App(QObject* parent = nullptr);
+
+    // Creates the main window, registers the menu handlers and pre-loads the
+    // list windows. The caller shows the main window.
+    Window1* start();
+    Window1* mainWindow() const { return m_window1.data(); }
+
+    // Pre-loads both list windows so their lists are ready for the first test.
+    void Event_Open();
+
+    // The application-level menu commands, by item name.
+    void SoundSoundOn();
+    void SoundSoundOff();
+    void HelpShow();
+    void MaintenanceShowStates();
+    void MaintenanceShowCountries();
+    void ScoresShowStateScores();
+    void ScoresShowCountryScores();
+    void CheckForUpdateCheckNow();
+    void VeltranoHelpAbout();
+
+private:
+    void registerMenuHandlers();
+    void setSoundFlag(bool on);
+    // As the program ends, the list windows close, each saving its list.
+    void closeListWindows();
+
+    QPointer<Window1> m_window1;
+};

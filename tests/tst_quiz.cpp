@@ -1,0 +1,437 @@
+#include "lists/CountryMaintenance.h"
+#include "lists/StateMaintenance.h"
+#include "platform/RowsModel.h"
+#include "quiz/Module1.h"
+#include "quiz/QuestionPool.h"
+#include "quiz/SettingsFile.h"
+#include "quiz/Window1.h"
+#include "scores/CountriesCongratulations.h"
+#include "scores/CountriesGameScores.h"
+#include "scores/StatesCongratulations.h"
+#include "scores/StatesGameScores.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace {
+
+QString capitalOf(int i)
+{
+    return QStringLiteral("Capital %1").arg(i);
+}
+
+void fillList(RowsModel& list, int rows)
+{
+    std::vector<RowsModel::Row> all;
+    for (int i = 0; i < rows; ++i)
+        all.push_back({QStringLiteral("Place %1").arg(i), capitalOf(i)});
+    list.setRows(std::move(all));
+}
+
+QByteArray scoreFile(std::initializer_list<int> scores)
+{
+    QByteArray bytes;
+    for (int score : scores)
+        bytes += "Player\t" + QByteArray::number(score) + '\n';
+    return bytes;
+}
+
+} // namespace
+
+class QuizTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<Window1> m_window;
+    QRandomGenerator m_random{20261212};
+
+    template <typename T>
+    T* control(const char* name)
+    {
+        auto* widget = m_window->findChild<T*>(QString::fromLatin1(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QComboBox* combo() { return control<QComboBox>("ComboBox1"); }
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    QLabel* label(const char* name) { return control<QLabel>(name); }
+
+    void openWindow()
+    {
+        m_window = std::make_unique<Window1>();
+        m_window->setRandomSource(&m_random);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    // Chooses the right or a wrong row of the drop-down, then presses "My Answer".
+    void answer(bool right)
+    {
+        QComboBox* box = combo();
+        QCOMPARE(box->count(), kChoices);
+        int row = box->findText(Module1.CorrectAnswer, Qt::MatchFixedString);
+        if (!right) {
+            row = 0;
+            while (box->itemText(row).compare(Module1.CorrectAnswer, Qt::CaseInsensitive) == 0)
+                ++row;
+        }
+        box->setCurrentIndex(row);
+        QVERIFY(button("Enter")->isEnabled());
+        button("Enter")->click();
+    }
+
+    void playTest(const std::vector<bool>& rightAnswers)
+    {
+        button("StartTest")->click();
+        for (std::size_t i = 0; i < rightAnswers.size(); ++i) {
+            QCOMPARE(Module1.Question, int(i) + 1);
+            answer(rightAnswers[i]);
+            if (i + 1 < rightAnswers.size())
+                button("NextQuestion")->click();
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+
+    void init()
+    {
+        testenv::clearPreferences();
+        Module1.reset();
+        m_desktop = std::make_unique<FakeDesktop>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        StatesCongratulations::destroy();
+        CountriesCongratulations::destroy();
+        StatesGameScores::destroy();
+        CountriesGameScores::destroy();
+        StateMaintenance::destroy();
+        CountryMaintenance::destroy();
+        m_desktop.reset();
+    }
+
+    // --- pools and draws, without a window -------------------------------
+
+    void fullTestFromTheSmallestList()
+    {
+        RowsModel list;
+        fillList(list, kRowsForFullTest);
+        const Pool pool = statesPool();
+        fillPool(pool, list);
+        QCOMPARE(Module1.Z, kRowsForFullTest - 1);
+
+        std::set<QString> asked;
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            const int before = Module1.Z + 1;
+            QStringList remaining = *pool.capitals;
+            const Draw draw = drawQuestion(pool, m_random);
+            QCOMPARE(draw.choices.size(), kChoices);
+            QVERIFY(draw.choices.contains(draw.capital));
+            QVERIFY2(asked.insert(draw.name).second, "an entry came up twice");
+            for (const QString& choice : draw.choices)
+                QVERIFY(remaining.contains(choice));
+            QCOMPARE(Module1.Z + 1, before - 1);
+            QVERIFY(!pool.names->contains(draw.name));
+            if (question == kQuestionsPerTest) {
+                // Ten entries were left: every one of them is a choice.
+                QStringList choices = draw.choices;
+                choices.sort();
+                remaining.sort();
+                QCOMPARE(choices, remaining);
+            }
+        }
+        QCOMPARE(pool.names->size(), pool.capitals->size());
+        QCOMPARE(qsizetype(pool.index->size()), pool.names->size());
+    }
+
+    void identicalRowsAreSeparateEntries()
+    {
+        RowsModel list;
+        fillList(list, kChoices);
+        list.setCell(1, 0, list.cell(0, 0));
+        list.setCell(1, 1, list.cell(0, 1));
+        fillPool(countriesPool(), list);
+        const Draw draw = drawQuestion(countriesPool(), m_random);
+        // All ten entries are choices, so the shared capital is listed twice.
+        QCOMPARE(draw.choices.count(capitalOf(0)), 2);
+    }
+
+    void drawsVary()
+    {
+        RowsModel list;
+        fillList(list, 50);
+        std::set<QString> firstQuestions;
+        std::set<QStringList> orders;
+        for (int run = 0; run < 20; ++run) {
+            fillPool(statesPool(), list);
+            const Draw draw = drawQuestion(statesPool(), m_random);
+            firstQuestions.insert(draw.name);
+            orders.insert(draw.choices);
+        }
+        QVERIFY(firstQuestions.size() > 5);
+        QCOMPARE(orders.size(), std::size_t(20));
+    }
+
+    void settingsLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("states");
+        QTest::addRow("defaults") << QStringList{"True", "States"} << true << true;
+        QTest::addRow("lower case") << QStringList{"true", "states"} << true << true;
+        QTest::addRow("other words") << QStringList{"Yes", "Capitals"} << false << false;
+        QTest::addRow("empty") << QStringList{} << false << false;
+        QTest::addRow("one line") << QStringList{"TRUE"} << true << false;
+        QTest::addRow("padded") << QStringList{"True ", " States"} << false << false;
+    }
+    void settingsLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, sound);
+        QFETCH(bool, states);
+        const Settings settings = parseSettings(lines);
+        QCOMPARE(settings.sound, sound);
+        QCOMPARE(settings.states, states);
+    }
+
+    // --- the main window ---------------------------------------------------
+
+    void firstStartWritesDefaultSettings()
+    {
+        openWindow();
+        QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("True\nStates\n"));
+        QVERIFY(Module1.SoundFlag);
+        QVERIFY(control<QRadioButton>("States")->isChecked());
+        QVERIFY(m_window->findChild<QAction*>("SoundSoundOn")->isChecked());
+        QVERIFY(!m_window->findChild<QAction*>("SoundSoundOff")->isChecked());
+        QVERIFY(button("StartTest")->isDefault());
+        QVERIFY(!button("Enter")->isEnabled());
+        QVERIFY(!button("NextQuestion")->isEnabled());
+        QVERIFY(!combo()->isEnabled());
+        QCOMPARE(label("NPoints")->text(), QStringLiteral("0"));
+        QCOMPARE(label("QuestionNo")->text(), QStringLiteral("0"));
+        for (const char* hidden : {"Banner", "Answer", "Label", "TestOver", "StaticText1", "StaticText2"})
+            QVERIFY2(label(hidden)->isHidden(), hidden);
+        // The reset created both score tables, hidden.
+        QVERIFY(StatesGameScores::exists() && StatesGameScores::instance()->isHidden());
+        QVERIFY(CountriesGameScores::exists() && CountriesGameScores::instance()->isHidden());
+    }
+
+    void settingsRoundTrip()
+    {
+        testenv::writePreference("veltrano.plist", "");
+        openWindow();
+        QVERIFY(!Module1.SoundFlag);
+        QVERIFY(control<QRadioButton>("Countries")->isChecked());
+        QVERIFY(m_window->findChild<QAction*>("SoundSoundOff")->isChecked());
+        m_window->close();
+        QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("False\nCountries\n"));
+        // Closing the main window also writes both lists.
+        QVERIFY(testenv::preferenceBytes("veltrano-statemaintenance.txt").startsWith("Alabama\tMontgomery\n"));
+        QVERIFY(!testenv::preferenceBytes("veltrano-countrymaintenance.txt").isEmpty());
+    }
+
+    void twentyRightAnswersReachTheTable()
+    {
+        openWindow();
+        playTest(std::vector<bool>(kQuestionsPerTest, true));
+        QCOMPARE(Module1.Points, 100);
+        QCOMPARE(label("NPoints")->text(), QStringLiteral("100"));
+        QCOMPARE(label("QuestionNo")->text(), QStringLiteral("20"));
+        QVERIFY(label("TestOver")->isVisible());
+        QVERIFY(!button("NextQuestion")->isEnabled());
+        QVERIFY(button("StartTest")->isEnabled() && button("StartTest")->isDefault());
+        QVERIFY(!combo()->isEnabled());
+        QVERIFY(combo()->currentText().isEmpty());
+        QVERIFY(control<QLineEdit>("ChosenState")->text().isEmpty());
+        QVERIFY(Module1.NewHighStatesScoreFlag);
+        QVERIFY(StatesCongratulations::exists());
+        QVERIFY(StatesCongratulations::instance()->isVisible());
+        QCOMPARE(StatesCongratulations::instance()->pos(), QPoint(600, 70));
+        QVERIFY(!CountriesCongratulations::exists());
+        QCOMPARE(m_desktop->soundsPlayed.count("OK3.wav"), 20);
+        QCOMPARE(m_desktop->soundsPlayed.last(), QStringLiteral("APPLAUSE LOOP.wav"));
+
+        // The automatic press of "Next" finds it disabled: no 21st question.
+        m_window->Timer3_Action();
+        QCOMPARE(Module1.Question, kQuestionsPerTest);
+    }
+
+    void twentyWrongAnswersOpenNothing()
+    {
+        testenv::writePreference("veltrano.plist", "False\nCountries\n");
+        openWindow();
+        playTest(std::vector<bool>(kQuestionsPerTest, false));
+        QCOMPARE(Module1.Points, -20);
+        QCOMPARE(label("NPoints")->text(), QStringLiteral("-20"));
+        QVERIFY(!Module1.NewHighCountriesScoreFlag);
+        QVERIFY(!CountriesCongratulations::exists());
+        QVERIFY(m_desktop->soundsPlayed.isEmpty());
+        // After a wrong last answer the question stays on show until Timer1.
+        QVERIFY(combo()->isEnabled());
+        QVERIFY(label("Answer")->isVisible());
+        QCOMPARE(m_window->findChild<QTimer*>("Timer1")->interval(), 5000);
+        QVERIFY(m_window->findChild<QTimer*>("Timer1")->isActive());
+        m_window->Timer1_Action();
+        QVERIFY(!combo()->isEnabled());
+        QVERIFY(label("Answer")->isHidden());
+        QVERIFY(control<QLineEdit>("ChosenState")->text().isEmpty());
+    }
+
+    void qualificationBoundary_data()
+    {
+        QTest::addColumn<int>("rightAnswers");
+        QTest::addColumn<bool>("qualifies");
+        // The tenth score is 40: eight right answers and twelve wrong give 28,
+        // ten right 40 (equal: no), eleven right 46 (yes).
+        QTest::addRow("below") << 8 << false;
+        QTest::addRow("equal") << 10 << false;
+        QTest::addRow("above") << 11 << true;
+    }
+    void qualificationBoundary()
+    {
+        QFETCH(int, rightAnswers);
+        QFETCH(bool, qualifies);
+        testenv::writePreference("veltrano-statesshighscores.txt",
+                                 scoreFile({90, 80, 70, 60, 55, 50, 48, 45, 42, 40}));
+        openWindow();
+        std::vector<bool> answers(kQuestionsPerTest, false);
+        std::fill_n(answers.begin(), rightAnswers, true);
+        playTest(answers);
+        QCOMPARE(Module1.Points, rightAnswers * 5 - (kQuestionsPerTest - rightAnswers));
+        QCOMPARE(Module1.NewHighStatesScoreFlag, qualifies);
+        QCOMPARE(StatesCongratulations::exists(), qualifies);
+    }
+
+    void answerRulesWithinAQuestion()
+    {
+        openWindow();
+        button("StartTest")->click();
+        QVERIFY(combo()->hasFocus() || combo()->lineEdit()->hasFocus());
+        QVERIFY(combo()->currentText().isEmpty());
+        QVERIFY(!button("Enter")->isEnabled());
+
+        // Typed in another letter case, the capital counts as right.
+        QTest::keyClicks(combo(), Module1.CorrectAnswer.toUpper());
+        QVERIFY(button("Enter")->isEnabled() && button("Enter")->isDefault());
+        // Emptying the text leaves "My Answer" enabled.
+        combo()->clearEditText();
+        QVERIFY(button("Enter")->isEnabled());
+        combo()->setEditText(Module1.CorrectAnswer.toLower());
+        button("Enter")->click();
+        QCOMPARE(Module1.Points, 5);
+        QVERIFY(label("Banner")->isVisible());
+        QCOMPARE(label("Banner")->text(), QStringLiteral("Excellent!"));
+
+        // Another choice does not offer "My Answer" again for this question.
+        combo()->setCurrentIndex(3);
+        QVERIFY(!button("Enter")->isEnabled());
+        QVERIFY(button("NextQuestion")->isDefault());
+
+        // Timer3 moves on to question 2 with an empty answer field.
+        m_window->Timer3_Action();
+        QCOMPARE(Module1.Question, 2);
+        QVERIFY(combo()->currentText().isEmpty());
+        QVERIFY(!Module1.AnswerGivenFlag);
+        QVERIFY(!button("Enter")->isEnabled());
+        QCOMPARE(combo()->count(), kChoices);
+    }
+
+    void wrongAnswerShowsTheCapital()
+    {
+        openWindow();
+        button("StartTest")->click();
+        const QString correct = Module1.CorrectAnswer;
+        answer(false);
+        QCOMPARE(Module1.Points, -1);
+        QCOMPARE(label("Banner")->text(), QStringLiteral("Nope!"));
+        QCOMPARE(label("Answer")->text(), correct);
+        QVERIFY(label("Label")->isVisible());
+        QCOMPARE(m_desktop->soundsPlayed, QStringList{"Laser.wav"});
+        QVERIFY(!m_window->findChild<QTimer*>("Timer1")->isActive());
+        QVERIFY(!m_window->findChild<QTimer*>("Timer3")->isActive());
+        m_window->Timer2_Action();
+        QVERIFY(label("Banner")->isHidden());
+        QVERIFY(label("Answer")->isVisible());
+        QVERIFY(button("NextQuestion")->isEnabled());
+    }
+
+    void quitAbandonsTheTest()
+    {
+        openWindow();
+        button("StartTest")->click();
+        answer(true);
+        StatesGameScores::instance()->show();
+        button("Quit")->click();
+        QCOMPARE(label("NPoints")->text(), QStringLiteral("0"));
+        QCOMPARE(label("QuestionNo")->text(), QStringLiteral("0"));
+        QVERIFY(button("StartTest")->isEnabled() && button("StartTest")->isDefault());
+        QVERIFY(control<QRadioButton>("States")->isEnabled());
+        QVERIFY(label("Banner")->isHidden());
+        QVERIFY(StatesGameScores::instance()->isHidden());
+        QVERIFY(!m_window->findChild<QTimer*>("Timer3")->isActive());
+        QVERIFY(!StatesCongratulations::exists());
+    }
+
+    void listsThatCannotGiveAFullTest_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("starts");
+        QTest::addRow("28 rows") << 28 << false;
+        QTest::addRow("29 rows") << 29 << true;
+        QTest::addRow("100 rows") << 100 << true;
+        QTest::addRow("101 rows") << 101 << false;
+    }
+    void listsThatCannotGiveAFullTest()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, starts);
+        openWindow();
+        fillList(*StateMaintenance::instance()->wordwell(), rows);
+        button("StartTest")->click();
+        QCOMPARE(button("StartTest")->isEnabled(), !starts);
+        QCOMPARE(m_desktop->messages.size(), starts ? 0 : 1);
+        if (!starts)
+            QVERIFY(m_desktop->messages.first().contains(QString::number(rows)));
+    }
+
+    void keyboardOnlyTest()
+    {
+        testenv::writePreference("veltrano.plist", "False\nStates\n");
+        openWindow();
+        m_window->activateWindow();
+        QTest::keyClick(m_window.get(), Qt::Key_Return); // Start Test
+        QCOMPARE(Module1.Question, 1);
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == combo() || focus == combo()->lineEdit(), "focus left the answer");
+            QTest::keyClicks(focus, Module1.CorrectAnswer);
+            QTest::keyClick(focus, Qt::Key_Return); // My Answer
+            QCOMPARE(Module1.Points, question * 5);
+            if (question < kQuestionsPerTest)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Next
+        }
+        QCOMPARE(Module1.Points, 100);
+        QVERIFY(StatesCongratulations::instance()->isVisible());
+        QVERIFY(button("StartTest")->isDefault());
+    }
+};
+
+QTEST_MAIN(QuizTest)
+#include "tst_quiz.moc"
