@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
 #include "help/HelpText.h"
@@ -8,11 +9,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,6 +109,7 @@ private Q_SLOTS:
     {
         // Both also inherit QWidget::destroy().
         SingleInstance<Help>::destroy();
+        SingleInstance<AboutBox>::destroy();
         m_desktop.reset();
         m_folder.reset();
     }
@@ -306,6 +310,58 @@ private Q_SLOTS:
         QCOMPARE(helpprint::timeStamp(when),
                  locale.toString(when.time(), QLocale::ShortFormat) + QStringLiteral(", ") +
                      locale.toString(when.date(), QLocale::ShortFormat));
+    }
+
+    void aboutBox()
+    {
+        AboutBox::present();
+        AboutBox* about = AboutBox::instance();
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->objectName(), QStringLiteral("AboutBox"));
+        QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
+        QCOMPARE(about->size(), QSize(264, 258));
+        QVERIFY(!about->findChild<QMenuBar*>());
+
+        auto* version = about->findChild<QLabel*>(QStringLiteral("StaticText4"));
+        QCOMPARE(version->text(), QString::fromUtf8(buildsettings::kLongVersion));
+        QVERIFY(version->fontMetrics().horizontalAdvance(version->text()) <= version->width());
+        QCOMPARE(version->x(), 132);
+        auto* credits = about->findChild<QLabel*>(QStringLiteral("StaticText2"));
+        QVERIFY(credits->sizeHint().width() <= credits->width());
+        QCOMPARE(credits->text().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Developed by"),
+                              QString::fromUtf8(buildsettings::kDeveloperName), QString(),
+                              QStringLiteral("Sr. Beta Tester"),
+                              QString::fromUtf8(buildsettings::kBetaTesterName)}));
+
+        AboutBox::present();
+        QCOMPARE(AboutBox::instance(), about);
+        about->close();
+        QTRY_VERIFY(!AboutBox::exists());
+    }
+
+    void aboutButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QUrl>("url");
+        QTest::addRow("Email Author")
+            << "PushButton1"
+            << QUrl(QStringLiteral("mailto:") + QString::fromUtf8(buildsettings::kAuthorEmail));
+        QTest::addRow("Visit Web Site")
+            << "PushButton2" << QUrl(QString::fromUtf8(buildsettings::kWebSite));
+    }
+    void aboutButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QUrl, url);
+        AboutBox::present();
+        AboutBox* about = AboutBox::instance();
+        auto* push = about->findChild<QPushButton*>(button);
+        QCOMPARE(push->text(), QString::fromLatin1(QTest::currentDataTag()));
+        QTest::mouseClick(push, Qt::LeftButton);
+        QCOMPARE(m_desktop->openedUrls, QList<QUrl>{url});
+        QVERIFY(about->isVisible());
+        QCOMPARE(AboutBox::instance(), about);
     }
 };
 
