@@ -1,0 +1,62 @@
+#include "help/Help.h"
+
+#include "help/HelpPrint.h"
+#include "help/HelpText.h"
+#include "platform/Controls.h"
+#include "platform/MenuBars.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+Help::Help()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    controls::setUpWindow(this, "Help", tr("Veltrano!"), 400, 299);
+    // The fixed size belongs to the content area below the menu bar.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setMenuBar(menubars::buildMenuBar2(this));
+
+    auto* content = new QWidget(this);
+    content->setFixedSize(400, 299);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_textArea = new QPlainTextEdit(content);
+    m_textArea->setObjectName(QStringLiteral("TextArea1"));
+    m_textArea->setGeometry(20, 20, 360, 259);
+    m_textArea->setFont(controls::systemFont());
+    m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textArea->setTabChangesFocus(true);
+    QPalette palette = m_textArea->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::Base, Qt::white);
+    }
+    // The selection shows only while the text area has the focus.
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    m_textArea->setPalette(palette);
+    m_textArea->setPlainText(helptext::text());
+
+    connect(menubars::item(this, "FilePrintHelp"), &QAction::triggered, this,
+            [this] { _FilePrintHelp_Action(); });
+}
+
+void Help::showHelp()
+{
+    Help* window = instance();
+    window->move(50, 70);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool Help::_FilePrintHelp_Action()
+{
+    return helpprint::printHelp(this);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QDateTime;
+class QWidget;
+
+// Printing the help text, shared by the "Print Help" command of the main
+// window and of the help window.
+namespace helpprint {
+
+// Asks for a printer and prints the help window's text as it stands (the
+// built-in text when the window is not open), with "page N" and a time stamp
+// at the foot of every page. Closes the help window afterwards, printed or
+// not. Returns true: the command has been handled.
+bool printHelp(QWidget* parent);
+
+// The footer's time stamp: short time, ", ", short date, in the user's locale.
+QString timeStamp(const QDateTime& when);
+
+} // namespace helpprint

@@ -1,0 +1,369 @@
+#include "BuildSettings.h"
+#include "help/AboutBox.h"
+#include "help/Help.h"
+#include "help/HelpPrint.h"
+#include "help/HelpText.h"
+#include "platform/MenuBars.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Word {
+    QString text;
+    QRectF box; // points, from the paper's top left
+};
+
+QString pdftotext(const QStringList& options, const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Page by page, the text of a PDF as laid out on the page.
+QStringList pageTexts(const QString& pdf)
+{
+    QStringList pages = pdftotext({QStringLiteral("-layout")}, pdf).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Page by page, every word of a PDF with its box.
+QList<QList<Word>> pageWords(const QString& pdf)
+{
+    const QString html = pdftotext({QStringLiteral("-bbox")}, pdf);
+    static const QRegularExpression tag(
+        QStringLiteral(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" )re"
+                       R"re(yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<QList<Word>> pages;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0) == QLatin1String("<page ")) {
+            pages.append(QList<Word>());
+            continue;
+        }
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        pages.last().append({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return pages;
+}
+
+// Where the printable page starts on the paper, for a printer set up as the
+// print routine and the fake print dialog set it up.
+QPointF printableOrigin()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return printer.pageLayout().paintRectPoints().topLeft();
+}
+
+QStringList numberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(QStringLiteral("line%1").arg(i));
+    return lines;
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_pdf;
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+    void init()
+    {
+        testenv::clearPreferences();
+        m_desktop = std::make_unique<FakeDesktop>();
+        m_folder = std::make_unique<QTemporaryDir>();
+        m_pdf = m_folder->filePath(QStringLiteral("help.pdf"));
+    }
+    void cleanup()
+    {
+        // Both also inherit QWidget::destroy().
+        SingleInstance<Help>::destroy();
+        SingleInstance<AboutBox>::destroy();
+        m_desktop.reset();
+        m_folder.reset();
+    }
+
+    void helpWindow()
+    {
+        Help* help = Help::instance();
+        QCOMPARE(help->objectName(), QStringLiteral("Help"));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Veltrano!"));
+        help->show();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QCOMPARE(help->centralWidget()->size(), QSize(400, 299));
+        QCOMPARE(help->minimumSize(), help->maximumSize());
+        QVERIFY(!(help->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(help->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        QMenuBar* bar = help->menuBar();
+        QCOMPARE(bar->objectName(), QStringLiteral("MenuBar2"));
+        QStringList menus;
+        for (QAction* action : bar->actions())
+            menus.append(action->menu()->objectName());
+        QCOMPARE(menus, (QStringList{QStringLiteral("FileMenu"), QStringLiteral("EditMenu")}));
+
+        auto* area = help->findChild<QPlainTextEdit*>(QStringLiteral("TextArea1"));
+        QVERIFY(area);
+        QCOMPARE(area->geometry(), QRect(20, 20, 360, 259));
+        QVERIFY(!area->isReadOnly());
+        QVERIFY(area->tabChangesFocus());
+        QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(area->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+        QCOMPARE(area->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+        QCOMPARE(area->toPlainText(), helptext::text());
+    }
+
+    void helpTextTopicsInOrder()
+    {
+        const QString text = helptext::text();
+        const QStringList sentences = {
+            QStringLiteral("Veltrano! was developed to help you learn (U.S.A.) State and "
+                           "Country capitals."),
+            QStringLiteral("Double-click on a cell to change the information."),
+            QStringLiteral("There are buttons to add and delete rows."),
+            QStringLiteral("Updated information is saved between sessions."),
+            QStringLiteral("The test is twenty capitals."),
+            QStringLiteral("If your score is above zero and in the top ten scores, your name "
+                           "and score are added to the High Scores table."),
+            QStringLiteral("High Scores information is saved between sessions."),
+            QStringLiteral("Sound is supported."),
+            QStringLiteral("Sound and State/Country choices are saved between sessions."),
+            QStringLiteral("Application icon by ") +
+                QString::fromUtf8(buildsettings::kDeveloperName),
+        };
+        qsizetype from = 0;
+        for (const QString& sentence : sentences) {
+            const qsizetype at = text.indexOf(sentence, from);
+            QVERIFY2(at >= 0, qPrintable(sentence));
+            from = at + sentence.size();
+        }
+        const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+        QCOMPARE(paragraphs.size(), 5);
+        QVERIFY(paragraphs.constFirst().startsWith(QStringLiteral("Veltrano! was")));
+        QVERIFY(paragraphs.constLast().startsWith(QStringLiteral("Application icon by")));
+    }
+
+    void showHelpPlacesOneWindow()
+    {
+        Help::showHelp();
+        Help* help = Help::instance();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->pos(), QPoint(50, 70));
+        Help::showHelp();
+        QCOMPARE(Help::instance(), help);
+
+        // Edits last only as long as the window.
+        help->textArea()->setPlainText(QStringLiteral("scribbled"));
+        help->close();
+        QTRY_VERIFY(!Help::exists());
+        QCOMPARE(Help::instance()->textArea()->toPlainText(), helptext::text());
+    }
+
+    void printPages_data()
+    {
+        QTest::addColumn<QString>("text"); // null: the window's own text
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QStringList>("bodyInOrder");
+
+        QTest::addRow("built-in text, one page")
+            << QString() << 1
+            << QStringList{QStringLiteral("Veltrano!"), QStringLiteral("capitals."),
+                           QStringLiteral("Application")};
+        QTest::addRow("empty text, footer only") << QStringLiteral("") << 1 << QStringList();
+        const QStringList lines = numberedLines(150);
+        QTest::addRow("three pages") << lines.join(QLatin1Char('\n')) << 3 << lines;
+        // One paragraph far wider than the block wraps inside it.
+        QTest::addRow("long paragraph")
+            << QStringList(400, QStringLiteral("word")).join(QLatin1Char(' ')) << 1
+            << QStringList();
+    }
+    void printPages()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pages);
+        QFETCH(QStringList, bodyInOrder);
+
+        if (!text.isNull())
+            Help::instance()->textArea()->setPlainText(text);
+        m_desktop->printToPdf = m_pdf;
+        QVERIFY(helpprint::printHelp(nullptr));
+        QCOMPARE(m_desktop->printDialogs, 1);
+        QTRY_VERIFY(!Help::exists());
+
+        const QString stamp = helpprint::timeStamp(m_desktop->clock);
+        const QStringList texts = pageTexts(m_pdf);
+        QCOMPARE(texts.size(), pages);
+        for (int i = 0; i < pages; ++i) {
+            QVERIFY2(texts[i].contains(QStringLiteral("page %1").arg(i + 1)), qPrintable(texts[i]));
+            QCOMPARE(texts[i].count(stamp), 1);
+        }
+
+        // Body inside its block, footers on their baseline, in points.
+        const QPointF origin = printableOrigin();
+        const QList<QList<Word>> words = pageWords(m_pdf);
+        QCOMPARE(words.size(), pages);
+        QStringList body;
+        for (const QList<Word>& page : words) {
+            QList<Word> footer;
+            for (const Word& word : page) {
+                if (word.box.top() > origin.y() + 709) {
+                    footer.append(word);
+                    continue;
+                }
+                body.append(word.text);
+                QVERIFY2(word.box.bottom() <= origin.y() + 708, qPrintable(word.text));
+                QVERIFY(word.box.top() >= origin.y() + 36);
+                QVERIFY(word.box.left() >= origin.x() + 36 - 0.5);
+                QVERIFY2(word.box.right() <= origin.x() + 36 + 492, qPrintable(word.text));
+            }
+            // "page", the number, then the words of the time stamp.
+            QCOMPARE(footer.size(), 3 + stamp.count(QLatin1Char(' ')));
+            QCOMPARE(footer[0].text, QStringLiteral("page"));
+            QVERIFY(qAbs(footer[0].box.left() - (origin.x() + 40)) < 0.1);
+            QVERIFY(qAbs(footer[2].box.left() - (origin.x() + 100)) < 0.1);
+            QVERIFY(footer[0].box.top() < origin.y() + 720);
+            QVERIFY(footer[0].box.bottom() > origin.y() + 720);
+        }
+        qsizetype from = 0;
+        for (const QString& expected : std::as_const(bodyInOrder)) {
+            const qsizetype at = body.indexOf(expected, from);
+            QVERIFY2(at >= 0, qPrintable(expected));
+            from = at + 1;
+        }
+        if (text.isEmpty() && !text.isNull())
+            QVERIFY(body.isEmpty());
+    }
+
+    void printsEditedTextFromHelpMenu()
+    {
+        Help::showHelp();
+        Help* help = Help::instance();
+        help->textArea()->setFocus();
+        help->textArea()->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(help->textArea(), QStringLiteral("Zanzibar "));
+        m_desktop->printToPdf = m_pdf;
+        menubars::item(help, "FilePrintHelp")->trigger();
+        QCOMPARE(m_desktop->printDialogs, 1);
+        QTRY_VERIFY(!Help::exists());
+        const QStringList texts = pageTexts(m_pdf);
+        QCOMPARE(texts.size(), 1);
+        QVERIFY(texts[0].contains(QStringLiteral("Zanzibar Veltrano! was developed")));
+    }
+
+    void printWithoutHelpWindowLeavesNoneOpen()
+    {
+        QVERIFY(!Help::exists());
+        m_desktop->printToPdf = m_pdf;
+        QVERIFY(helpprint::printHelp(nullptr));
+        // Built for its text, never shown, and gone at the end.
+        QVERIFY(!Help::exists() || !Help::instance()->isVisible());
+        QTRY_VERIFY(!Help::exists());
+        QVERIFY(pageTexts(m_pdf).value(0).contains(QStringLiteral("Veltrano! was developed")));
+    }
+
+    void cancelledPrintClosesHelp()
+    {
+        Help::showHelp();
+        Help* help = Help::instance();
+        QVERIFY(help->_FilePrintHelp_Action());
+        QCOMPARE(m_desktop->printDialogs, 1);
+        QTRY_VERIFY(!Help::exists());
+        QVERIFY(!QFile::exists(m_pdf));
+    }
+
+    void timeStampIsShortTimeThenShortDate()
+    {
+        const QDateTime when(QDate(2026, 3, 4), QTime(9, 5));
+        const QLocale locale;
+        QCOMPARE(helpprint::timeStamp(when),
+                 locale.toString(when.time(), QLocale::ShortFormat) + QStringLiteral(", ") +
+                     locale.toString(when.date(), QLocale::ShortFormat));
+    }
+
+    void aboutBox()
+    {
+        AboutBox::present();
+        AboutBox* about = AboutBox::instance();
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->objectName(), QStringLiteral("AboutBox"));
+        QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
+        QCOMPARE(about->size(), QSize(264, 258));
+        QVERIFY(!about->findChild<QMenuBar*>());
+
+        auto* version = about->findChild<QLabel*>(QStringLiteral("StaticText4"));
+        QCOMPARE(version->text(), QString::fromUtf8(buildsettings::kLongVersion));
+        QVERIFY(version->fontMetrics().horizontalAdvance(version->text()) <= version->width());
+        QCOMPARE(version->x(), 132);
+        auto* credits = about->findChild<QLabel*>(QStringLiteral("StaticText2"));
+        QVERIFY(credits->sizeHint().width() <= credits->width());
+        QCOMPARE(credits->text().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Developed by"),
+                              QString::fromUtf8(buildsettings::kDeveloperName), QString(),
+                              QStringLiteral("Sr. Beta Tester"),
+                              QString::fromUtf8(buildsettings::kBetaTesterName)}));
+
+        AboutBox::present();
+        QCOMPARE(AboutBox::instance(), about);
+        about->close();
+        QTRY_VERIFY(!AboutBox::exists());
+    }
+
+    void aboutButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QUrl>("url");
+        QTest::addRow("Email Author")
+            << "PushButton1"
+            << QUrl(QStringLiteral("mailto:") + QString::fromUtf8(buildsettings::kAuthorEmail));
+        QTest::addRow("Visit Web Site")
+            << "PushButton2" << QUrl(QString::fromUtf8(buildsettings::kWebSite));
+    }
+    void aboutButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QUrl, url);
+        AboutBox::present();
+        AboutBox* about = AboutBox::instance();
+        auto* push = about->findChild<QPushButton*>(button);
+        QCOMPARE(push->text(), QString::fromLatin1(QTest::currentDataTag()));
+        QTest::mouseClick(push, Qt::LeftButton);
+        QCOMPARE(m_desktop->openedUrls, QList<QUrl>{url});
+        QVERIFY(about->isVisible());
+        QCOMPARE(AboutBox::instance(), about);
+    }
+};
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"
