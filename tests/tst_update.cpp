@@ -1,0 +1,686 @@
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+#include "update/VersionFile.h"
+#include "update/selfTest.h"
+#include "update/updateWindow.h"
+
+#include <BuildSettings.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// An HTTP server on 127.0.0.1 that answers every request with one prepared
+// reply, or holds the connection open without answering.
+class LoopbackServer : public QObject {
+public:
+    enum class Mode { Respond, Hold };
+
+    Mode mode = Mode::Respond;
+    QByteArray reply;
+    QList<QByteArray> requests;
+    QList<QPointer<QTcpSocket>> held;
+
+    LoopbackServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &LoopbackServer::accept);
+        m_server.listen(QHostAddress::LocalHost);
+    }
+
+    QUrl url() const
+    {
+        return QUrl(
+            QStringLiteral("http://127.0.0.1:%1/Updates/veltrano.xml").arg(m_server.serverPort()));
+    }
+
+    // Sends the prepared reply on every held connection, pushing it to the
+    // client at once.
+    void release()
+    {
+        for (QTcpSocket* socket : std::as_const(held)) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                socket->write(reply);
+                socket->flush();
+            }
+        }
+    }
+
+    bool heldConnectionsClosed() const
+    {
+        for (const QPointer<QTcpSocket>& socket : held) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            auto* request = new QByteArray;
+            connect(socket, &QObject::destroyed, this, [request] { delete request; });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
+                // One request per connection: the client may retry on a new one.
+                if (request->contains("\r\n\r\n"))
+                    return;
+                request->append(socket->readAll());
+                if (!request->contains("\r\n\r\n"))
+                    return;
+                requests.append(*request);
+                if (mode == Mode::Hold) {
+                    held.append(socket);
+                    return;
+                }
+                socket->write(reply);
+                socket->disconnectFromHost();
+            });
+        }
+    }
+
+    QTcpServer m_server;
+};
+
+QByteArray httpReply(const QByteArray& body, const QByteArray& status = "200 OK",
+                     qint64 contentLength = -1)
+{
+    const qint64 length = contentLength < 0 ? body.size() : contentLength;
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(length) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+QByteArray versionFile(const QByteArray& version, const QByteArray& description = "Fixes.",
+                       const QByteArray& free = "Yes")
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n<CurrentVersion>" + version +
+           "</CurrentVersion>\n<Description>" + description + "</Description>\n<Free>" + free +
+           "</Free>\n</Update>\n";
+}
+
+const QString kCurrentMessage =
+    QStringLiteral("You are using the current version. No update is available.");
+
+QString errorMessage(int code)
+{
+    return QStringLiteral("There was a communication error with the website. Please try again "
+                          "later. (Code: %1)")
+        .arg(code);
+}
+
+// What the update window looked like when a dialog came up in front of it.
+struct Snapshot {
+    QString label;
+    bool barVisible = false;
+};
+
+// Forwards to the fake and notes the update window's state at each dialog.
+class ObservingDesktop final : public Desktop {
+public:
+    explicit ObservingDesktop(FakeDesktop& fake) : m_fake(fake) { setDesktop(this); }
+    ~ObservingDesktop() override { setDesktop(nullptr); }
+
+    QList<Snapshot> snapshots;
+
+    void message(QWidget* parent, const QString& text) override
+    {
+        note(parent);
+        m_fake.message(parent, text);
+    }
+    bool confirm(QWidget* parent, const QString& text) override
+    {
+        return m_fake.confirm(parent, text);
+    }
+    QuestionAnswer ask(QWidget* parent, const QuestionDialog& dialog) override
+    {
+        note(parent);
+        return m_fake.ask(parent, dialog);
+    }
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder) override
+    {
+        return m_fake.openFileName(parent, title, folder);
+    }
+    QString saveFileName(QWidget* parent, const QString& folder) override
+    {
+        return m_fake.saveFileName(parent, folder);
+    }
+    bool choosePrinter(QPrinter& printer, QWidget* parent) override
+    {
+        return m_fake.choosePrinter(printer, parent);
+    }
+    void openUrl(const QUrl& url) override { m_fake.openUrl(url); }
+    void beep() override { m_fake.beep(); }
+    bool shiftHeld() override { return m_fake.shiftHeld(); }
+    QDateTime now() override { return m_fake.now(); }
+    std::unique_ptr<SoundOutput> loadSound(const QString& fileName) override
+    {
+        return m_fake.loadSound(fileName);
+    }
+
+private:
+    void note(QWidget* parent)
+    {
+        Snapshot snapshot;
+        if (parent) {
+            snapshot.label = parent->findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
+            snapshot.barVisible =
+                parent->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->isVisible();
+        }
+        snapshots.append(snapshot);
+    }
+
+    FakeDesktop& m_fake;
+};
+
+} // namespace
+
+class UpdateTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<ObservingDesktop> m_observer;
+    std::unique_ptr<LoopbackServer> m_server;
+
+    // Starts a check against the loopback server, as "Check for Updates" does.
+    QPointer<updateWindow> startCheck(bool automatic = false)
+    {
+        QPointer<updateWindow> window = updateWindow::instance();
+        window->automaticCheck = automatic;
+        window->show();
+        return window;
+    }
+
+    // Waits until the check is over, the window closed and discarded.
+    bool waitClosed(const QPointer<updateWindow>& window)
+    {
+        return QTest::qWaitFor([&] { return window.isNull(); }, 5000);
+    }
+
+    QString runningVersion() const { return QString::fromUtf8(buildsettings::kShortVersion); }
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+
+    void init()
+    {
+        testenv::clearPreferences();
+        m_desktop = std::make_unique<FakeDesktop>();
+        m_observer = std::make_unique<ObservingDesktop>(*m_desktop);
+        m_server = std::make_unique<LoopbackServer>();
+        updateWindow::setUpdateAddress(m_server->url());
+    }
+
+    void cleanup()
+    {
+        SingleInstance<updateWindow>::destroy();
+        SingleInstance<selfTest>::destroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        updateWindow::setUpdateAddress(QUrl());
+        m_server.reset();
+        m_observer.reset();
+        m_desktop.reset();
+    }
+
+    // --- Reading the version file ---
+
+    void tags()
+    {
+        QCOMPARE(updateWindow::startTag(u"Free"), QStringLiteral("<Free>"));
+        QCOMPARE(updateWindow::endTag(u"Free"), QStringLiteral("</Free>"));
+    }
+
+    void returnValue_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("value");
+        QTest::addRow("plain") << "<A>1.3.0</A>"
+                               << "1.3.0";
+        QTest::addRow("inside other text") << "<?xml?>\n<U>\n<A>x</A>\n</U>"
+                                           << "x";
+        QTest::addRow("blanks and breaks kept") << "<A> 1.3\n</A>"
+                                                << " 1.3\n";
+        QTest::addRow("empty element") << "<A></A>"
+                                       << "";
+        QTest::addRow("no opening tag") << "1.3.0</A>"
+                                        << "";
+        QTest::addRow("no closing tag") << "<A>1.3.0"
+                                        << "";
+        QTest::addRow("closing tag only before") << "</A><A>1.3.0"
+                                                 << "";
+        QTest::addRow("closing tag before and after") << "</A><A>2</A>"
+                                                      << "2";
+        QTest::addRow("first of repeated") << "<A>1</A><A>2</A>"
+                                           << "1";
+        QTest::addRow("opened twice") << "<A><A>2</A>"
+                                      << "<A>2";
+        QTest::addRow("other letter case") << "<a>1</a>"
+                                           << "";
+        QTest::addRow("longer name first") << "<AB>9</AB><A>1</A>"
+                                           << "1";
+        QTest::addRow("markup kept") << "<A><b>x</b> &amp;</A>"
+                                     << "<b>x</b> &amp;";
+        QTest::addRow("empty source") << ""
+                                      << "";
+    }
+    void returnValue()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, value);
+        QCOMPARE(updateWindow::returnValue(source, u"A"), value);
+    }
+
+    void freeFlag_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("free");
+        QTest::addRow("Yes") << "<Free>Yes</Free>" << true;
+        QTest::addRow("yes") << "<Free>yEs</Free>" << true;
+        QTest::addRow("No") << "<Free>No</Free>" << false;
+        QTest::addRow("empty") << "<Free></Free>" << false;
+        QTest::addRow("missing") << "<CurrentVersion>1</CurrentVersion>" << false;
+        QTest::addRow("padded") << "<Free> Yes</Free>" << false;
+    }
+    void freeFlag()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, free);
+        QCOMPARE(versionfile::read(body).free, free);
+    }
+
+    void isCurrentVersion_data()
+    {
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<bool>("current");
+        QTest::addRow("same") << "1.3.0" << true;
+        QTest::addRow("two fields") << "1.3" << true;
+        QTest::addRow("fourth field ignored") << "1.3.0.7" << true;
+        QTest::addRow("leading zero") << "01.3.0" << true;
+        QTest::addRow("trailing text") << "1.3.0 beta" << true;
+        QTest::addRow("older") << "1.2.9" << false;
+        QTest::addRow("newer bug fix") << "1.3.1" << false;
+        QTest::addRow("newer major") << "2.3.0" << false;
+        QTest::addRow("one field") << "1" << false;
+        QTest::addRow("empty") << "" << false;
+        QTest::addRow("not a number") << "one.three" << false;
+        QTest::addRow("huge") << "1e999.3.0" << false;
+    }
+    void isCurrentVersion()
+    {
+        QFETCH(QString, published);
+        QFETCH(bool, current);
+        QCOMPARE(versionfile::isCurrentVersion(published, 1, 3, 0), current);
+    }
+
+    void zeroVersionMatchesMissingFields()
+    {
+        QVERIFY(versionfile::isCurrentVersion(u"", 0, 0, 0));
+        QVERIFY(versionfile::isCurrentVersion(u"x.y", 0, 0, 0));
+        QVERIFY(!versionfile::isCurrentVersion(u"1.3.0", 1, 3, 1));
+    }
+
+    // --- The windows ---
+
+    void selfTestWindow()
+    {
+        selfTest* window = selfTest::instance();
+        QCOMPARE(selfTest::instance(), window);
+        QCOMPARE(window->objectName(), QStringLiteral("selfTest"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
+        QCOMPARE(window->size(), QSize(231, 92));
+        QCOMPARE(window->StaticText2->text(), QString::fromUtf8(buildsettings::kLongVersion));
+        QVERIFY(window->PushButton1->isDefault());
+        QCOMPARE(window->PushButton1->text(), QStringLiteral("Check for Updates"));
+    }
+
+    void checkFromSelfTest()
+    {
+        m_server->reply = httpReply(versionFile(buildsettings::kShortVersion));
+        m_server->mode = LoopbackServer::Mode::Hold;
+        QPointer<selfTest> self = selfTest::instance();
+        self->show();
+        QTest::keyClick(self, Qt::Key_Return);
+
+        QVERIFY(updateWindow::exists());
+        QPointer<updateWindow> window = updateWindow::instance();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
+        QCOMPARE(window->size(), QSize(300, 120));
+        QCOMPARE(window->StaticText1->text(), QStringLiteral("Checking for updates..."));
+        QCOMPARE(window->ProgressBar1->maximum(), 0);
+        QVERIFY(window->ProgressBar1->isVisible());
+        QVERIFY(window->PushButton1->isDefault());
+        QTRY_VERIFY(self.isNull());
+
+        // A plain GET of the version file, nothing of our own added.
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        const QByteArray request = m_server->requests.first();
+        QVERIFY2(request.startsWith("GET /Updates/veltrano.xml HTTP/1.1\r\n"), request.constData());
+        QVERIFY(request.endsWith("\r\n\r\n"));
+        QVERIFY(!request.toLower().contains("content-length"));
+
+        m_server->release();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->messages, QStringList{kCurrentMessage});
+        QVERIFY(!selfTest::exists());
+    }
+
+    void updateWindowIsSingle()
+    {
+        m_server->mode = LoopbackServer::Mode::Hold;
+        QPointer<updateWindow> window = startCheck();
+        QCOMPARE(updateWindow::instance(), window.data());
+        updateWindow::instance()->show();
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(m_server->requests.size(), 1);
+    }
+
+    void publishedVersion_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("offered");
+        const QString current;
+        QTest::addRow("1.3.0") << httpReply(versionFile("1.3.0")) << current;
+        QTest::addRow("1.3") << httpReply(versionFile("1.3")) << current;
+        QTest::addRow("1.3.0.7") << httpReply(versionFile("1.3.0.7")) << current;
+        QTest::addRow("01.3.0") << httpReply(versionFile("01.3.0")) << current;
+        QTest::addRow("1.2.9") << httpReply(versionFile("1.2.9")) << "1.2.9";
+        QTest::addRow("1.4.0") << httpReply(versionFile("1.4.0")) << "1.4.0";
+        QTest::addRow("error page holding a version")
+            << httpReply(versionFile("1.3.0"), "404 Not Found") << current;
+        QTest::addRow("server error page") << httpReply("<html>Oops</html>", "500 Oops") << "";
+        QTest::addRow("not a version file") << httpReply("Hello") << "";
+        QTest::addRow("tags out of order")
+            << httpReply("<Free>Yes</Free><Description>d</Description>"
+                         "<CurrentVersion>1.3.0</CurrentVersion>")
+            << current;
+        QTest::addRow("tags repeated") << httpReply("<CurrentVersion>1.3.0</CurrentVersion>"
+                                                    "<CurrentVersion>9.9.9</CurrentVersion>")
+                                       << current;
+        QTest::addRow("no body length")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + versionFile("1.3.0"))
+            << current;
+    }
+    void publishedVersion()
+    {
+        if (runningVersion() != QLatin1String("1.3.0"))
+            QSKIP("These cases are written for a running version of 1.3.0");
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, offered);
+        m_server->reply = reply;
+        m_desktop->askAnswers = {QuestionAnswer::Cancel};
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->beeps, 0);
+        QCOMPARE(m_observer->snapshots.size(), 1);
+        QVERIFY(!m_observer->snapshots.first().barVisible);
+        if (offered.isNull()) {
+            QCOMPARE(m_desktop->messages, QStringList{kCurrentMessage});
+            QVERIFY(m_desktop->questions.isEmpty());
+            QCOMPARE(m_observer->snapshots.first().label,
+                     QStringLiteral("This version is current."));
+        } else {
+            QVERIFY(m_desktop->messages.isEmpty());
+            QCOMPARE(m_desktop->questions.size(), 1);
+            QVERIFY(m_desktop->questions.first().message.startsWith(
+                QStringLiteral("Version %1 is now available. ").arg(offered)));
+            QCOMPARE(m_observer->snapshots.first().label,
+                     QStringLiteral("Checking for updates..."));
+        }
+        QVERIFY(m_desktop->openedUrls.isEmpty());
+    }
+
+    void upgradeDialog_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("wording");
+        const QString free = QStringLiteral(
+            "This is a free upgrade. Would you like to automatically download this update "
+            "(using your web browser)?");
+        const QString paid = QStringLiteral(
+            "This is a paid upgrade. Would you like to automatically download the trial "
+            "version (using your web browser)?");
+        QTest::addRow("free") << versionFile("7.0.1", "Fixes.", "Yes") << free;
+        QTest::addRow("free, other case") << versionFile("7.0.1", "Fixes.", "YES") << free;
+        QTest::addRow("No") << versionFile("7.0.1", "Fixes.", "No") << paid;
+        QTest::addRow("empty") << versionFile("7.0.1", "Fixes.", "") << paid;
+        QTest::addRow("missing") << QByteArray(
+                                        "<Description>Fixes.</Description><CurrentVersion>7.0.1"
+                                        "</CurrentVersion>")
+                                 << paid;
+        QTest::addRow("reversed order")
+            << QByteArray("<Free>Yes</Free><Description>Fixes.</Description>"
+                          "<CurrentVersion>7.0.1</CurrentVersion>")
+            << free;
+    }
+    void upgradeDialog()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, wording);
+        m_server->reply = httpReply(body);
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->questions.size(), 1);
+        const QuestionDialog& dialog = m_desktop->questions.first();
+        QCOMPARE(dialog.title, QStringLiteral("New version available!"));
+        QCOMPARE(dialog.message, QStringLiteral("Version 7.0.1 is now available. (You are using "
+                                                "version %1.) ")
+                                         .arg(runningVersion()) +
+                                     wording);
+        QCOMPARE(dialog.explanation, QStringLiteral("Fixes."));
+        QCOMPARE(dialog.alternateCaption, QStringLiteral("Go to Website"));
+    }
+
+    void descriptionAndVersionStayLiteral()
+    {
+        const QByteArray description =
+            "<b>New!</b> <script>alert(1)</script> &amp; <a href=\"x\">link</a>\n line";
+        m_server->reply = httpReply(versionFile("%2<i>9</i>", description));
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->questions.size(), 1);
+        QCOMPARE(m_desktop->questions.first().explanation, QString::fromUtf8(description));
+        QVERIFY(m_desktop->questions.first().message.startsWith(
+            QStringLiteral("Version %2<i>9</i> is now available. (You are using version ")));
+    }
+
+    void upgradeAnswer_data()
+    {
+        QTest::addColumn<QuestionAnswer>("answer");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addRow("default") << QuestionAnswer::Default
+                                 << QString::fromUtf8(buildsettings::kDownloadUrl) << false;
+        QTest::addRow("cancel") << QuestionAnswer::Cancel << QString() << false;
+        QTest::addRow("Go to Website")
+            << QuestionAnswer::Alternate << QString::fromUtf8(buildsettings::kWebSite) << true;
+    }
+    void upgradeAnswer()
+    {
+        QFETCH(QuestionAnswer, answer);
+        QFETCH(QString, opened);
+        QFETCH(bool, staysOpen);
+        m_server->reply = httpReply(versionFile("9.0.0"));
+        m_desktop->askAnswers = {answer};
+        QPointer<updateWindow> window = startCheck();
+        QTRY_COMPARE(m_desktop->questions.size(), 1);
+        QTest::qWait(50);
+
+        QList<QUrl> urls;
+        if (!opened.isEmpty())
+            urls.append(QUrl(opened));
+        QCOMPARE(m_desktop->openedUrls, urls);
+        if (!staysOpen) {
+            QVERIFY(waitClosed(window));
+            return;
+        }
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->ProgressBar1->isHidden());
+        QCOMPARE(window->StaticText1->text(), QStringLiteral("Checking for updates..."));
+        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->questions.size(), 1);
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+
+    void automaticCheckSkipsMessage()
+    {
+        m_server->reply = httpReply(versionFile(buildsettings::kShortVersion));
+        QPointer<updateWindow> window = startCheck(true);
+        QVERIFY(waitClosed(window));
+        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(m_desktop->questions.isEmpty());
+    }
+
+    void emptyBodyClosesSilently_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addRow("200") << httpReply("");
+        QTest::addRow("404") << httpReply("", "404 Not Found");
+        QTest::addRow("no length") << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+    }
+    void emptyBodyClosesSilently()
+    {
+        QFETCH(QByteArray, reply);
+        m_server->reply = reply;
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(m_desktop->questions.isEmpty());
+        QCOMPARE(m_desktop->beeps, 0);
+    }
+
+    void hugeReplyIsCut()
+    {
+        // The version comes first; the description only after the first MiB.
+        QByteArray body = "<CurrentVersion>9.0.0</CurrentVersion>";
+        body += QByteArray(2 * updateWindow::kMaxBodyBytes, 'x');
+        body += "<Description>late</Description>";
+        m_server->reply = httpReply(body);
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->questions.size(), 1);
+        QVERIFY(m_desktop->questions.first().message.startsWith(
+            QStringLiteral("Version 9.0.0 is now available. ")));
+        QCOMPARE(m_desktop->questions.first().explanation, QString());
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+
+    void transportFailure_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("code");
+        QTest::addRow("connection refused")
+            << QByteArray() << true << int(QNetworkReply::ConnectionRefusedError);
+        QTest::addRow("closed mid-reply") << httpReply(versionFile("1.3.0").left(20), "200 OK", 500)
+                                          << false << int(QNetworkReply::RemoteHostClosedError);
+        QTest::addRow("closed before any reply")
+            << QByteArray() << false << int(QNetworkReply::RemoteHostClosedError);
+    }
+    void transportFailure()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, refuse);
+        QFETCH(int, code);
+        if (refuse) {
+            // A port that was just free and has no listener now.
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            const quint16 port = probe.serverPort();
+            probe.close();
+            updateWindow::setUpdateAddress(
+                QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/veltrano.xml").arg(port)));
+        }
+        m_server->reply = reply;
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->beeps, 1);
+        QCOMPARE(m_desktop->messages, QStringList{errorMessage(code)});
+        QVERIFY(m_desktop->questions.isEmpty());
+    }
+
+    void cancelWhileWaiting_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("sentSoFar");
+        QTest::addRow("button") << "click" << QByteArray();
+        QTest::addRow("Return") << "return" << QByteArray();
+        QTest::addRow("Escape") << "escape" << QByteArray();
+        QTest::addRow("close box") << "close" << QByteArray();
+        QTest::addRow("half a reply")
+            << "click" << httpReply(versionFile("9.0.0").left(30), "200 OK", 400);
+    }
+    void cancelWhileWaiting()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, sentSoFar);
+        m_server->mode = LoopbackServer::Mode::Hold;
+        m_server->reply = sentSoFar;
+        QPointer<updateWindow> window = startCheck();
+        QTRY_COMPARE(m_server->held.size(), 1);
+        m_server->release();
+        QTest::qWait(50);
+        QVERIFY(window);
+        QVERIFY(window->ProgressBar1->isVisible());
+
+        if (how == QLatin1String("click"))
+            QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+        else if (how == QLatin1String("return"))
+            QTest::keyClick(window, Qt::Key_Return);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            window->close();
+
+        QVERIFY(waitClosed(window));
+        // The request ends with the window.
+        QTRY_VERIFY(m_server->heldConnectionsClosed());
+        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(m_desktop->questions.isEmpty());
+        QCOMPARE(m_desktop->beeps, 0);
+    }
+
+    void replyAfterCloseIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addRow("version") << httpReply(versionFile("9.0.0"));
+        QTest::addRow("cut short") << httpReply("<CurrentVersion>", "200 OK", 400);
+    }
+    void replyAfterCloseIsIgnored()
+    {
+        QFETCH(QByteArray, reply);
+        m_server->mode = LoopbackServer::Mode::Hold;
+        m_server->reply = reply;
+        QPointer<updateWindow> window = startCheck();
+        QTRY_COMPARE(m_server->held.size(), 1);
+
+        // The reply is on its way when the user cancels.
+        m_server->release();
+        const QPointer<QTcpSocket> socket = m_server->held.first();
+        if (socket)
+            socket->disconnectFromHost();
+        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+
+        QVERIFY(waitClosed(window));
+        QTest::qWait(100);
+        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(m_desktop->questions.isEmpty());
+        QCOMPARE(m_desktop->beeps, 0);
+    }
+};
+
+QTEST_MAIN(UpdateTest)
+#include "tst_update.moc"

@@ -1,0 +1,46 @@
+#include "update/selfTest.h"
+
+#include "platform/Controls.h"
+#include "platform/DefaultButtons.h"
+#include "update/updateWindow.h"
+
+#include <BuildSettings.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+selfTest::selfTest()
+{
+    controls::setUpWindow(this, "selfTest", tr("Self Test"), 231, 92);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    StaticText1 = controls::label(this, "StaticText1", tr("Version:"), QRect(53, 20, 53, 20),
+                                  controls::arial(12, true));
+    StaticText2 =
+        controls::label(this, "StaticText2", QStringLiteral("1.3.0 Intel"), QRect(104, 19, 73, 20),
+                        controls::systemFont(true), Qt::AlignRight);
+    PushButton1 = controls::button(this, "PushButton1", tr("Check for Updates"),
+                                   QRect(45, 51, 140, 21), controls::arial(12, true));
+
+    m_defaults = new DefaultButtons(this);
+    m_defaults->setDefault(PushButton1, true);
+    PushButton1->setFocus();
+
+    connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
+    StaticText2_Open();
+}
+
+void selfTest::StaticText2_Open()
+{
+    StaticText2->setText(QString::fromUtf8(buildsettings::kLongVersion));
+}
+
+void selfTest::PushButton1_Action()
+{
+    // The update window is modal but does not block here: it closes this
+    // window as it opens, and the event loop keeps running while it waits.
+    updateWindow* window = updateWindow::instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
