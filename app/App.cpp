@@ -11,7 +11,7 @@
 #include "quiz/Window1.h"
 #include "scores/CountriesGameScores.h"
 #include "scores/StatesGameScores.h"
-#include "update/SelfTest.h"
+#include "update/selfTest.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -98,9 +98,7 @@ void App::SoundSoundOff()
 
 void App::HelpShow()
 {
-    Help* help = Help::instance();
-    help->move(50, 70);
-    present(help);
+    Help::showHelp();
 }
 
 void App::MaintenanceShowStates()
@@ -146,5 +144,5 @@ void App::CheckForUpdateCheckNow()
 
 void App::VeltranoHelpAbout()
 {
-    present(AboutBox::instance());
+    AboutBox::present();
 }
