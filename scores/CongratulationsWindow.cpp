@@ -1,0 +1,90 @@
+#include "scores/CongratulationsWindow.h"
+
+#include "platform/Controls.h"
+#include "platform/DefaultButtons.h"
+#include "platform/RowsModel.h"
+#include "scores/GameScoresWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+constexpr int nameLength = 10;
+}
+
+CongratulationsWindow::CongratulationsWindow(const CongratulationsKind& kind) : m_kind(kind)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    controls::setUpWindow(this, kind.windowName, tr("Congratulations!"), 358, 95);
+
+    m_staticText1 =
+        controls::label(this, "StaticText1", tr("Congratulations!  Your score is in the top ten."),
+                        QRect(20, 20, 318, 20), controls::arial(12, true), Qt::AlignHCenter);
+    m_staticText2 = controls::label(this, "StaticText2", tr("Name:"), QRect(40, 55, 47, 20),
+                                    controls::arial(12, true));
+
+    m_nameField =
+        controls::lineEdit(this, "NameField", QRect(86, 55, 100, 22), controls::arial(12));
+    m_nameField->setAccessibleName(m_staticText2->text());
+    m_nameField->setMaxLength(nameLength);
+    // Letters and digits only, at most ten of them.
+    m_nameField->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\p{L}\\p{Nd}]{0,%1}").arg(nameLength)), m_nameField));
+
+    m_enter =
+        controls::button(this, "Enter", tr("Enter"), QRect(234, 55, 80, 20), controls::arial(12));
+    m_enter->setAccessibleName(m_enter->text());
+    m_defaults = new DefaultButtons(this);
+    setTabOrder(m_nameField, m_enter);
+
+    connect(m_nameField, &QLineEdit::textChanged, this,
+            &CongratulationsWindow::NameField_TextChange);
+    connect(m_enter, &QPushButton::clicked, this, &CongratulationsWindow::Enter_Action);
+
+    Event_Open();
+}
+
+void CongratulationsWindow::Event_Open()
+{
+    m_nameField->setText(Module1.Name);
+}
+
+void CongratulationsWindow::showForScore(qint32 points)
+{
+    m_points = points;
+    move(600, 70);
+    show();
+    raise();
+    activateWindow();
+    m_nameField->setFocus();
+}
+
+void CongratulationsWindow::NameField_TextChange(const QString& text)
+{
+    m_defaults->setDefault(m_enter, !text.isEmpty());
+}
+
+void CongratulationsWindow::Enter_Action()
+{
+    Module1.Name = m_nameField->text();
+    hide();
+
+    // Reaching the table creates its window when the close box discarded it,
+    // which loads the ten rows first: the new row is row 10.
+    GameScoresWindow* scores = m_kind.scoresWindow();
+    RowsModel* list = scores->list();
+    list->appendRow(Module1.Name);
+    list->setCell(list->count() - 1, 1, QString::number(m_points.value_or(Module1.Points)));
+    scores->sortScores();
+    scores->move(600, 70);
+    scores->show();
+    scores->raise();
+    scores->saveScoresPlist();
+    list->removeRow(10);
+
+    Module1.*m_kind.pendingFlag = false;
+    Module1.AnswerGivenFlag = false;
+    Q_EMIT entryCompleted();
+}

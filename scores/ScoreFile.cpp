@@ -1,0 +1,73 @@
+#include "scores/ScoreFile.h"
+
+#include "platform/TextFile.h"
+#include "platform/TextUtil.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace scorefile {
+
+QStringList defaultLines()
+{
+    return QStringList(tableRows, QStringLiteral(" \t0"));
+}
+
+std::vector<Row> parse(const QStringList& lines)
+{
+    std::vector<Row> rows;
+    rows.reserve(tableRows);
+    for (int i = 0; i < tableRows; ++i) {
+        const QString line = i < lines.size() ? lines[i] : QString();
+        rows.push_back({textutil::field(line, u'\t', 0), textutil::field(line, u'\t', 1)});
+    }
+    return rows;
+}
+
+QStringList format(const std::vector<Row>& rows)
+{
+    QStringList lines;
+    const std::size_t count = std::min(rows.size(), std::size_t(tableRows));
+    lines.reserve(qsizetype(count));
+    for (std::size_t i = 0; i < count; ++i)
+        lines.append(rows[i][0] + u'\t' + rows[i][1]);
+    return lines;
+}
+
+std::vector<Row> load(const QString& path, QWidget* parent)
+{
+    if (!QFileInfo::exists(path) && !textfile::saveLines(path, defaultLines(), parent))
+        return parse(defaultLines());
+    const textfile::ReadResult read = textfile::readFile(path);
+    return parse(read.error.isEmpty() ? read.lines : defaultLines());
+}
+
+bool save(const QString& path, const std::vector<Row>& rows, QWidget* parent)
+{
+    return textfile::saveLines(path, format(rows), parent);
+}
+
+double scoreValue(const QString& score)
+{
+    return textutil::numericValue(score);
+}
+
+void sortScores(std::vector<Row>& rows)
+{
+    const int last = std::min(int(rows.size()), tableRows + 1) - 1;
+    bool exchanged = true;
+    while (exchanged) {
+        exchanged = false;
+        for (int f = last; f >= 1; --f) {
+            const int e = f - 1;
+            if (scoreValue(rows[std::size_t(e)][1]) < scoreValue(rows[std::size_t(f)][1])) {
+                std::swap(rows[std::size_t(e)], rows[std::size_t(f)]);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+} // namespace scorefile

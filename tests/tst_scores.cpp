@@ -1,0 +1,497 @@
+#include "platform/ListBox.h"
+#include "platform/Preferences.h"
+#include "platform/RowsModel.h"
+#include "quiz/Module1.h"
+#include "scores/CountriesCongratulations.h"
+#include "scores/CountriesGameScores.h"
+#include "scores/ScoreFile.h"
+#include "scores/StatesCongratulations.h"
+#include "scores/StatesGameScores.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString statesFile = QStringLiteral("veltrano-statesshighscores.txt");
+const QString countriesFile = QStringLiteral("veltrano-countrieshighscores.txt");
+
+QByteArray tenLines(const QByteArray& line)
+{
+    return line.repeated(10);
+}
+
+// A table file from "name score" pairs.
+QByteArray tableBytes(const QList<QPair<QString, int>>& rows)
+{
+    QByteArray bytes;
+    for (const auto& [name, score] : rows)
+        bytes += name.toUtf8() + '\t' + QByteArray::number(score) + '\n';
+    return bytes;
+}
+
+QStringList names(const RowsModel* list)
+{
+    QStringList result;
+    for (const RowsModel::Row& row : list->rows())
+        result.append(row[0]);
+    return result;
+}
+
+QStringList scores(const RowsModel* list)
+{
+    QStringList result;
+    for (const RowsModel::Row& row : list->rows())
+        result.append(row[1]);
+    return result;
+}
+
+QLineEdit* nameField(QWidget* window)
+{
+    return window->findChild<QLineEdit*>(QStringLiteral("NameField"));
+}
+
+// Types text key by key, as keyClicks does, but for any character.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QPushButton* button(QWidget* window, const char* name)
+{
+    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class ScoresTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDesktop> m_fake;
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+    void init()
+    {
+        testenv::clearPreferences();
+        Module1.reset();
+        m_fake = std::make_unique<FakeDesktop>();
+    }
+    void cleanup()
+    {
+        StatesCongratulations::destroy();
+        CountriesCongratulations::destroy();
+        StatesGameScores::destroy();
+        CountriesGameScores::destroy();
+        m_fake.reset();
+    }
+
+    void firstStartWritesBothFiles()
+    {
+        StatesGameScores* states = StatesGameScores::instance();
+        CountriesGameScores* countries = CountriesGameScores::instance();
+        for (const QString& file : {statesFile, countriesFile})
+            QCOMPARE(testenv::preferenceBytes(file), tenLines(" \t0\n"));
+        for (GameScoresWindow* window :
+             {static_cast<GameScoresWindow*>(states), static_cast<GameScoresWindow*>(countries)}) {
+            QCOMPARE(names(window->list()), QStringList(10, QStringLiteral(" ")));
+            QCOMPARE(window->scoreText(9), QStringLiteral("0"));
+            QCOMPARE(window->scoreText(10), QString());
+            QVERIFY(!window->isVisible());
+        }
+        QCOMPARE(states->objectName(), QStringLiteral("StatesGameScores"));
+        QCOMPARE(countries->windowTitle(), QStringLiteral("High Scores - Countries"));
+        QVERIFY(countries->findChild<ListBox*>(QStringLiteral("CountriesHighScores")));
+        QCOMPARE(StatesGameScores::instance(), states);
+        QVERIFY(m_fake->messages.isEmpty());
+    }
+
+    void tableFitsItsBox()
+    {
+        StatesGameScores* window = StatesGameScores::instance();
+        window->show();
+        QCOMPARE(window->size(), QSize(250, 236));
+        ListBox* view = window->listBox();
+        QCOMPARE(view->geometry(), QRect(20, 20, 210, 158));
+        QVERIFY(view->rowViewportPosition(9) + view->rowHeight(9) <= view->viewport()->height());
+        QCOMPARE(view->columnWidth(0) + view->columnWidth(1), view->viewport()->width());
+        QCOMPARE(view->model()->headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Score")));
+        const Qt::ItemFlags scoreFlags = window->list()->flags(window->list()->index(0, 1));
+        QVERIFY(!(scoreFlags & Qt::ItemIsEditable));
+        QVERIFY(window->list()->flags(window->list()->index(0, 0)) & Qt::ItemIsEditable);
+    }
+
+    void loadReadsTenRows_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("scores");
+        QStringList tenNames;
+        QStringList tenScores;
+        QByteArray twelve;
+        for (int i = 0; i < 12; ++i) {
+            twelve += "P" + QByteArray::number(i) + '\t' + QByteArray::number(100 - i) + '\n';
+            if (i < 10) {
+                tenNames << QStringLiteral("P%1").arg(i);
+                tenScores << QString::number(100 - i);
+            }
+        }
+        const QStringList sevenEmpty(7, QString());
+        QTest::addRow("three lines") << QByteArray("Ann\t50\nBob\t40\nCy\t30\n")
+                                     << QStringList{"Ann", "Bob", "Cy"} + sevenEmpty
+                                     << QStringList{"50", "40", "30"} + sevenEmpty;
+        QTest::addRow("twelve lines") << twelve << tenNames << tenScores;
+        QTest::addRow("crlf and lone cr") << QByteArray("Ann\t50\r\nBob\t40\rCy\t30\r\n")
+                                          << QStringList{"Ann", "Bob", "Cy"} + sevenEmpty
+                                          << QStringList{"50", "40", "30"} + sevenEmpty;
+        QTest::addRow("no tab, extra fields, empty name")
+            << QByteArray("Only a name\nAnn\t50\tmore\tstuff\n\t7\n")
+            << QStringList{"Only a name", "Ann", ""} + sevenEmpty
+            << QStringList{"", "50", "7"} + sevenEmpty;
+        QTest::addRow("invalid utf-8") << QByteArray("A\xff\xfe\t12\n")
+                                       << QStringList{"A\uFFFD\uFFFD"} + QStringList(9, QString())
+                                       << QStringList{"12"} + QStringList(9, QString());
+        QTest::addRow("empty file")
+            << QByteArray() << QStringList(10, QString()) << QStringList(10, QString());
+    }
+    void loadReadsTenRows()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, scores);
+        testenv::writePreference(statesFile, bytes);
+        GameScoresWindow* window = StatesGameScores::instance();
+        QCOMPARE(::names(window->list()), names);
+        QCOMPARE(::scores(window->list()), scores);
+        // Loading never rewrites an existing file.
+        QCOMPARE(testenv::preferenceBytes(statesFile), bytes);
+
+        // The next save writes exactly ten LF lines, blank rows as a lone TAB.
+        window->saveScoresPlist();
+        QStringList expected;
+        for (int i = 0; i < 10; ++i)
+            expected << names[i] + u'\t' + scores[i];
+        QCOMPARE(testenv::preferenceBytes(statesFile), expected.join(u'\n').toUtf8() + '\n');
+    }
+
+    void clearScores_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addRow("ok") << true;
+        QTest::addRow("cancel") << false;
+    }
+    void clearScores()
+    {
+        QFETCH(bool, ok);
+        // CRLF line ends: any rewrite would show as LF.
+        const QByteArray before = tenLines("Ann\t50\r\n");
+        testenv::writePreference(countriesFile, before);
+        CountriesGameScores* window = CountriesGameScores::instance();
+        m_fake->confirmAnswers = {ok};
+        QTest::mouseClick(button(window, "ClearScores"), Qt::LeftButton);
+
+        QCOMPARE(m_fake->confirmations,
+                 QStringList{QStringLiteral("Last chance - I'm going to clear the scores!")});
+        if (ok) {
+            QCOMPARE(names(window->list()), QStringList(10, QString()));
+            QCOMPARE(scores(window->list()), QStringList(10, QStringLiteral("0")));
+            QCOMPARE(testenv::preferenceBytes(countriesFile), tenLines("\t0\n"));
+        } else {
+            QCOMPARE(names(window->list()), QStringList(10, QStringLiteral("Ann")));
+            QCOMPARE(testenv::preferenceBytes(countriesFile), before);
+        }
+    }
+
+    void sortScores_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addRow("new entry below equal scores")
+            << QStringList{"100", "94", "88", "88", "82", "76", "70", "64", "58", "52", "88"}
+            << QStringList{"100", "94", "88", "88", "88", "82", "76", "70", "64", "58", "52"};
+        QTest::addRow("leading-number rule")
+            << QStringList{"abc", "-0", "1e999", "99999999999", "", "7 points",
+                           "-3",  "0",  "12",    "5",           "6"}
+            << QStringList{"1e999", "99999999999", "12", "7 points", "6", "5",
+                           "abc",   "-0",          "",   "0",        "-3"};
+        QTest::addRow("only rows 0 to 10 move")
+            << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "99"}
+            << QStringList{"11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "99"};
+    }
+    void sortScores()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        std::vector<scorefile::Row> rows;
+        for (int i = 0; i < before.size(); ++i)
+            rows.push_back({QString::number(i), before[i]});
+        scorefile::sortScores(rows);
+        QStringList sorted;
+        for (const scorefile::Row& row : rows)
+            sorted << row[1];
+        QCOMPARE(sorted, after);
+        // Each name travels with its score.
+        for (const scorefile::Row& row : rows)
+            QCOMPARE(row[1], before[row[0].toInt()]);
+    }
+
+    void entryInsertsBelowEqualScores()
+    {
+        testenv::writePreference(statesFile, tableBytes({{"A", 100},
+                                                         {"B", 94},
+                                                         {"C", 88},
+                                                         {"D", 88},
+                                                         {"E", 82},
+                                                         {"F", 76},
+                                                         {"G", 70},
+                                                         {"H", 64},
+                                                         {"I", 58},
+                                                         {"J", 52}}));
+        Module1.NewHighStatesScoreFlag = true;
+        Module1.AnswerGivenFlag = true;
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        QSignalSpy completed(entry, &CongratulationsWindow::entryCompleted);
+        entry->showForScore(88);
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->pos(), QPoint(600, 70));
+        QTest::keyClicks(nameField(entry), QStringLiteral("Zed"));
+        QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+
+        StatesGameScores* scores = StatesGameScores::instance();
+        QCOMPARE(names(scores->list()),
+                 (QStringList{"A", "B", "C", "D", "Zed", "E", "F", "G", "H", "I"}));
+        QCOMPARE(testenv::preferenceBytes(statesFile), tableBytes({{"A", 100},
+                                                                   {"B", 94},
+                                                                   {"C", 88},
+                                                                   {"D", 88},
+                                                                   {"Zed", 88},
+                                                                   {"E", 82},
+                                                                   {"F", 76},
+                                                                   {"G", 70},
+                                                                   {"H", 64},
+                                                                   {"I", 58}}));
+        QVERIFY(!entry->isVisible());
+        QVERIFY(StatesCongratulations::exists());
+        QVERIFY(scores->isVisible());
+        QCOMPARE(scores->pos(), QPoint(600, 70));
+        QCOMPARE(Module1.Name, QStringLiteral("Zed"));
+        QVERIFY(!Module1.NewHighStatesScoreFlag);
+        QVERIFY(!Module1.AnswerGivenFlag);
+        QCOMPARE(completed.size(), 1);
+        QVERIFY(!CountriesGameScores::exists());
+    }
+
+    void entryIntoHandEditedTable()
+    {
+        QFile fixture(QStringLiteral(VELTRANO_TEST_DATA "/scores/unsorted.txt"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        testenv::writePreference(countriesFile, fixture.readAll());
+        Module1.NewHighCountriesScoreFlag = true;
+        Module1.NewHighStatesScoreFlag = true;
+        CountriesCongratulations* entry = CountriesCongratulations::instance();
+        entry->showForScore(50);
+        QTest::keyClicks(nameField(entry), QStringLiteral("New"));
+        QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+
+        QCOMPARE(testenv::preferenceBytes(countriesFile), tableBytes({{"Dee", 90},
+                                                                      {"Ivy", 80},
+                                                                      {"Bob", 75},
+                                                                      {"Fay", 60},
+                                                                      {"New", 50},
+                                                                      {"Gus", 45},
+                                                                      {"Ann", 30},
+                                                                      {"Hal", 20},
+                                                                      {"Jo", 15},
+                                                                      {"Cy", 10}}));
+        QCOMPARE(CountriesGameScores::instance()->list()->count(), 10);
+        QVERIFY(!Module1.NewHighCountriesScoreFlag);
+        QVERIFY(Module1.NewHighStatesScoreFlag);
+    }
+
+    void entryRecordsTheScoreItWasShownFor()
+    {
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        Module1.Points = 45;
+        entry->showForScore(45);
+        // A new test started meanwhile resets the running score.
+        Module1.Points = 0;
+        QTest::keyClicks(nameField(entry), QStringLiteral("Kim"));
+        QTest::keyClick(nameField(entry), Qt::Key_Return);
+        QCOMPARE(StatesGameScores::instance()->list()->cell(0, 0), QStringLiteral("Kim"));
+        QCOMPARE(StatesGameScores::instance()->scoreText(0), QStringLiteral("45"));
+    }
+
+    void emptyNameIsStoredAsTabAndScore()
+    {
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        entry->showForScore(-2);
+        QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+        // A negative score is below every default row, so it lands in row 10 and
+        // is dropped; an entry of 7 shows the line format.
+        QCOMPARE(testenv::preferenceBytes(statesFile), tenLines(" \t0\n"));
+        entry->showForScore(7);
+        QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+        QCOMPARE(testenv::preferenceBytes(statesFile), "\t7\n" + QByteArray(" \t0\n").repeated(9));
+    }
+
+    void closedScoreWindowReloadsItsFile()
+    {
+        StatesGameScores* window = StatesGameScores::instance();
+        window->show();
+        // An in-place edit of a name saves the table.
+        ListBox* view = window->listBox();
+        const QModelIndex cell = window->list()->index(2, 0);
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Robin"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(window->list()->cell(2, 0), QStringLiteral("Robin"));
+        QVERIFY(testenv::preferenceBytes(statesFile).contains("\nRobin\t0\n"));
+
+        // A name still being typed when the close box is used is kept too.
+        const QModelIndex other = window->list()->index(5, 0);
+        view->setCurrentIndex(other);
+        view->edit(other);
+        editor = qobject_cast<QLineEdit*>(view->indexWidget(other));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Lee"));
+        QVERIFY(window->close());
+        QTRY_VERIFY(!StatesGameScores::exists());
+
+        GameScoresWindow* reopened = StatesGameScores::instance();
+        QVERIFY(reopened != nullptr);
+        QCOMPARE(reopened->list()->cell(2, 0), QStringLiteral("Robin"));
+        QCOMPARE(reopened->list()->cell(5, 0), QStringLiteral("Lee"));
+        QCOMPARE(reopened->list()->count(), 10);
+    }
+
+    void enterRecreatesAClosedScoreWindow()
+    {
+        QVERIFY(StatesGameScores::instance()->close());
+        QTRY_VERIFY(!StatesGameScores::exists());
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        entry->showForScore(20);
+        QTest::keyClicks(nameField(entry), QStringLiteral("Max"));
+        QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+
+        QVERIFY(StatesGameScores::exists());
+        StatesGameScores* window = StatesGameScores::instance();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->pos(), QPoint(600, 70));
+        QCOMPARE(window->list()->count(), 10);
+        QCOMPARE(names(window->list()).first(), QStringLiteral("Max"));
+    }
+
+    void closeBoxRecordsNothing()
+    {
+        const QByteArray before = tableBytes({{"A", 9}});
+        testenv::writePreference(countriesFile, before);
+        CountriesCongratulations* entry = CountriesCongratulations::instance();
+        Module1.NewHighCountriesScoreFlag = true;
+        entry->showForScore(30);
+        QTest::keyClicks(nameField(entry), QStringLiteral("Nobody"));
+        QVERIFY(entry->close());
+        QTRY_VERIFY(!CountriesCongratulations::exists());
+        QCOMPARE(testenv::preferenceBytes(countriesFile), before);
+        QVERIFY(Module1.NewHighCountriesScoreFlag);
+        QVERIFY(Module1.Name.isEmpty());
+    }
+
+    void nameFieldTakesTenLettersOrDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("eleventh character") << "abcdefghijk"
+                                            << "abcdefghij";
+        QTest::addRow("space") << "Ann Lee"
+                               << "AnnLee";
+        QTest::addRow("punctuation") << "a.b,c!-d_e'f"
+                                     << "abcdef";
+        QTest::addRow("digits and accents") << "Zoë2026"
+                                            << "Zoë2026";
+    }
+    void nameFieldTakesTenLettersOrDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        entry->showForScore(10);
+        typeText(nameField(entry), typed);
+        QCOMPARE(nameField(entry)->text(), text);
+    }
+
+    void returnEntersOnlyWithAName()
+    {
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        entry->showForScore(33);
+        QLineEdit* field = nameField(entry);
+        QPushButton* enter = button(entry, "Enter");
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(!enter->isDefault());
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(entry->isVisible());
+        QVERIFY(!StatesGameScores::exists());
+
+        QTest::keyClicks(field, QStringLiteral("Q"));
+        QVERIFY(enter->isDefault());
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!enter->isDefault());
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(entry->isVisible());
+
+        QTest::keyClicks(field, QStringLiteral("Sam"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!entry->isVisible());
+        QCOMPARE(StatesGameScores::instance()->list()->cell(0, 0), QStringLiteral("Sam"));
+
+        // A window made later starts from the last name, ready for Return.
+        CountriesCongratulations* other = CountriesCongratulations::instance();
+        other->showForScore(12);
+        QCOMPARE(nameField(other)->text(), QStringLiteral("Sam"));
+        QVERIFY(button(other, "Enter")->isDefault());
+        QTest::keyClick(nameField(other), Qt::Key_Return);
+        QCOMPARE(CountriesGameScores::instance()->list()->cell(0, 0), QStringLiteral("Sam"));
+        QCOMPARE(CountriesGameScores::instance()->scoreText(0), QStringLiteral("12"));
+    }
+
+    void unwritableScoreFile()
+    {
+        // A folder where the file should be: it can be neither read nor replaced.
+        QVERIFY(QDir().mkpath(preferences::filePath(statesFile)));
+        StatesGameScores* window = StatesGameScores::instance();
+        QCOMPARE(names(window->list()), QStringList(10, QStringLiteral(" ")));
+        QCOMPARE(window->scoreText(9), QStringLiteral("0"));
+        m_fake->confirmAnswers = {true, true};
+        window->ClearScores_Action();
+        window->ClearScores_Action();
+        QCOMPARE(m_fake->messages.size(), 1);
+        QVERIFY(m_fake->messages.first().contains(statesFile));
+        QVERIFY(QFileInfo(preferences::filePath(statesFile)).isDir());
+        QCOMPARE(window->scoreText(9), QStringLiteral("0"));
+    }
+
+    void missingPreferencesFolderIsCreated()
+    {
+        QVERIFY(QDir(preferences::folder()).removeRecursively());
+        StatesGameScores::instance();
+        QCOMPARE(testenv::preferenceBytes(statesFile), tenLines(" \t0\n"));
+    }
+};
+
+QTEST_MAIN(ScoresTest)
+#include "tst_scores.moc"
