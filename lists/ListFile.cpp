@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ QStringList toLines(const Rows& rows)
     QStringList lines;
     lines.reserve(qsizetype(rows.size()));
     for (const Row& row : rows)
-        lines.append(row[0] + u'\t' + row[1]);
+        lines.append(row[0] % u'\t' % row[1]); // one allocation per line
     return lines;
 }
 
