@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+
+// What sets the state editor and the country editor apart. Texts are
+// untranslated source texts; the window passes them through tr().
+struct CapitalListKind {
+    const char* windowName; // objectName of the window
+    const char* title;
+    const char* word;          // "State" or "Country": the headings over the names
+    const char* nameFieldName; // objectName of the name field
+    const char* fileName;      // the persisted list, in the preferences folder
+    const char* builtInTable;  // stored form: CR between rows, TAB between cells
+    QPoint sortTable;
+    QPoint loadFile;
+    QPoint saveFile;
+    QPoint closeWindow;
+    int builtInTop;
+    int builtInHeight;
+};

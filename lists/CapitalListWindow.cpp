@@ -1,0 +1,288 @@
+#include "lists/CapitalListWindow.h"
+
+#include "lists/ListFile.h"
+#include "platform/Controls.h"
+#include "platform/DefaultButtons.h"
+#include "platform/Desktop.h"
+#include "platform/ListBox.h"
+#include "platform/Preferences.h"
+#include "platform/RowsModel.h"
+#include "platform/TextFile.h"
+#include "platform/TextUtil.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+// The longest built-in capital ("Bandar Seri Begawan").
+constexpr int kCapitalLength = 19;
+
+} // namespace
+
+CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
+    : m_kind(kind), m_wordwell(new RowsModel(this)), m_wordwell1(new RowsModel(this))
+{
+    controls::setUpWindow(this, kind.windowName, tr(kind.title), 596, 367, /*closeBox=*/false);
+
+    const QFont plain = controls::arial(12);
+    const QFont bold = controls::arial(12, true);
+    const QString word = tr(kind.word);
+    const QString capital = tr("Capital");
+
+    // Created in tab order.
+    m_wordwellView = new ListBox(m_wordwell, this);
+    m_wordwellView->setObjectName(QStringLiteral("Wordwell"));
+    m_wordwellView->setGeometry(18, 36, 562, 169);
+    m_wordwellView->setFont(plain);
+    m_wordwellView->horizontalHeader()->hide();
+    m_wordwellView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_wordwellView->setAccessibleName(tr(kind.title));
+
+    controls::label(this, "StaticText1", tr("Number of rows:"), {18, 226, 122, 20}, bold,
+                    Qt::AlignRight);
+    m_numRows = controls::label(this, "NumRows", QString(), {149, 226, 65, 20}, bold);
+    m_deleteRow =
+        controls::button(this, "DeleteRow", tr("Delete Selected Row"), {224, 327, 157, 20}, bold);
+    m_addRow = controls::button(this, "AddRow", tr("Add Row"), {27, 327, 85, 20}, bold);
+    m_newName = controls::lineEdit(this, kind.nameFieldName, {18, 288, 272, 22}, plain);
+    m_newName->setAccessibleName(word);
+    m_newCapital = controls::lineEdit(this, "NewCapital", {291, 288, 289, 22}, plain);
+    m_newCapital->setAccessibleName(capital);
+    m_newCapital->setMaxLength(kCapitalLength);
+
+    // Sort Table, Load File and Save File lie below the visible area; the
+    // program presses the first, shortcuts press the other two.
+    m_sortTable = controls::button(this, "SortTable", tr("Sort Table"),
+                                   {kind.sortTable, QSize(96, 20)}, bold);
+    m_sortTable->setFocusPolicy(Qt::NoFocus);
+
+    auto* separator = new QFrame(this);
+    separator->setObjectName(QStringLiteral("Separator2"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setGeometry(18, 256, 560, 10);
+
+    controls::label(this, "StaticText2", word, {21, 266, 269, 20}, bold, Qt::AlignHCenter);
+    controls::label(this, "StaticText3", capital, {291, 266, 289, 20}, bold, Qt::AlignHCenter);
+    m_loadFile =
+        controls::button(this, "LoadFile", tr("Load File"), {kind.loadFile, QSize(80, 20)}, bold);
+    m_loadFile->setFocusPolicy(Qt::NoFocus);
+    m_saveFile =
+        controls::button(this, "SaveFile", tr("Save File"), {kind.saveFile, QSize(80, 20)}, bold);
+    m_saveFile->setFocusPolicy(Qt::NoFocus);
+    auto* clearTable =
+        controls::button(this, "ClearTable", tr("Clear Table"), {482, 226, 96, 20}, bold);
+
+    // The built-in table sits right of the window's edge, out of sight.
+    auto* builtIn = new ListBox(m_wordwell1, this);
+    builtIn->setObjectName(QStringLiteral("Wordwell1"));
+    builtIn->setGeometry(626, kind.builtInTop, 562, kind.builtInHeight);
+    builtIn->setFont(plain);
+    builtIn->horizontalHeader()->hide();
+    builtIn->setFocusPolicy(Qt::NoFocus);
+    builtIn->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_wordwell1->setRows(listfile::parseTable(QString::fromLatin1(kind.builtInTable)));
+
+    auto* useDefault =
+        controls::button(this, "UseDefaultList", tr("Use Default List"), {291, 226, 120, 20}, bold);
+    controls::label(this, "StaticText4", word, {15, 16, 275, 20}, bold, Qt::AlignHCenter);
+    controls::label(this, "StaticText5", capital, {291, 16, 275, 20}, bold, Qt::AlignHCenter);
+    auto* closeWindow = controls::button(this, "CloseWindow", tr("Close Window"),
+                                         {kind.closeWindow, QSize(104, 20)}, bold);
+
+    m_defaults = new DefaultButtons(this);
+
+    connect(m_wordwellView, &QAbstractItemView::pressed, this,
+            &CapitalListWindow::Wordwell_CellClick);
+    connect(m_newName, &QLineEdit::textChanged, this, &CapitalListWindow::NewName_TextChange);
+    connect(m_addRow, &QPushButton::clicked, this, &CapitalListWindow::AddRow_Action);
+    connect(m_deleteRow, &QPushButton::clicked, this, &CapitalListWindow::DeleteRow_Action);
+    connect(m_sortTable, &QPushButton::clicked, this, &CapitalListWindow::SortTable_Action);
+    connect(clearTable, &QPushButton::clicked, this, &CapitalListWindow::ClearTable_Action);
+    connect(useDefault, &QPushButton::clicked, this, &CapitalListWindow::UseDefaultList_Action);
+    connect(closeWindow, &QPushButton::clicked, this, &CapitalListWindow::CloseWindow_Action);
+    connect(m_loadFile, &QPushButton::clicked, this, &CapitalListWindow::LoadFile_Action);
+    connect(m_saveFile, &QPushButton::clicked, this, &CapitalListWindow::SaveFile_Action);
+
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(open, &QShortcut::activated, m_loadFile, &QPushButton::click);
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, m_saveFile, &QPushButton::click);
+
+    Wordwell_Open();
+    Event_Open();
+}
+
+void CapitalListWindow::Event_Open()
+{
+    loadPersistedList();
+    showRowCount();
+}
+
+void CapitalListWindow::closeEvent(QCloseEvent* event)
+{
+    // Event_Close: the program closes the editors as it ends.
+    savePersistedList();
+    QWidget::closeEvent(event);
+}
+
+void CapitalListWindow::Wordwell_Open()
+{
+    for (int column = 0; column < 2; ++column) {
+        m_wordwell->setEditable(column, true);
+        m_wordwell->setAlignment(column, Qt::AlignCenter);
+    }
+}
+
+void CapitalListWindow::Wordwell_CellClick()
+{
+    makeDefault(m_deleteRow);
+}
+
+void CapitalListWindow::NewName_TextChange()
+{
+    makeDefault(m_addRow);
+}
+
+void CapitalListWindow::AddRow_Action()
+{
+    const QString name = m_newName->text();
+    if (name.isEmpty())
+        return;
+    m_wordwell->appendRow(name, m_newCapital->text());
+    showRowCount();
+    m_newName->clear();
+    m_newCapital->clear();
+    m_newName->setFocus();
+    m_sortTable->click();
+}
+
+void CapitalListWindow::DeleteRow_Action()
+{
+    const int row = m_wordwellView->selectedRow();
+    if (row < 0)
+        return;
+    m_wordwell->removeRow(row);
+    showRowCount();
+}
+
+void CapitalListWindow::SortTable_Action()
+{
+    // The key's state now: Add Row presses this button after its own event.
+    const int column = desktop().shiftHeld() ? 1 : 0;
+    m_wordwell->sort(column, Qt::AscendingOrder);
+}
+
+void CapitalListWindow::ClearTable_Action()
+{
+    if (!desktop().confirm(this, tr("Last chance - I'm going to clear the table!")))
+        return;
+    m_wordwell->clear();
+    m_numRows->setText(QStringLiteral("0"));
+}
+
+void CapitalListWindow::UseDefaultList_Action()
+{
+    m_wordwell->setRows(m_wordwell1->rows());
+    m_numRows->setText(QString::number(m_wordwell->count()));
+}
+
+void CapitalListWindow::CloseWindow_Action()
+{
+    hide();
+}
+
+void CapitalListWindow::LoadFile_Action()
+{
+    getNewFileData();
+    showRowCount();
+}
+
+void CapitalListWindow::SaveFile_Action()
+{
+    saveFileData();
+}
+
+void CapitalListWindow::loadPersistedList()
+{
+    const QString path = persistedPath();
+    if (!QFileInfo::exists(path)) {
+        UseDefaultList_Action();
+        return;
+    }
+    listfile::ReadResult result = listfile::readFile(path);
+    if (!result.error.isEmpty()) {
+        desktop().message(this, tr("Veltrano could not read %1:\n%2\nThe built-in list is "
+                                   "used instead.")
+                                    .arg(QDir::toNativeSeparators(path), result.error));
+        UseDefaultList_Action();
+        return;
+    }
+    if (m_wordwell->count() == 0) {
+        m_wordwell->setRows(std::move(result.rows));
+    } else {
+        listfile::Rows rows = m_wordwell->rows();
+        rows.insert(rows.end(), std::make_move_iterator(result.rows.begin()),
+                    std::make_move_iterator(result.rows.end()));
+        m_wordwell->setRows(std::move(rows));
+    }
+    m_numRows->setText(QString::number(m_wordwell->count()));
+}
+
+void CapitalListWindow::savePersistedList()
+{
+    textfile::saveLines(persistedPath(), listfile::toLines(m_wordwell->rows()), this);
+}
+
+void CapitalListWindow::getNewFileData()
+{
+    const QString path =
+        desktop().openFileName(this, tr("Select a Text file"), preferences::documentsFolder());
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        m_wordwell->clear();
+        return;
+    }
+    listfile::ReadResult result = listfile::readFile(path);
+    if (!result.error.isEmpty()) {
+        // Keep the list rather than replace it with nothing.
+        desktop().message(this, tr("Veltrano could not read %1:\n%2")
+                                    .arg(QDir::toNativeSeparators(path), result.error));
+        return;
+    }
+    m_wordwell->setRows(std::move(result.rows));
+}
+
+void CapitalListWindow::saveFileData()
+{
+    const QString path = desktop().saveFileName(this, preferences::documentsFolder());
+    if (path.isEmpty())
+        return;
+    textfile::saveLines(path, listfile::toLines(m_wordwell->rows()), this);
+}
+
+QString CapitalListWindow::persistedPath() const
+{
+    return preferences::filePath(QString::fromLatin1(m_kind.fileName));
+}
+
+void CapitalListWindow::showRowCount()
+{
+    NoRows = m_wordwell->count();
+    m_numRows->setText(textutil::groupedCount(NoRows));
+}
+
+void CapitalListWindow::makeDefault(QPushButton* button)
+{
+    m_defaults->setDefault(m_addRow, button == m_addRow);
+    m_defaults->setDefault(m_deleteRow, button == m_deleteRow);
+}

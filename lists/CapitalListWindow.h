@@ -1,0 +1,76 @@
+#pragma once
+
+#include "lists/CapitalListKind.h"
+
+#include <QWidget>
+
+class DefaultButtons;
+class ListBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RowsModel;
+
+// The editor of one capital list (states or countries). Its Wordwell is the
+// program's only copy of the list while it runs; the quiz reads it from there.
+// Created invisible; hiding it keeps every row, the selection and the fields.
+class CapitalListWindow : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int NoRows MEMBER NoRows)
+public:
+    const CapitalListKind& kind() const { return m_kind; }
+
+    // The live list.
+    RowsModel* wordwell() const { return m_wordwell; }
+    // The built-in table, never changed.
+    RowsModel* wordwell1() const { return m_wordwell1; }
+
+    // Reads the list file into Wordwell, or copies the built-in table when
+    // there is no file.
+    void loadPersistedList();
+    // Writes Wordwell to the list file; a failure is reported once per run.
+    void savePersistedList();
+
+    // The row count as last formatted for NumRows.
+    int NoRows = 0;
+
+protected:
+    explicit CapitalListWindow(const CapitalListKind& kind);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Event_Open();
+    void Wordwell_Open();
+    void Wordwell_CellClick();
+    void NewName_TextChange();
+    void AddRow_Action();
+    void DeleteRow_Action();
+    void SortTable_Action();
+    void ClearTable_Action();
+    void UseDefaultList_Action();
+    void CloseWindow_Action();
+    void LoadFile_Action();
+    void SaveFile_Action();
+
+    void getNewFileData();
+    void saveFileData();
+    QString persistedPath() const;
+    // NoRows and NumRows after an edit: the count grouped by thousands.
+    void showRowCount();
+    void makeDefault(QPushButton* button);
+
+    const CapitalListKind& m_kind;
+    RowsModel* m_wordwell;
+    RowsModel* m_wordwell1;
+    ListBox* m_wordwellView = nullptr;
+    QLabel* m_numRows = nullptr;
+    QPushButton* m_deleteRow = nullptr;
+    QPushButton* m_addRow = nullptr;
+    QLineEdit* m_newName = nullptr;
+    QLineEdit* m_newCapital = nullptr;
+    QPushButton* m_sortTable = nullptr;
+    QPushButton* m_loadFile = nullptr;
+    QPushButton* m_saveFile = nullptr;
+    DefaultButtons* m_defaults = nullptr;
+};

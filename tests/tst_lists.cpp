@@ -1,0 +1,715 @@
+#include "lists/CountryMaintenance.h"
+#include "lists/DefaultLists.h"
+#include "lists/ListFile.h"
+#include "lists/StateMaintenance.h"
+#include "platform/ListBox.h"
+#include "platform/Preferences.h"
+#include "platform/RowsModel.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Rows = listfile::Rows;
+
+namespace {
+
+enum Kind { States, Countries };
+
+const char* const kStateFile = "veltrano-statemaintenance.txt";
+const char* const kCountryFile = "veltrano-countrymaintenance.txt";
+
+QString fileOf(Kind kind)
+{
+    return QString::fromLatin1(kind == States ? kStateFile : kCountryFile);
+}
+
+// A window built afresh, as at start-up: it loads its file now.
+CapitalListWindow* freshWindow(Kind kind)
+{
+    if (kind == States) {
+        StateMaintenance::destroy();
+        return StateMaintenance::instance();
+    }
+    CountryMaintenance::destroy();
+    return CountryMaintenance::instance();
+}
+
+// The same, on screen, for cases that type and click.
+CapitalListWindow* shownWindow(Kind kind)
+{
+    CapitalListWindow* window = freshWindow(kind);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("window not exposed");
+    return window;
+}
+
+void bothKinds()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("states") << States;
+    QTest::addRow("countries") << Countries;
+}
+
+QPushButton* button(QWidget* window, const char* name)
+{
+    auto* found = window->findChild<QPushButton*>(QString::fromLatin1(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+QLineEdit* field(QWidget* window, const char* name)
+{
+    auto* found = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+QLineEdit* nameField(CapitalListWindow* window)
+{
+    return field(window, window->kind().nameFieldName);
+}
+
+ListBox* view(QWidget* window)
+{
+    return window->findChild<ListBox*>(QStringLiteral("Wordwell"));
+}
+
+QString counter(QWidget* window)
+{
+    return window->findChild<QLabel*>(QStringLiteral("NumRows"))->text();
+}
+
+Rows rows(std::initializer_list<std::pair<const char*, const char*>> cells)
+{
+    Rows result;
+    for (const auto& [name, capital] : cells)
+        result.push_back({QString::fromUtf8(name), QString::fromUtf8(capital)});
+    return result;
+}
+
+// "name/capital" per row, for readable failures.
+QStringList text(const Rows& rows)
+{
+    QStringList lines;
+    for (const auto& row : rows)
+        lines.append(row[0] + u'/' + row[1]);
+    return lines;
+}
+
+QStringList text(const RowsModel* model)
+{
+    return text(model->rows());
+}
+
+void clickCell(ListBox* list, int row, int column)
+{
+    list->scrollTo(list->model()->index(row, column));
+    const QRect rect = list->visualRect(list->model()->index(row, column));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Rows)
+
+class ListsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+
+    void init()
+    {
+        testenv::clearPreferences();
+        m_desktop = std::make_unique<FakeDesktop>();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    void cleanup()
+    {
+        StateMaintenance::destroy();
+        CountryMaintenance::destroy();
+        m_desktop.reset();
+    }
+
+    void builtInTables_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("samples");   // "index/name/capital"
+        QTest::addColumn<QList<int>>("outOfOrder"); // rows that break the order
+        QTest::addColumn<int>("longestCapital");
+        QTest::addRow("states") << States << 50
+                                << QStringList{"0/Alabama/Montgomery", "19/Maryland/Annapolis",
+                                               "22/Minnesota/Saint Paul",
+                                               "47/West Virginia/Charleston", "49/Wyoming/Cheyenne"}
+                                << QList<int>{} << 14;
+        QTest::addRow("countries") << Countries << 193
+                                   << QStringList{"0/Afghanistan/Kabul",
+                                                  "11/The Bahamas/Nassau",
+                                                  "24/Brunei/Bandar Seri Begawan",
+                                                  "38/Congo, Republic of the/Brazzaville",
+                                                  "39/Congo, Democratic Republic of the/Kinshasa",
+                                                  "41/Cote d'Ivoire/Yamoussoukro",
+                                                  "47/Djibouti/Djibouti",
+                                                  "62/The Gambia/Banjul",
+                                                  "92/Kyrgyzstan/Bishtek",
+                                                  "113/Federated States of Micronesia/Palikir",
+                                                  "121/Nauru/none",
+                                                  "164/Swaziland/Mbabana",
+                                                  "173/Tonga/Nuku'alofa",
+                                                  "183/United States/Washington D.C.",
+                                                  "192/Zimbabwe/Harare"}
+                                   << QList<int>{12, 39, 63, 113} << 19;
+    }
+    void builtInTables()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, count);
+        QFETCH(QStringList, samples);
+        QFETCH(QList<int>, outOfOrder);
+        QFETCH(int, longestCapital);
+
+        // First start: no file, so the live list is the built-in table.
+        CapitalListWindow* window = freshWindow(kind);
+        const RowsModel* live = window->wordwell();
+        QCOMPARE(window->wordwell1()->count(), count);
+        QCOMPARE(text(live), text(window->wordwell1()));
+        QCOMPARE(counter(window), QString::number(count));
+
+        for (const QString& sample : samples) {
+            const QStringList parts = sample.split(u'/');
+            const int row = parts[0].toInt();
+            QCOMPARE(live->cell(row, 0), parts[1]);
+            QCOMPARE(live->cell(row, 1), parts[2]);
+        }
+        int longest = 0;
+        for (const auto& row : live->rows()) {
+            for (const QString& cell : row) {
+                QVERIFY2(!cell.isEmpty() && !cell.contains(u'\t') && !cell.contains(u'\r'),
+                         qPrintable(cell));
+                for (QChar c : cell)
+                    QVERIFY2(c.unicode() >= 32 && c.unicode() < 127, qPrintable(cell));
+            }
+            longest = std::max(longest, int(row[1].size()));
+        }
+        QCOMPARE(longest, longestCapital);
+        // Alphabetical but for the rows the table files out of order.
+        QList<int> breaks;
+        for (int row = 1; row < count; ++row) {
+            if (!(live->cell(row - 1, 0) < live->cell(row, 0)))
+                breaks.append(row);
+        }
+        QCOMPARE(breaks, outOfOrder);
+
+        // Use Default List throws away edits and writes nothing.
+        window->wordwell()->setRows(rows({{"Atlantis", "Poseidonia"}}));
+        button(window, "UseDefaultList")->click();
+        QCOMPARE(text(live), text(window->wordwell1()));
+        QCOMPARE(counter(window), QString::number(count));
+        QVERIFY(!QFile::exists(preferences::filePath(fileOf(kind))));
+    }
+
+    void storedStateTableKeepsItsExtraTabs()
+    {
+        const QString stored = QString::fromLatin1(defaultlists::statesText());
+        QVERIFY(stored.contains(u"Maryland\tAnnapolis\t\r"));
+        QVERIFY(stored.contains(u"West Virginia\tCharleston\t\r"));
+        QCOMPARE(stored.count(u"\t\r"), 2);
+        QVERIFY(!stored.endsWith(u'\r'));
+        QCOMPARE(stored.count(u'\r'), 49);
+
+        // Written out, those rows carry no trailing TAB.
+        CapitalListWindow* window = freshWindow(States);
+        window->savePersistedList();
+        const QByteArray bytes = testenv::preferenceBytes(fileOf(States));
+        QVERIFY(bytes.startsWith("Alabama\tMontgomery\n"));
+        QVERIFY(bytes.contains("\nMaryland\tAnnapolis\nMassachusetts\t"));
+        QVERIFY(bytes.contains("\nWest Virginia\tCharleston\nWisconsin\t"));
+        QVERIFY(bytes.endsWith("\nWyoming\tCheyenne\n"));
+    }
+
+    void persistedListRoundTrip_data() { bothKinds(); }
+    void persistedListRoundTrip()
+    {
+        QFETCH(Kind, kind);
+        const Rows list = rows({{"Ohio", ""},
+                                {"", ""},
+                                {"Iceland", "Reykjav\u00edk"},
+                                {" spaced ", " x "},
+                                {"Zed", "Zed"}});
+        CapitalListWindow* window = freshWindow(kind);
+        window->wordwell()->setRows(list);
+        if (kind == States)
+            static_cast<StateMaintenance*>(window)->saveStatePlist1();
+        else
+            static_cast<CountryMaintenance*>(window)->saveCountryPlist1();
+        QCOMPARE(testenv::preferenceBytes(fileOf(kind)),
+                 QByteArray("Ohio\t\n\t\nIceland\tReykjav\xc3\xadk\n spaced \t x \nZed\tZed\n"));
+
+        window = freshWindow(kind);
+        QCOMPARE(text(window->wordwell()), text(list));
+        QCOMPARE(counter(window), "5");
+        QCOMPARE(window->NoRows, 5);
+
+        // Loading again appends to what the list holds.
+        if (kind == States)
+            static_cast<StateMaintenance*>(window)->getStatePlist1();
+        else
+            static_cast<CountryMaintenance*>(window)->getCountryPlist1();
+        QCOMPARE(window->wordwell()->count(), 10);
+    }
+
+    // The same reading rules for the persisted file and for Load File.
+    void readingRules_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Rows>("expected");
+        QTest::addRow("no tab") << QByteArray("Paris\n") << rows({{"Paris", ""}});
+        QTest::addRow("empty line ends the list")
+            << QByteArray("A\tB\n\nC\tD\n") << rows({{"A", "B"}});
+        QTest::addRow("third field dropped") << QByteArray("A\tB\tC\n") << rows({{"A", "B"}});
+        QTest::addRow("empty file") << QByteArray() << Rows{};
+        QTest::addRow("first line empty") << QByteArray("\nA\tB\n") << Rows{};
+        QTest::addRow("lone tab is a row")
+            << QByteArray("\t\nA\tB\n") << rows({{"", ""}, {"A", "B"}});
+        QTest::addRow("no final line end")
+            << QByteArray("A\tB\nC") << rows({{"A", "B"}, {"C", ""}});
+        QTest::addRow("nothing trimmed") << QByteArray("  \t B \n") << rows({{"  ", " B "}});
+        QTest::addRow("CRLF") << QByteArray("A\tB\r\nC\tD\r\n") << rows({{"A", "B"}, {"C", "D"}});
+        QTest::addRow("CRLF empty line")
+            << QByteArray("A\tB\r\n\r\nC\tD\r\n") << rows({{"A", "B"}});
+        QTest::addRow("lone CR") << QByteArray("A\tB\rC\tD\r") << rows({{"A", "B"}, {"C", "D"}});
+        QTest::addRow("invalid UTF-8")
+            << QByteArray("Caf\xff\tB\xc3\n") << rows({{"Caf\xef\xbf\xbd", "B\xef\xbf\xbd"}});
+        QTest::addRow("UTF-8") << QByteArray("S\xc3\xa3o Tom\xc3\xa9\tx\n")
+                               << rows({{"S\xc3\xa3o Tom\xc3\xa9", "x"}});
+        Rows withNul{{QString(reinterpret_cast<const QChar*>(u"A\0B"), 3), QStringLiteral("C")}};
+        QTest::addRow("NUL byte") << QByteArray("A\0B\tC\n", 6) << withNul;
+    }
+    void readingRules()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Rows, expected);
+
+        testenv::writePreference(fileOf(States), bytes);
+        CapitalListWindow* window = freshWindow(States);
+        QCOMPARE(text(window->wordwell()), text(expected));
+        QCOMPARE(counter(window), QString::number(expected.size()));
+        QVERIFY(m_desktop->messages.isEmpty());
+
+        window = freshWindow(Countries);
+        const QString path = m_dir->filePath(QStringLiteral("import.txt"));
+        writeBytes(path, bytes);
+        m_desktop->openFileAnswers = {path};
+        button(window, "LoadFile")->click();
+        QCOMPARE(text(window->wordwell()), text(expected));
+        QCOMPARE(counter(window), QString::number(expected.size()));
+        QCOMPARE(window->NoRows, int(expected.size()));
+    }
+
+    void loadFileDialogAndFailures()
+    {
+        CapitalListWindow* window = shownWindow(Countries);
+
+        // Cancel: nothing changes. Ctrl+O presses the hidden Load File.
+        QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_desktop->openDialogTitles, QStringList{"Select a Text file"});
+        QCOMPARE(m_desktop->dialogFolders, QStringList{preferences::documentsFolder()});
+        QCOMPARE(window->wordwell()->count(), 193);
+        QCOMPARE(counter(window), "193");
+
+        // A picked file that vanished leaves an empty list.
+        m_desktop->openFileAnswers = {m_dir->filePath(QStringLiteral("gone.txt"))};
+        button(window, "LoadFile")->click();
+        QCOMPARE(window->wordwell()->count(), 0);
+        QCOMPARE(counter(window), "0");
+
+        // A file that cannot be read keeps the list and says why.
+        window->wordwell()->setRows(rows({{"Keep", "Me"}}));
+        m_desktop->openFileAnswers = {m_dir->path()};
+        button(window, "LoadFile")->click();
+        QCOMPARE(text(window->wordwell()), QStringList{"Keep/Me"});
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(m_dir->path())));
+    }
+
+    void loadFileTakesLongRowsAndLongLists()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("big.txt"));
+        QByteArray bytes;
+        for (int i = 0; i < 100000; ++i)
+            bytes +=
+                "Name " + QByteArray::number(i) + "\tCapital " + QByteArray::number(i) + "\r\n";
+        const QByteArray longName(4 * 1024 * 1024, 'x');
+        bytes.prepend(longName + "\ty\n");
+        writeBytes(path, bytes);
+
+        CapitalListWindow* window = freshWindow(States);
+        m_desktop->openFileAnswers = {path};
+        button(window, "LoadFile")->click();
+        QCOMPARE(window->wordwell()->count(), 100001);
+        QCOMPARE(counter(window), "100,001");
+        QCOMPARE(window->wordwell()->cell(0, 0).size(), longName.size());
+        QCOMPARE(window->wordwell()->cell(100000, 1), "Capital 99999");
+
+        // Saved back with LF line ends.
+        window->savePersistedList();
+        const QByteArray saved = testenv::preferenceBytes(fileOf(States));
+        QCOMPARE(saved, QByteArray(bytes).replace("\r\n", "\n"));
+    }
+
+    void saveFileExports()
+    {
+        CapitalListWindow* window = shownWindow(States);
+        const QString path = m_dir->filePath(QStringLiteral("export.txt"));
+        writeBytes(path, "old contents\n");
+
+        // Cancel writes nothing.
+        button(window, "SaveFile")->click();
+        QCOMPARE(m_desktop->dialogFolders, QStringList{preferences::documentsFolder()});
+        QCOMPARE(readBytes(path), QByteArray("old contents\n"));
+
+        window->wordwell()->setRows(rows({{"A", "B"}, {"C", ""}}));
+        m_desktop->saveFileAnswers = {path};
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(readBytes(path), QByteArray("A\tB\nC\t\n"));
+
+        // An empty list gives an empty file; the persisted file is untouched.
+        window->wordwell()->clear();
+        m_desktop->saveFileAnswers = {path};
+        button(window, "SaveFile")->click();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(readBytes(path), QByteArray());
+        QVERIFY(!QFile::exists(preferences::filePath(fileOf(States))));
+    }
+
+    void addRowAppendsAndSorts_data() { bothKinds(); }
+    void addRowAppendsAndSorts()
+    {
+        QFETCH(Kind, kind);
+        CapitalListWindow* window = shownWindow(kind);
+        window->wordwell()->setRows(rows({{"Texas", "Austin"}, {"Ohio", "Columbus"}}));
+
+        QLineEdit* name = nameField(window);
+        QTest::keyClicks(name, "Ohio");
+        button(window, "AddRow")->click();
+        // No duplicate check; re-sorted by name; an empty capital is fine.
+        QCOMPARE(text(window->wordwell()), (QStringList{"Ohio/Columbus", "Ohio/", "Texas/Austin"}));
+        QCOMPARE(counter(window), "3");
+        QCOMPARE(window->NoRows, 3);
+        QVERIFY(name->text().isEmpty());
+        QVERIFY(field(window, "NewCapital")->text().isEmpty());
+        QVERIFY(name->hasFocus());
+
+        // A pasted TAB cannot break the line format.
+        name->setText(QStringLiteral("Bad\tName"));
+        field(window, "NewCapital")->setText(QStringLiteral("Cap"));
+        button(window, "AddRow")->click();
+        QCOMPARE(window->wordwell()->cell(0, 0), "Bad Name");
+
+        // Shift held: sorted by capital.
+        m_desktop->shift = true;
+        QTest::keyClicks(name, "Zulu");
+        QTest::keyClicks(field(window, "NewCapital"), "Aardvark");
+        button(window, "AddRow")->click();
+        QCOMPARE(text(window->wordwell()), (QStringList{"Ohio/", "Zulu/Aardvark", "Texas/Austin",
+                                                        "Bad Name/Cap", "Ohio/Columbus"}));
+    }
+
+    void addRowNeedsAName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<int>("added");
+        QTest::addRow("both empty") << ""
+                                    << "" << 0;
+        QTest::addRow("capital only") << ""
+                                      << "Paris" << 0;
+        QTest::addRow("spaces are a name") << "   "
+                                           << "" << 1;
+    }
+    void addRowNeedsAName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, capital);
+        QFETCH(int, added);
+        CapitalListWindow* window = freshWindow(States);
+        nameField(window)->setText(name);
+        field(window, "NewCapital")->setText(capital);
+        button(window, "AddRow")->click();
+        QCOMPARE(window->wordwell()->count(), 50 + added);
+        QCOMPARE(counter(window), QString::number(50 + added));
+        if (!added)
+            QCOMPARE(field(window, "NewCapital")->text(), capital);
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+
+    void returnPressesTheDefaultButton()
+    {
+        CapitalListWindow* window = shownWindow(States);
+        QPushButton* addRow = button(window, "AddRow");
+        QPushButton* deleteRow = button(window, "DeleteRow");
+        QVERIFY(!addRow->isDefault() && !deleteRow->isDefault());
+
+        // Typing a name makes Add Row the default.
+        nameField(window)->setFocus();
+        QTest::keyClicks(nameField(window), "A");
+        QVERIFY(addRow->isDefault() && !deleteRow->isDefault());
+        QTest::keyClick(nameField(window), Qt::Key_Return);
+        QCOMPARE(window->wordwell()->count(), 51);
+        QCOMPARE(window->wordwell()->cell(0, 0), "A");
+
+        // Clicking a cell makes Delete Selected Row the default.
+        clickCell(view(window), 3, 1);
+        QVERIFY(deleteRow->isDefault() && !addRow->isDefault());
+        const QString clicked = window->wordwell()->cell(3, 0);
+        QTest::keyClick(view(window), Qt::Key_Return);
+        QCOMPARE(window->wordwell()->count(), 50);
+        QVERIFY(!text(window->wordwell()).join(u',').contains(clicked + u'/'));
+        QCOMPARE(counter(window), "50");
+    }
+
+    void deleteSelectedRow()
+    {
+        CapitalListWindow* window = freshWindow(Countries);
+        window->wordwell()->setRows(rows({{"A", "1"}, {"B", "2"}}));
+        button(window, "DeleteRow")->click();
+        QCOMPARE(window->wordwell()->count(), 2);
+
+        view(window)->selectRow(1);
+        button(window, "DeleteRow")->click();
+        QCOMPARE(text(window->wordwell()), QStringList{"A/1"});
+        QCOMPARE(counter(window), "1");
+        view(window)->selectRow(0);
+        button(window, "DeleteRow")->click();
+        QCOMPARE(window->wordwell()->count(), 0);
+        QCOMPARE(counter(window), "0");
+        QCOMPARE(window->NoRows, 0);
+        QVERIFY(m_desktop->confirmations.isEmpty());
+    }
+
+    void clearTable_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addRow("OK") << true;
+        QTest::addRow("Cancel") << false;
+    }
+    void clearTable()
+    {
+        QFETCH(bool, ok);
+        CapitalListWindow* window = freshWindow(States);
+        m_desktop->confirmAnswers = {ok};
+        button(window, "ClearTable")->click();
+        QCOMPARE(m_desktop->confirmations,
+                 QStringList{"Last chance - I'm going to clear the table!"});
+        QCOMPARE(window->wordwell()->count(), ok ? 0 : 50);
+        QCOMPARE(counter(window), ok ? "0" : "50");
+        QCOMPARE(window->NoRows, 50); // left as it was
+
+        // Cleared and saved, the next start shows an empty list, not the table.
+        window->close();
+        window = freshWindow(States);
+        QCOMPARE(window->wordwell()->count(), ok ? 0 : 50);
+        QCOMPARE(counter(window), ok ? "0" : "50");
+    }
+
+    void counterGroupsThousands()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 1233; ++i)
+            bytes += "n\tc\n";
+        testenv::writePreference(fileOf(Countries), bytes);
+        CapitalListWindow* window = freshWindow(Countries);
+        QCOMPARE(counter(window), "1,233");
+        nameField(window)->setText(QStringLiteral("x"));
+        button(window, "AddRow")->click();
+        QCOMPARE(counter(window), "1,234");
+        button(window, "UseDefaultList")->click();
+        QCOMPARE(counter(window), "193");
+    }
+
+    void capitalFieldTakesNineteenCharacters()
+    {
+        CapitalListWindow* window = shownWindow(States);
+        QLineEdit* capital = field(window, "NewCapital");
+        QTest::keyClicks(capital, "St. John's, D.C.-x y");
+        QCOMPARE(capital->text(), "St. John's, D.C.-x ");
+        capital->clear();
+        QTest::keyClicks(capital, "Rome");
+        QCOMPARE(capital->text(), "Rome");
+        // The name field has no limit.
+        const QString longName(300, u'n');
+        nameField(window)->setText(longName);
+        QCOMPARE(nameField(window)->text(), longName);
+    }
+
+    void inPlaceEditing()
+    {
+        CapitalListWindow* window = shownWindow(States);
+        window->wordwell()->setRows(rows({{"Zed", "Z"}, {"Alpha", "A"}}));
+        const QModelIndex cell = window->wordwell()->index(0, 1);
+        QCOMPARE(window->wordwell()->data(cell, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::Alignment(Qt::AlignCenter));
+
+        ListBox* list = view(window);
+        const QPoint at = list->visualRect(cell).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        auto* editor = list->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Zurich");
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits the edit once back in the event loop. Neither
+        // sorted nor counted.
+        QTRY_COMPARE(text(window->wordwell()), (QStringList{"Zed/Zurich", "Alpha/A"}));
+        QCOMPARE(counter(window), "50");
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("rect");
+        for (Kind kind : {States, Countries}) {
+            const char* tag = kind == States ? "states" : "countries";
+            const auto row = [&](const char* name, QRect rect) {
+                QTest::addRow("%s %s", tag, name) << kind << QString::fromLatin1(name) << rect;
+            };
+            row("Wordwell", {18, 36, 562, 169});
+            row("NumRows", {149, 226, 65, 20});
+            row("DeleteRow", {224, 327, 157, 20});
+            row("AddRow", {27, 327, 85, 20});
+            row(kind == States ? "NewState" : "NewCountry", {18, 288, 272, 22});
+            row("NewCapital", {291, 288, 289, 22});
+            row("Separator2", {18, 256, 560, 10});
+            row("ClearTable", {482, 226, 96, 20});
+            row("UseDefaultList", {291, 226, 120, 20});
+            row("StaticText4", {15, 16, 275, 20});
+            row("SortTable", kind == States ? QRect(484, 398, 96, 20) : QRect(490, 407, 96, 20));
+            row("LoadFile", kind == States ? QRect(286, 398, 80, 20) : QRect(270, 407, 80, 20));
+            row("SaveFile", kind == States ? QRect(388, 398, 80, 20) : QRect(378, 407, 80, 20));
+            row("CloseWindow",
+                kind == States ? QRect(464, 327, 104, 20) : QRect(471, 327, 104, 20));
+            row("Wordwell1", kind == States ? QRect(626, 42, 562, 178) : QRect(626, 36, 562, 169));
+        }
+    }
+    void geometry()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, control);
+        QFETCH(QRect, rect);
+        CapitalListWindow* window = freshWindow(kind);
+        auto* widget = window->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), rect);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->size(), QSize(596, 367));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(!window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(window->objectName(), kind == States ? "StateMaintenance" : "CountryMaintenance");
+        QCOMPARE(window->windowTitle(),
+                 kind == States ? "State Capital Maintenance" : "Country Capital Maintenance");
+        QCOMPARE(window->findChild<QLabel*>("StaticText2")->text(),
+                 kind == States ? "State" : "Country");
+    }
+
+    void closeSavesAndCloseWindowHides()
+    {
+        CapitalListWindow* window = freshWindow(Countries);
+        QCOMPARE(CountryMaintenance::instance(), window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        nameField(window)->setText(QStringLiteral("kept"));
+        window->wordwell()->setRows(rows({{"A", "B"}}));
+
+        button(window, "CloseWindow")->click();
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QFile::exists(preferences::filePath(fileOf(Countries))));
+        window->show();
+        QCOMPARE(nameField(window)->text(), "kept");
+
+        // The program closes the editors as it ends, hidden or not.
+        window->hide();
+        window->close();
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), QByteArray("A\tB\n"));
+        QCOMPARE(CountryMaintenance::instance(), window); // kept for the run
+    }
+
+    void unreadablePersistedFileFallsBackToTheTable()
+    {
+        QDir().mkpath(preferences::filePath(fileOf(States)));
+        CapitalListWindow* window = freshWindow(States);
+        QCOMPARE(window->wordwell()->count(), 50);
+        QCOMPARE(m_desktop->messages.size(), 1);
+    }
+
+    void failedSaveWarnsOnce()
+    {
+        // A directory where the file should be: every save fails.
+        const QString path = preferences::filePath(fileOf(States));
+        QDir().mkpath(path);
+        writeBytes(path + QStringLiteral("/inside"), "whole");
+        CapitalListWindow* window = freshWindow(States);
+        m_desktop->messages.clear();
+        window->savePersistedList();
+        window->savePersistedList();
+        window->close();
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(readBytes(path + QStringLiteral("/inside")), QByteArray("whole"));
+    }
+
+    void refusedSaveKeepsTheOldFile()
+    {
+        testenv::writePreference(fileOf(Countries), "Old\tFile\n");
+        QFile folder(preferences::folder());
+        const auto permissions = folder.permissions();
+        folder.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        const bool refused =
+            !QFile(preferences::filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+        CapitalListWindow* window = freshWindow(Countries);
+        window->wordwell()->setRows(rows({{"New", "List"}}));
+        window->savePersistedList();
+        window->savePersistedList();
+        folder.setPermissions(permissions);
+        QFile::remove(preferences::filePath(QStringLiteral("probe")));
+        if (!refused)
+            QSKIP("running with rights that ignore folder permissions");
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), QByteArray("Old\tFile\n"));
+        QCOMPARE(m_desktop->messages.size(), 1);
+    }
+
+private:
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_MAIN(ListsTest)
+#include "tst_lists.moc"
