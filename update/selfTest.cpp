@@ -4,7 +4,7 @@
 #include "platform/DefaultButtons.h"
 #include "update/updateWindow.h"
 
-#include <BuildSettings.h>
+#include "BuildSettings.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "update/VersionFile.h"
 #include "update/selfTest.h"
 
-#include <BuildSettings.h>
+#include "BuildSettings.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
