@@ -41,6 +41,11 @@ Window1* App::start()
     return m_window1;
 }
 
+Window1* App::mainWindow() const
+{
+    return m_window1.data();
+}
+
 void App::registerMenuHandlers()
 {
     const std::pair<const char*, void (App::*)()> handlers[] = {

@@ -15,7 +15,7 @@ public:
     // Creates the main window, registers the menu handlers and pre-loads the
     // list windows. The caller shows the main window.
     Window1* start();
-    Window1* mainWindow() const { return m_window1.data(); }
+    Window1* mainWindow() const;
 
     // Pre-loads both list windows so their lists are ready for the first test.
     void Event_Open();

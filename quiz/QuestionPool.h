@@ -32,16 +32,15 @@ Pool countriesPool();
 void fillPool(const Pool& pool, const RowsModel& list);
 
 // Shuffles into a uniformly random order (Fisher-Yates).
-template <typename T>
-void shuffle(std::vector<T>& items, QRandomGenerator& random)
+template <typename T> void shuffle(std::vector<T>& items, QRandomGenerator& random)
 {
     for (std::size_t i = items.size(); i > 1; --i)
         std::swap(items[i - 1], items[random.bounded(quint32(i))]);
 }
 
 struct Draw {
-    QString name;       // the state or country asked
-    QString capital;    // its capital, the correct answer
+    QString name;        // the state or country asked
+    QString capital;     // its capital, the correct answer
     QStringList choices; // ten capitals in random order, the correct one among them
 };
 

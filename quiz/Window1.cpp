@@ -1,8 +1,8 @@
 #include "quiz/Window1.h"
 
+#include "BuildSettings.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
-#include "platform/BuildSettings.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
@@ -88,8 +88,9 @@ void Window1::buildControls()
     m_chosenState->setReadOnly(true);
     m_staticText1 = controls::label(content, "StaticText1", tr("Select the capital of:"),
                                     {166, 82, 237, 20}, bold, Qt::AlignHCenter);
-    m_staticText2 = controls::label(content, "StaticText2", tr("Choose capital from drop-down menu"),
-                                    {166, 142, 237, 20}, bold, Qt::AlignHCenter);
+    m_staticText2 =
+        controls::label(content, "StaticText2", tr("Choose capital from drop-down menu"),
+                        {166, 142, 237, 20}, bold, Qt::AlignHCenter);
     m_enter = controls::button(content, "Enter", tr("My Answer"), {435, 181, 100, 20}, bold);
     m_staticText5 = controls::label(content, "StaticText5", tr("Points:"), {432, 56, 60, 20}, bold,
                                     Qt::AlignRight);
@@ -122,7 +123,8 @@ void Window1::buildControls()
     controls::makeRed(m_answer);
     m_label = controls::label(content, "Label", tr("Correct answer was"), {184, 226, 200, 20}, bold,
                               Qt::AlignHCenter);
-    m_nextQuestion = controls::button(content, "NextQuestion", tr("Next"), {435, 223, 100, 20}, bold);
+    m_nextQuestion =
+        controls::button(content, "NextQuestion", tr("Next"), {435, 223, 100, 20}, bold);
     m_timer2 = singleShotTimer(this, "Timer2", kTimer2Period);
     m_timer3 = singleShotTimer(this, "Timer3", kTimer3Period);
     m_testOver = controls::label(content, "TestOver", tr("Test Over!"), {423, 95, 119, 20},
@@ -145,8 +147,8 @@ void Window1::buildControls()
     m_states->setChecked(true);
 
     // Labels take no focus; the rest follow in the window's tab order.
-    QWidget* order[] = {m_chosenState, m_enter, m_quit, m_startTest, m_comboBox1,
-                        m_nextQuestion, m_kagi, m_states, m_countries};
+    QWidget* order[] = {m_chosenState,  m_enter, m_quit,   m_startTest, m_comboBox1,
+                        m_nextQuestion, m_kagi,  m_states, m_countries};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -307,7 +309,8 @@ void Window1::firstQuestionSteps()
 
 void Window1::HandleChoices()
 {
-    const Draw draw = drawQuestion(m_states->isChecked() ? statesPool() : countriesPool(), *m_random);
+    const Draw draw =
+        drawQuestion(m_states->isChecked() ? statesPool() : countriesPool(), *m_random);
     m_chosenState->setText(draw.name);
     Module1.CorrectAnswer = draw.capital;
     // Refilling an empty combo box selects its first row, which would set the

@@ -58,8 +58,7 @@ private:
     std::unique_ptr<Window1> m_window;
     QRandomGenerator m_random{20261212};
 
-    template <typename T>
-    T* control(const char* name)
+    template <typename T> T* control(const char* name)
     {
         auto* widget = m_window->findChild<T*>(QString::fromLatin1(name));
         Q_ASSERT(widget);
@@ -226,7 +225,8 @@ private Q_SLOTS:
         QVERIFY(!combo()->isEnabled());
         QCOMPARE(label("NPoints")->text(), QStringLiteral("0"));
         QCOMPARE(label("QuestionNo")->text(), QStringLiteral("0"));
-        for (const char* hidden : {"Banner", "Answer", "Label", "TestOver", "StaticText1", "StaticText2"})
+        for (const char* hidden :
+             {"Banner", "Answer", "Label", "TestOver", "StaticText1", "StaticText2"})
             QVERIFY2(label(hidden)->isHidden(), hidden);
         // The reset created both score tables, hidden.
         QVERIFY(StatesGameScores::exists() && StatesGameScores::instance()->isHidden());
@@ -243,7 +243,8 @@ private Q_SLOTS:
         m_window->close();
         QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("False\nCountries\n"));
         // Closing the main window also writes both lists.
-        QVERIFY(testenv::preferenceBytes("veltrano-statemaintenance.txt").startsWith("Alabama\tMontgomery\n"));
+        QVERIFY(testenv::preferenceBytes("veltrano-statemaintenance.txt")
+                    .startsWith("Alabama\tMontgomery\n"));
         QVERIFY(!testenv::preferenceBytes("veltrano-countrymaintenance.txt").isEmpty());
     }
 
