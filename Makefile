@@ -5,7 +5,7 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test sanitize bench deps configure clean
+.PHONY: all build run test sanitize bench package deps configure clean
 
 all: build
 
@@ -35,6 +35,10 @@ sanitize: deps
 bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	cmake --build $(BUILD) --target run-benchmarks
+
+# A Debian package of the program, its icon and desktop files (build/*.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

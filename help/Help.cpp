@@ -26,6 +26,7 @@ Help::Help()
 
     m_textArea = new QPlainTextEdit(content);
     m_textArea->setObjectName(QStringLiteral("TextArea1"));
+    m_textArea->setAccessibleName(tr("Help text"));
     m_textArea->setGeometry(20, 20, 360, 259);
     m_textArea->setFont(controls::systemFont());
     m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

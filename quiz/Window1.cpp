@@ -20,6 +20,7 @@
 #include "scores/StatesCongratulations.h"
 #include "scores/StatesGameScores.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -86,6 +87,7 @@ void Window1::buildControls()
 
     m_chosenState = controls::lineEdit(content, "ChosenState", {166, 104, 237, 26}, bold);
     m_chosenState->setReadOnly(true);
+    m_chosenState->setAccessibleName(tr("Question"));
     m_staticText1 = controls::label(content, "StaticText1", tr("Select the capital of:"),
                                     {166, 82, 237, 20}, bold, Qt::AlignHCenter);
     m_staticText2 =
@@ -111,6 +113,7 @@ void Window1::buildControls()
     m_comboBox1->setInsertPolicy(QComboBox::NoInsert);
     m_comboBox1->setCompleter(nullptr);
     m_comboBox1->setMaxVisibleItems(kChoices);
+    m_comboBox1->setAccessibleName(tr("Answer"));
     m_comboBox1->lineEdit()->setAccessibleName(tr("Answer"));
 
     m_staticText9 = controls::label(content, "StaticText9", tr("Answer:"), {428, 22, 64, 20}, bold,
@@ -136,6 +139,7 @@ void Window1::buildControls()
     m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
     m_groupBox1->setGeometry(39, 122, 90, 67);
     m_groupBox1->setFont(plain);
+    m_groupBox1->setAccessibleName(tr("Kind of test"));
     m_states = new QRadioButton(tr("States"), m_groupBox1);
     m_states->setObjectName(QStringLiteral("States"));
     m_states->setGeometry(44 - 39, 132 - 122, 75, 20);
@@ -346,12 +350,15 @@ void Window1::Enter_Action()
         m_banner->show();
         m_answer->show();
         m_label->show();
+        announce(m_banner);
+        announce(m_answer);
         Module1.Points -= 1;
         m_nPoints->setText(QString::number(Module1.Points));
     } else {
         m_timer2->start();
         m_banner->setText(tr("Excellent!"));
         m_banner->show();
+        announce(m_banner);
         Module1.Points += 5;
         m_nPoints->setText(QString::number(Module1.Points));
         if (Module1.SoundFlag)
@@ -374,6 +381,7 @@ void Window1::Enter_Action()
 void Window1::endTest()
 {
     m_testOver->show();
+    announce(m_testOver);
     if (textutil::sameText(m_comboBox1->currentText(), Module1.CorrectAnswer)) {
         m_comboBox1->clearEditText();
         m_comboBox1->setEnabled(false);
@@ -405,6 +413,14 @@ void Window1::endTest()
     m_staticText2->hide();
     if (!m_comboBox1->isEnabled())
         m_startTest->setFocus();
+}
+
+void Window1::announce(QLabel* feedback)
+{
+    // Screen readers speak alerts at once; a label merely becoming visible
+    // would go unnoticed by a player who cannot see it.
+    QAccessibleEvent alert(feedback, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void Window1::hideTestOver()

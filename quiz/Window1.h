@@ -67,6 +67,7 @@ private:
     void setSoundChecks();
     void setDefault(QPushButton* button, bool isDefault);
     void hideTestOver();
+    void announce(QLabel* feedback);
     void stopTimers();
     bool listFitsPool(int rows, int capacity, const QString& kind);
 

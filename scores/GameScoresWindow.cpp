@@ -29,7 +29,7 @@ GameScoresWindow::GameScoresWindow(const ScoresKind& kind)
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setDragEnabled(false);
     m_view->setColumnFractions(0.65, 0.35);
-    m_view->setAccessibleName(QString::fromLatin1(kind.listName));
+    m_view->setAccessibleName(windowTitle());
     // No scroll bars, so the heading and all ten rows must fit the box.
     QHeaderView* heading = m_view->horizontalHeader();
     heading->setFixedHeight(heading->sizeHint().height());

@@ -52,6 +52,7 @@ updateWindow::updateWindow()
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setAccessibleName(tr("Checking for updates"));
     ProgressBar1->setGeometry(20, 46, 260, 12);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);

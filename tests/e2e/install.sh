@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and starts the installed program:
+# its icon, desktop file and metainfo must be there and it must run on its own.
+#   install.sh BUILD_DIR
+set -euo pipefail
+
+# Inside the virtual display: start the installed program and quit it.
+run_installed() {
+    "$VELTRANO_PREFIX/bin/veltrano" &
+    local pid=$!
+    local window
+    window=$(xdotool search --sync --name '^Veltrano!$' | head -n 1)
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+q
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        return 1
+    fi
+    wait "$pid"
+}
+
+if [ "${1:-}" = --in-display ]; then
+    run_installed
+    exit
+fi
+
+build=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export VELTRANO_PREFIX="$work/prefix"
+
+cmake --install "$build" --prefix "$VELTRANO_PREFIX" >/dev/null
+for f in bin/veltrano \
+    share/applications/org.veltrano.Veltrano.desktop \
+    share/metainfo/org.veltrano.Veltrano.metainfo.xml \
+    share/icons/hicolor/scalable/apps/org.veltrano.Veltrano.svg; do
+    [ -e "$VELTRANO_PREFIX/$f" ] || {
+        echo "not installed: $f" >&2
+        exit 1
+    }
+done
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --in-display
+[ -s "$XDG_CONFIG_HOME/veltrano.plist" ] || {
+    echo "the installed program wrote no settings" >&2
+    exit 1
+}
+echo "installed and ran from $VELTRANO_PREFIX"
