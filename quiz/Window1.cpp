@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +59,8 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent), m_random(QRandomGenerat
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setMenuBar(menubars::buildMenuBar1(this));
     buildControls();
+    // Not resizable: the window keeps the size of its content and menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     AddMenuHandlers();
     Event_Open();
 }
