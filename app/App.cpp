@@ -108,36 +108,37 @@ void App::HelpShow()
 
 void App::MaintenanceShowStates()
 {
-    if (m_window1->testRunning()) {
-        desktop().message(m_window1, tr("No peeking during a test!"));
-        return;
-    }
-    StateMaintenance* window = StateMaintenance::instance();
-    window->move(window->x(), 70);
-    present(window);
+    showListWindow(StateMaintenance::instance());
 }
 
 void App::MaintenanceShowCountries()
+{
+    showListWindow(CountryMaintenance::instance());
+}
+
+void App::showListWindow(QWidget* window)
 {
     if (m_window1->testRunning()) {
         desktop().message(m_window1, tr("No peeking during a test!"));
         return;
     }
-    CountryMaintenance* window = CountryMaintenance::instance();
+    // Only the top edge moves: a list window keeps its left edge.
     window->move(window->x(), 70);
     present(window);
 }
 
 void App::ScoresShowStateScores()
 {
-    StatesGameScores* window = StatesGameScores::instance();
-    window->move(600, 70);
-    present(window);
+    showScoresWindow(StatesGameScores::instance());
 }
 
 void App::ScoresShowCountryScores()
 {
-    CountriesGameScores* window = CountriesGameScores::instance();
+    showScoresWindow(CountriesGameScores::instance());
+}
+
+void App::showScoresWindow(QWidget* window)
+{
     window->move(600, 70);
     present(window);
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
 class Window1;
 
 // The application object: starts the program and carries out the commands
@@ -34,6 +35,8 @@ public:
 private:
     void registerMenuHandlers();
     void setSoundFlag(bool on);
+    void showListWindow(QWidget* window);
+    void showScoresWindow(QWidget* window);
     // As the program ends, the list windows close, each saving its list.
     void closeListWindows();
 

@@ -3,6 +3,7 @@
 # its icon, desktop file and metainfo must be there and it must run on its own.
 #   install.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
 # Inside the virtual display: start the installed program and quit it.
 run_installed() {
@@ -10,17 +11,7 @@ run_installed() {
     local pid=$!
     local window
     window=$(xdotool search --sync --name '^Veltrano!$' | head -n 1)
-    xdotool windowfocus --sync "$window"
-    xdotool key ctrl+q
-    for _ in $(seq 1 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        kill "$pid"
-        return 1
-    fi
-    wait "$pid"
+    quit_program "$window" "$pid"
 }
 
 if [ "${1:-}" = --in-display ]; then
@@ -44,10 +35,7 @@ for f in bin/veltrano \
     }
 done
 
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+use_scratch_home "$work"
 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --in-display
 [ -s "$XDG_CONFIG_HOME/veltrano.plist" ] || {
     echo "the installed program wrote no settings" >&2

@@ -3,6 +3,7 @@
 # checks every file the program wrote, byte for byte.
 #   play.sh PROGRAM EXPECTED_DIR
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
 # Inside the virtual display: start the program and play.
 play() {
@@ -30,19 +31,7 @@ play() {
     xdotool type --delay 20 Tester
     xdotool key Return
     sleep 0.5
-    # Quit works from any window of the program; give the main one the keyboard.
-    xdotool windowfocus --sync "$window"
-    xdotool key ctrl+q
-    for _ in $(seq 1 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "the program did not quit on Ctrl+Q" >&2
-        kill "$pid"
-        return 1
-    fi
-    wait "$pid"
+    quit_program "$window" "$pid"
 }
 
 if [ "${1:-}" = --in-display ]; then
@@ -54,11 +43,8 @@ program=$(realpath "$1")
 expected=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 export VELTRANO_PROGRAM="$program" VELTRANO_WORK="$work"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+use_scratch_home "$work"
 
 # A States list in which every capital is "Capital", so typing it is always right.
 for i in $(seq 1 29); do printf 'State %02d\tCapital\n' "$i"; done >"$XDG_CONFIG_HOME/veltrano-statemaintenance.txt"
