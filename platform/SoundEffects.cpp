@@ -4,17 +4,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// Sounds hold Qt objects, which must go before the application object does.
-void unloadAll()
-{
-    Laser().unload();
-    OK3().unload();
-    APPLAUSELOOP().unload();
-}
-
-} // namespace
 
 SoundEffect::SoundEffect(QString fileName) : m_fileName(std::move(fileName)) {}
 
@@ -25,7 +14,8 @@ void SoundEffect::play()
     if (!m_loaded) {
         m_loaded = true;
         static const bool registered = [] {
-            qAddPostRoutine(unloadAll);
+            // Sounds hold Qt objects, which must go before the application does.
+            qAddPostRoutine(unloadSoundEffects);
             return true;
         }();
         Q_UNUSED(registered);
@@ -57,4 +47,11 @@ SoundEffect& APPLAUSELOOP()
 {
     static SoundEffect sound(QStringLiteral("APPLAUSE LOOP.wav"));
     return sound;
+}
+
+void unloadSoundEffects()
+{
+    Laser().unload();
+    OK3().unload();
+    APPLAUSELOOP().unload();
 }

@@ -31,3 +31,7 @@ SoundEffect& Laser();
 SoundEffect& OK3();
 // The applause for a top-ten score.
 SoundEffect& APPLAUSELOOP();
+
+// Drops the three loaded sounds; the next play loads afresh. Needed when the
+// desktop that loaded them goes away (tests install one per case).
+void unloadSoundEffects();

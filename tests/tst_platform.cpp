@@ -179,20 +179,17 @@ private Q_SLOTS:
     void soundsLoadOnceAndPlayEachTime()
     {
         FakeDesktop fake;
-        OK3().unload();
         OK3().play();
         OK3().play();
         QCOMPARE(fake.soundsLoaded, QStringList{QStringLiteral("OK3.wav")});
         QCOMPARE(fake.soundsPlayed.size(), 2);
 
+        // A sound that cannot be loaded is tried once and stays silent.
         fake.soundsLoad = false;
-        Laser().unload();
         Laser().play();
         Laser().play();
         QCOMPARE(fake.soundsLoaded.count(QStringLiteral("Laser.wav")), 1);
         QCOMPARE(fake.soundsPlayed.count(QStringLiteral("Laser.wav")), 0);
-        OK3().unload();
-        Laser().unload();
     }
 };
 

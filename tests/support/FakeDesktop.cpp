@@ -1,5 +1,7 @@
 #include "support/FakeDesktop.h"
 
+#include "platform/SoundEffects.h"
+
 #include <QPrinter>
 
 namespace {
@@ -22,13 +24,17 @@ T takeFirstOr(QList<T>& answers, T fallback)
 
 } // namespace
 
+// Sounds loaded through another desktop must not play into this one, nor
+// outlive it.
 FakeDesktop::FakeDesktop()
 {
+    unloadSoundEffects();
     setDesktop(this);
 }
 
 FakeDesktop::~FakeDesktop()
 {
+    unloadSoundEffects();
     setDesktop(nullptr);
 }
 
