@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "BuildSettings.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
@@ -14,7 +15,9 @@
 #include "update/selfTest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QWidget>
 
 namespace {
@@ -30,6 +33,14 @@ void present(QWidget* window)
 } // namespace
 
 App::App(QObject* parent) : QObject(parent) {}
+
+void App::describeApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Veltrano"));
+    QApplication::setApplicationVersion(QString::fromLatin1(buildsettings::kShortVersion));
+    QApplication::setDesktopFileName(QStringLiteral("org.veltrano.Veltrano"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/veltrano.svg")));
+}
 
 Window1* App::start()
 {

@@ -13,6 +13,9 @@ class App : public QObject {
 public:
     explicit App(QObject* parent = nullptr);
 
+    // Name, version, desktop entry and icon of the running application.
+    static void describeApplication();
+
     // Creates the main window, registers the menu handlers and pre-loads the
     // list windows. The caller shows the main window.
     Window1* start();

@@ -1,0 +1,484 @@
+#include "app/App.h"
+#include "help/AboutBox.h"
+#include "help/Help.h"
+#include "lists/CountryMaintenance.h"
+#include "lists/StateMaintenance.h"
+#include "platform/MenuBars.h"
+#include "platform/Preferences.h"
+#include "platform/RowsModel.h"
+#include "platform/SoundEffects.h"
+#include "quiz/Module1.h"
+#include "quiz/QuestionPool.h"
+#include "quiz/Window1.h"
+#include "scores/CountriesCongratulations.h"
+#include "scores/CountriesGameScores.h"
+#include "scores/StatesCongratulations.h"
+#include "scores/StatesGameScores.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+#include "update/selfTest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kNoPeeking = QStringLiteral("No peeking during a test!");
+
+QWidget* listWindow(bool states)
+{
+    if (states)
+        return StateMaintenance::instance();
+    return CountryMaintenance::instance();
+}
+
+QWidget* scoreWindow(bool states)
+{
+    if (states)
+        return StatesGameScores::instance();
+    return CountriesGameScores::instance();
+}
+
+bool scoreWindowExists(bool states)
+{
+    return states ? StatesGameScores::exists() : CountriesGameScores::exists();
+}
+
+QByteArray tenScores(const QByteArray& name, const char* lineEnd)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 10; ++i)
+        bytes += name + '\t' + QByteArray::number(90 - i * 5) + lineEnd;
+    return bytes;
+}
+
+// Deletes windows whose close box has discarded them.
+void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            names.append(widget->objectName());
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class AppTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<App> m_app;
+    QPointer<Window1> m_window;
+    QRandomGenerator m_random{19990817};
+
+    void startApp()
+    {
+        m_app = std::make_unique<App>();
+        m_window = m_app->start();
+        m_window->setRandomSource(&m_random);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    }
+
+    void trigger(const char* item)
+    {
+        QAction* action = menubars::item(m_window, item);
+        QVERIFY2(action, item);
+        action->trigger();
+    }
+
+    QPushButton* button(const char* name)
+    {
+        return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+
+    bool checked(const char* item) { return menubars::item(m_window, item)->isChecked(); }
+
+    // Types the capital, or a text that is surely wrong, and presses "My Answer".
+    void answer(bool right)
+    {
+        auto* box = m_window->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        box->setEditText(right ? Module1.CorrectAnswer : QStringLiteral("Atlantis"));
+        QVERIFY(button("Enter")->isEnabled());
+        button("Enter")->click();
+    }
+
+    static void forgetSounds()
+    {
+        // A loaded sound records into the desktop that loaded it.
+        Laser().unload();
+        OK3().unload();
+        APPLAUSELOOP().unload();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+
+    void init()
+    {
+        testenv::clearPreferences();
+        Module1.reset();
+        forgetSounds();
+        m_desktop = std::make_unique<FakeDesktop>();
+    }
+
+    void cleanup()
+    {
+        delete m_window.data();
+        StatesCongratulations::destroy();
+        CountriesCongratulations::destroy();
+        StatesGameScores::destroy();
+        CountriesGameScores::destroy();
+        StateMaintenance::destroy();
+        CountryMaintenance::destroy();
+        SingleInstance<Help>::destroy();
+        SingleInstance<AboutBox>::destroy();
+        SingleInstance<selfTest>::destroy();
+        flushDeferredDeletes();
+        m_app.reset();
+        forgetSounds();
+        m_desktop.reset();
+        // Nothing may outlive the case: the next one starts from no windows.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(widget->parentWidget(), qPrintable(widget->objectName()));
+    }
+
+    void startUpShowsOnlyTheMainWindow()
+    {
+        startApp();
+        QCOMPARE(visibleWindows(), QStringList{"Window1"});
+        QVERIFY(StateMaintenance::exists() && CountryMaintenance::exists());
+        QCOMPARE(StateMaintenance::instance()->wordwell()->count(), 50);
+        QCOMPARE(CountryMaintenance::instance()->wordwell()->count(), 193);
+        QVERIFY(StatesGameScores::exists() && CountriesGameScores::exists());
+        QCOMPARE(StatesGameScores::instance()->list()->count(), 10);
+        QCOMPARE(CountriesGameScores::instance()->list()->count(), 10);
+        // Nothing of the start-up makes a sound.
+        QVERIFY(m_desktop->soundsLoaded.isEmpty());
+    }
+
+    void maintenanceRefusedDuringATest_data()
+    {
+        QTest::addColumn<bool>("states");
+        QTest::addColumn<QByteArray>("item");
+        QTest::addRow("states") << true << QByteArray("MaintenanceShowStates");
+        QTest::addRow("countries") << false << QByteArray("MaintenanceShowCountries");
+    }
+    void maintenanceRefusedDuringATest()
+    {
+        QFETCH(bool, states);
+        QFETCH(QByteArray, item);
+        startApp();
+        QWidget* list = listWindow(states);
+        list->move(123, 400);
+
+        button("StartTest")->click();
+        QVERIFY(m_window->testRunning());
+        trigger(item.constData());
+        QCOMPARE(m_desktop->messages, QStringList{kNoPeeking});
+        QVERIFY(list->isHidden());
+
+        button("Quit")->click();
+        trigger(item.constData());
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->pos(), QPoint(123, 70));
+        QCOMPARE(listWindow(states), list);
+    }
+
+    void maintenanceAfterATestEnds()
+    {
+        testenv::writePreference("veltrano.plist", "False\nStates\n");
+        startApp();
+        button("StartTest")->click();
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            answer(false);
+            if (question < kQuestionsPerTest) {
+                trigger("MaintenanceShowCountries");
+                button("NextQuestion")->click();
+            }
+        }
+        QCOMPARE(m_desktop->messages.size(), kQuestionsPerTest - 1);
+        trigger("MaintenanceShowCountries");
+        QCOMPARE(m_desktop->messages.size(), kQuestionsPerTest - 1);
+        QVERIFY(CountryMaintenance::instance()->isVisible());
+        QCOMPARE(CountryMaintenance::instance()->y(), 70);
+    }
+
+    void soundItemsCarryOneCheckMark()
+    {
+        testenv::writePreference("veltrano.plist", "False\nStates\n");
+        startApp();
+        QVERIFY(!Module1.SoundFlag);
+        QVERIFY(checked("SoundSoundOff") && !checked("SoundSoundOn"));
+        const std::pair<const char*, bool> steps[] = {
+            {"SoundSoundOff", false}, {"SoundSoundOn", true},   {"SoundSoundOn", true},
+            {"SoundSoundOff", false}, {"SoundSoundOff", false}, {"SoundSoundOn", true},
+        };
+        for (const auto& [item, on] : steps) {
+            trigger(item);
+            QCOMPARE(Module1.SoundFlag, on);
+            QCOMPARE(checked("SoundSoundOn"), on);
+            QCOMPARE(checked("SoundSoundOff"), !on);
+        }
+        // The choice reaches the settings only when the main window closes.
+        QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("False\nStates\n"));
+        m_window->close();
+        QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("True\nStates\n"));
+    }
+
+    void scoreCommands_data()
+    {
+        QTest::addColumn<bool>("states");
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QString>("fileName");
+        QTest::addRow("states") << true << QByteArray("ScoresShowStateScores")
+                                << "veltrano-statesshighscores.txt";
+        QTest::addRow("countries")
+            << false << QByteArray("ScoresShowCountryScores") << "veltrano-countrieshighscores.txt";
+    }
+    void scoreCommands()
+    {
+        QFETCH(bool, states);
+        QFETCH(QByteArray, item);
+        QFETCH(QString, fileName);
+        startApp();
+        QPointer<QWidget> first = scoreWindow(states);
+        trigger(item.constData());
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->pos(), QPoint(600, 70));
+
+        // Shown and moved away, it comes back to its place, the same window.
+        first->move(20, 300);
+        trigger(item.constData());
+        QCOMPARE(scoreWindow(states), first.data());
+        QCOMPARE(first->pos(), QPoint(600, 70));
+
+        // The close box discards it; the next command reads the file again.
+        first->close();
+        flushDeferredDeletes();
+        QVERIFY(first.isNull());
+        QVERIFY(!scoreWindowExists(states));
+        testenv::writePreference(fileName, tenScores("Reloaded", "\n"));
+        trigger(item.constData());
+        QVERIFY(scoreWindowExists(states));
+        QWidget* second = scoreWindow(states);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->pos(), QPoint(600, 70));
+        auto* table =
+            states ? StatesGameScores::instance()->list() : CountriesGameScores::instance()->list();
+        QCOMPARE(table->cell(0, 0), QStringLiteral("Reloaded"));
+        QCOMPARE(table->cell(9, 1), QStringLiteral("45"));
+    }
+
+    void quitSavesLikeClosing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("File menu Quit") << "menu";
+        QTest::addRow("Ctrl+Q in the main window") << "key";
+        QTest::addRow("Ctrl+Q in a high-score window") << "key elsewhere";
+        QTest::addRow("close box") << "close";
+    }
+    void quitSavesLikeClosing()
+    {
+        QFETCH(QString, how);
+        // Lists read with CR LF and written with LF show that they were saved.
+        testenv::writePreference("veltrano-statemaintenance.txt",
+                                 "Ohio\tColumbus\r\nUtah\tSalt\r\n");
+        testenv::writePreference("veltrano-countrymaintenance.txt", "Peru\tLima\r\n");
+        const QByteArray statesScores = tenScores("Ann", "\r\n");
+        const QByteArray countriesScores = tenScores("Bob", "\r\n");
+        testenv::writePreference("veltrano-statesshighscores.txt", statesScores);
+        testenv::writePreference("veltrano-countrieshighscores.txt", countriesScores);
+        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+        for (const char* name :
+             {"veltrano-statesshighscores.txt", "veltrano-countrieshighscores.txt"}) {
+            QFile file(preferences::filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+
+        startApp();
+        StateMaintenance::instance()->wordwell()->setCell(1, 1, QStringLiteral("Salt Lake City"));
+        trigger("SoundSoundOff");
+        m_window->findChild<QRadioButton*>(QStringLiteral("Countries"))->click();
+
+        if (how == "menu") {
+            trigger("FileQuit");
+        } else if (how == "close") {
+            m_window->close();
+        } else {
+            QWidget* target = m_window;
+            if (how == "key elsewhere") {
+                trigger("ScoresShowStateScores");
+                target = StatesGameScores::instance();
+            }
+            target->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(target));
+            QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+        }
+        flushDeferredDeletes();
+        QVERIFY(m_window.isNull());
+
+        QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("False\nCountries\n"));
+        QCOMPARE(testenv::preferenceBytes("veltrano-statemaintenance.txt"),
+                 QByteArray("Ohio\tColumbus\nUtah\tSalt Lake City\n"));
+        QCOMPARE(testenv::preferenceBytes("veltrano-countrymaintenance.txt"),
+                 QByteArray("Peru\tLima\n"));
+        // Scores were saved as they changed; quitting leaves their files alone.
+        QCOMPARE(testenv::preferenceBytes("veltrano-statesshighscores.txt"), statesScores);
+        QCOMPARE(testenv::preferenceBytes("veltrano-countrieshighscores.txt"), countriesScores);
+        for (const char* name :
+             {"veltrano-statesshighscores.txt", "veltrano-countrieshighscores.txt"}) {
+            const QFileInfo info(preferences::filePath(QLatin1String(name)));
+            QCOMPARE(info.lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+        }
+    }
+
+    void soundsOfATest_data()
+    {
+        QTest::addColumn<int>("soundOnFrom");
+        // The question from whose answer on sound is on; 0: never.
+        QTest::addRow("on") << 1;
+        QTest::addRow("off through the menu") << 0;
+        QTest::addRow("switched on mid-test") << 6;
+    }
+    void soundsOfATest()
+    {
+        QFETCH(int, soundOnFrom);
+        startApp();
+        if (soundOnFrom != 1)
+            trigger("SoundSoundOff");
+        button("StartTest")->click();
+        QStringList expected;
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            if (question == soundOnFrom && question > 1)
+                trigger("SoundSoundOn");
+            // Every third answer is wrong: 14 right and 6 wrong make 64 points.
+            const bool right = question % 3 != 0;
+            answer(right);
+            if (soundOnFrom > 0 && question >= soundOnFrom)
+                expected.append(right ? "OK3.wav" : "Laser.wav");
+            // The last answer reaches the table: applause before the name entry.
+            if (question == kQuestionsPerTest && soundOnFrom > 0)
+                expected.append("APPLAUSE LOOP.wav");
+            QCOMPARE(m_desktop->soundsPlayed, expected);
+            if (question < kQuestionsPerTest)
+                button("NextQuestion")->click();
+        }
+        QCOMPARE(Module1.Points, 64);
+        QVERIFY(StatesCongratulations::exists() && StatesCongratulations::instance()->isVisible());
+    }
+
+    void commandsInAnyOrder()
+    {
+        startApp();
+        const QStringList singles = {"StateMaintenance",
+                                     "CountryMaintenance",
+                                     "StatesGameScores",
+                                     "CountriesGameScores",
+                                     "Help",
+                                     "AboutBox",
+                                     "selfTest"};
+        const char* sequence[] = {
+            "MaintenanceShowStates",
+            "ScoresShowStateScores",
+            "HelpShow",
+            "StartTest", // hides the list window
+            "MaintenanceShowCountries",
+            "ScoresShowCountryScores",
+            "VeltranoHelpAbout",
+            "CheckForUpdateCheckNow",
+            "close StatesGameScores",
+            "close Help",
+            "ScoresShowStateScores",
+            "SoundSoundOff",
+            "MaintenanceShowStates",
+            "Quit", // abandons the test and hides the score windows
+            "MaintenanceShowStates",
+            "MaintenanceShowCountries",
+            "HelpShow",
+            "close AboutBox",
+            "close selfTest",
+            "VeltranoHelpAbout",
+            "CheckForUpdateCheckNow",
+            "ScoresShowCountryScores",
+            "SoundSoundOn",
+            "HelpShow",
+            "MaintenanceShowCountries",
+        };
+        for (const char* step : sequence) {
+            const QString command = QString::fromLatin1(step);
+            if (command == "StartTest" || command == "Quit") {
+                button(step)->click();
+            } else if (command.startsWith("close ")) {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (widget->objectName() == command.mid(6))
+                        widget->close();
+            } else {
+                trigger(step);
+            }
+            flushDeferredDeletes();
+            for (const QString& name : singles) {
+                int count = 0;
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    count += widget->objectName() == name;
+                QVERIFY2(count <= 1, qPrintable(name + " after " + command));
+            }
+            if (command == "StartTest")
+                QVERIFY(StateMaintenance::instance()->isHidden());
+        }
+        QCOMPARE(m_desktop->messages, QStringList({kNoPeeking, kNoPeeking}));
+        QCOMPARE(visibleWindows(),
+                 QStringList({"AboutBox", "CountriesGameScores", "CountryMaintenance", "Help",
+                              "StateMaintenance", "Window1", "selfTest"}));
+        QVERIFY(!m_window->testRunning());
+    }
+
+    void helpAboutAndCheckNow()
+    {
+        startApp();
+        trigger("HelpShow");
+        QVERIFY(SingleInstance<Help>::exists());
+        Help* help = Help::instance();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->pos(), QPoint(50, 70));
+        help->move(300, 300);
+        trigger("HelpShow");
+        QCOMPARE(Help::instance(), help);
+        QCOMPARE(help->pos(), QPoint(50, 70));
+
+        trigger("VeltranoHelpAbout");
+        AboutBox* about = AboutBox::instance();
+        QVERIFY(about->isVisible());
+        trigger("VeltranoHelpAbout");
+        QCOMPARE(AboutBox::instance(), about);
+
+        trigger("CheckForUpdateCheckNow");
+        selfTest* check = selfTest::instance();
+        QVERIFY(check->isVisible());
+        trigger("CheckForUpdateCheckNow");
+        QCOMPARE(selfTest::instance(), check);
+        // Showing the window starts no check by itself.
+        QVERIFY(m_desktop->questions.isEmpty());
+    }
+};
+
+QTEST_MAIN(AppTest)
+#include "tst_app.moc"
