@@ -2,10 +2,12 @@
 # what is missing, configures and builds first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test sanitize bench deps configure clean
+.PHONY: all build run test sanitize bench fuzz deps configure clean
 
 all: build
 
@@ -36,5 +38,13 @@ bench: build
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	cmake --build $(BUILD) --target run-benchmarks
 
+# The parsers under libFuzzer, in a clang tree of their own, FUZZ_SECONDS each.
+fuzz:
+	@bash scripts/install-deps --fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVELTRANO_SANITIZE=ON -DVELTRANO_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run-fuzzers $(FUZZ_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
