@@ -1,0 +1,86 @@
+// Capital list files: reading any bytes, and writing rows then reading them
+// back.
+#include "FuzzCheck.h"
+
+#include "lists/ListFile.h"
+#include "platform/TextFile.h"
+#include "platform/TextUtil.h"
+
+#include <QBuffer>
+
+namespace {
+
+bool isClean(const QString& cell)
+{
+    return !cell.contains(u'\t') && !cell.contains(u'\r') && !cell.contains(u'\n');
+}
+
+// What is written must read back row for row. Cells never hold TAB, CR or LF,
+// so every written line holds exactly one TAB and none is empty, not even the
+// lone TAB of a row whose two cells are empty.
+void checkRoundTrip(const listfile::Rows& rows)
+{
+    const QStringList lines = listfile::toLines(rows);
+    for (const QString& line : lines)
+        FUZZ_CHECK(line.count(u'\t') == 1);
+    FUZZ_CHECK(listfile::parseBytes(textfile::joinLines(lines)) == rows);
+}
+
+void checkReading(const QByteArray& bytes)
+{
+    const listfile::Rows rows = listfile::parseBytes(bytes);
+    for (const listfile::Row& row : rows)
+        FUZZ_CHECK(isClean(row[0]) && isClean(row[1]));
+
+    // The same rows however the text arrives.
+    FUZZ_CHECK(listfile::parseText(QString::fromUtf8(bytes)) == rows);
+    QByteArray copy(bytes.constData(), bytes.size());
+    QBuffer device(&copy);
+    FUZZ_CHECK(device.open(QIODevice::ReadOnly));
+    FUZZ_CHECK(listfile::readRows(device) == rows);
+
+    // Against the line splitter of the other files: one row per line up to
+    // the first empty line, cells being the first two TAB fields.
+    const QStringList lines = textfile::splitLines(bytes);
+    qsizetype count = 0;
+    while (count < lines.size() && !lines[count].isEmpty())
+        ++count;
+    FUZZ_CHECK(qsizetype(rows.size()) == count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const listfile::Row& row = rows[std::size_t(i)];
+        FUZZ_CHECK(row[0] == textutil::field(lines[i], u'\t', 0));
+        FUZZ_CHECK(row[1] == textutil::field(lines[i], u'\t', 1));
+        FUZZ_CHECK(listfile::parseLine(lines[i]) == row);
+    }
+
+    checkRoundTrip(rows);
+}
+
+// Rows as an editor can hold them: any text, empty cells included, with TAB,
+// CR and LF replaced the way the editors replace them. The cells are the
+// input's pieces between 0x1F bytes, two to a row.
+void checkEditedRows(const QByteArray& bytes)
+{
+    const QList<QByteArray> pieces = bytes.split('\x1f');
+    listfile::Rows rows;
+    for (qsizetype i = 0; i < pieces.size(); i += 2) {
+        const QString name = QString::fromUtf8(pieces[i]);
+        const QString capital =
+            i + 1 < pieces.size() ? QString::fromUtf8(pieces[i + 1]) : QString();
+        const listfile::Row row{textutil::cellText(name), textutil::cellText(capital)};
+        FUZZ_CHECK(row[0].size() == name.size() && row[1].size() == capital.size());
+        FUZZ_CHECK(isClean(row[0]) && isClean(row[1]));
+        rows.push_back(row);
+    }
+    checkRoundTrip(rows);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = fuzzcheck::bytes(data, size);
+    checkReading(bytes);
+    checkEditedRows(bytes);
+    return 0;
+}
