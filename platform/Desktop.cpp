@@ -1,38 +1,20 @@
 #include "platform/Desktop.h"
 
+#include "platform/SoundModuleLoader.h"
+
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTextDocument>
 
 namespace {
 
 Desktop* g_replacement = nullptr;
-
-class EffectOutput final : public SoundOutput {
-public:
-    explicit EffectOutput(const QUrl& source)
-    {
-        m_effect.setSource(source);
-    }
-    void play() override
-    {
-        // A sound still loading plays once it is ready; a damaged one never.
-        if (m_effect.status() != QSoundEffect::Error)
-            m_effect.play();
-    }
-
-private:
-    QSoundEffect m_effect;
-};
 
 } // namespace
 
@@ -125,7 +107,12 @@ QDateTime QtDesktop::now()
 std::unique_ptr<SoundOutput> QtDesktop::loadSound(const QString& fileName)
 {
     const QString path = QStringLiteral(":/sounds/") + fileName;
-    if (!QFile::exists(path) || QMediaDevices::defaultAudioOutput().isNull())
+    if (!QFile::exists(path))
         return nullptr;
-    return std::make_unique<EffectOutput>(QUrl(QStringLiteral("qrc") + path));
+    // Opened once, at the first sound: a missing module means a silent program.
+    static const soundmodule::CreateSound create = soundmodule::load(soundmodule::searchDirs());
+    if (!create)
+        return nullptr;
+    const QUrl source(QStringLiteral("qrc") + path);
+    return std::unique_ptr<SoundOutput>(create(&source));
 }

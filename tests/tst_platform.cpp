@@ -2,6 +2,7 @@
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
+#include "platform/SoundModuleLoader.h"
 #include "platform/TextFile.h"
 #include "platform/TextUtil.h"
 #include "support/FakeDesktop.h"
@@ -104,8 +105,10 @@ private Q_SLOTS:
     void saveLinesWritesExactBytes()
     {
         const QString path = preferences::filePath(QStringLiteral("x.txt"));
-        QVERIFY(textfile::saveLines(path, {QStringLiteral("Ohio\tColumbus"), QStringLiteral("\t")}));
-        QCOMPARE(testenv::preferenceBytes(QStringLiteral("x.txt")), QByteArray("Ohio\tColumbus\n\t\n"));
+        QVERIFY(
+            textfile::saveLines(path, {QStringLiteral("Ohio\tColumbus"), QStringLiteral("\t")}));
+        QCOMPARE(testenv::preferenceBytes(QStringLiteral("x.txt")),
+                 QByteArray("Ohio\tColumbus\n\t\n"));
         QCOMPARE(textfile::readFile(path).lines,
                  (QStringList{QStringLiteral("Ohio\tColumbus"), QStringLiteral("\t")}));
     }
@@ -190,6 +193,41 @@ private Q_SLOTS:
         Laser().play();
         QCOMPARE(fake.soundsLoaded.count(QStringLiteral("Laser.wav")), 1);
         QCOMPARE(fake.soundsPlayed.count(QStringLiteral("Laser.wav")), 0);
+    }
+
+    void realDesktopIsSilentWithoutTheSoundModule()
+    {
+        // The module is built beside the program, not beside this test.
+        QVERIFY(QFile::exists(QStringLiteral(":/sounds/Laser.wav")));
+        QtDesktop real;
+        QVERIFY(!real.loadSound(QStringLiteral("Laser.wav")));
+        QVERIFY(!real.loadSound(QStringLiteral("Laser.wav")));
+        QVERIFY(!real.loadSound(QStringLiteral("missing.wav")));
+    }
+
+    void soundModuleOpensOnlyFromTheGivenFolders()
+    {
+        const QFileInfo built(QStringLiteral(VELTRANO_SOUND_MODULE));
+        QTemporaryDir empty;
+        QTemporaryDir damaged;
+        QVERIFY(empty.isValid() && damaged.isValid());
+        QFile notALibrary(damaged.filePath(built.fileName()));
+        QVERIFY(notALibrary.open(QIODevice::WriteOnly));
+        notALibrary.write("not a library");
+        notALibrary.close();
+
+        QVERIFY(!soundmodule::load({}));
+        QVERIFY(!soundmodule::load({empty.path(), damaged.path()}));
+        const soundmodule::CreateSound create =
+            soundmodule::load({empty.path(), damaged.path(), built.absolutePath()});
+        QVERIFY(create);
+
+        // Null without an audio device; else a sound that plays without blocking.
+        const QUrl source(QStringLiteral("qrc:/sounds/OK3.wav"));
+        const std::unique_ptr<SoundOutput> output(create(&source));
+        if (output)
+            output->play();
+        QCOMPARE(create(nullptr), nullptr);
     }
 };
 

@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and starts the installed program:
-# its icon, desktop file and metainfo must be there and it must run on its own.
+# its icon, desktop file, metainfo and sound module must be there, it must run
+# on its own, and its first sound must open the installed module.
 #   install.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-# Inside the virtual display: start the installed program and quit it.
+# Inside the virtual display: start the installed program, give one wrong
+# answer (sound is on at first start) and quit it.
 run_installed() {
     "$VELTRANO_PREFIX/bin/veltrano" &
     local pid=$!
     local window
     window=$(xdotool search --sync --name '^Veltrano!$' | head -n 1)
+    if grep -q libveltrano-sound "/proc/$pid/maps"; then
+        echo "the sound module was opened before any sound" >&2
+        exit 1
+    fi
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+    xdotool key Return # Start Test
+    sleep 0.2
+    xdotool type --delay 20 Nowhere
+    xdotool key Return # My Answer
+    local opened=
+    for _ in $(seq 1 50); do
+        grep -q "$VELTRANO_MODULE" "/proc/$pid/maps" && opened=yes && break
+        sleep 0.1
+    done
+    if [ -z "$opened" ]; then
+        echo "the installed program did not open $VELTRANO_MODULE" >&2
+        exit 1
+    fi
     quit_program "$window" "$pid"
 }
 
@@ -25,6 +46,13 @@ trap 'rm -rf "$work"' EXIT
 export VELTRANO_PREFIX="$work/prefix"
 
 cmake --install "$build" --prefix "$VELTRANO_PREFIX" >/dev/null
+# The library folder depends on the platform (lib, lib64, lib/<triplet>).
+VELTRANO_MODULE=$(find "$VELTRANO_PREFIX" -path '*/veltrano/libveltrano-sound.so' | head -n 1)
+[ -n "$VELTRANO_MODULE" ] || {
+    echo "not installed: the sound module" >&2
+    exit 1
+}
+export VELTRANO_MODULE
 for f in bin/veltrano \
     share/applications/org.veltrano.Veltrano.desktop \
     share/metainfo/org.veltrano.Veltrano.metainfo.xml \
