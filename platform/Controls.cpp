@@ -35,8 +35,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     return widget;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text,
-                    const QRect& geometry, const QFont& font)
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                    const QFont& font)
 {
     auto* widget = new QPushButton(text, parent);
     widget->setObjectName(QString::fromLatin1(name));

@@ -18,8 +18,8 @@ QFont systemFont(bool bold = false);
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
               const QFont& font, Qt::Alignment alignment = Qt::AlignLeft);
-QPushButton* button(QWidget* parent, const char* name, const QString& text,
-                    const QRect& geometry, const QFont& font);
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                    const QFont& font);
 QLineEdit* lineEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
 
 // Red feedback text of the main window.

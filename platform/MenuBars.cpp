@@ -5,10 +5,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace menubars {
@@ -135,8 +135,7 @@ QMenuBar* buildMenuBar1(QWidget* window)
              {"VeltranoHelpAbout", "About...", nullptr, nullptr}});
     for (const char* name : {"SoundSoundOn", "SoundSoundOff"})
         bar->findChild<QAction*>(QString::fromLatin1(name))->setCheckable(true);
-    bar->findChild<QAction*>(QStringLiteral("VeltranoHelpAbout"))
-        ->setMenuRole(QAction::AboutRole);
+    bar->findChild<QAction*>(QStringLiteral("VeltranoHelpAbout"))->setMenuRole(QAction::AboutRole);
     return bar;
 }
 

@@ -84,8 +84,8 @@ void RowsModel::sort(int column, Qt::SortOrder order)
     for (std::size_t i = 0; i < positions.size(); ++i)
         positions[i] = int(i);
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const int cmp = m_rows[std::size_t(a)][c].compare(m_rows[std::size_t(b)][c],
-                                                          Qt::CaseInsensitive);
+        const int cmp =
+            m_rows[std::size_t(a)][c].compare(m_rows[std::size_t(b)][c], Qt::CaseInsensitive);
         return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
     });
     std::vector<Row> sorted;

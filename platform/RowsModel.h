@@ -30,7 +30,10 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     int count() const { return int(m_rows.size()); }
-    const QString& cell(int row, int column) const { return m_rows[std::size_t(row)][std::size_t(column)]; }
+    const QString& cell(int row, int column) const
+    {
+        return m_rows[std::size_t(row)][std::size_t(column)];
+    }
     // Cell texts never hold TAB, CR or LF: they become spaces.
     void setCell(int row, int column, const QString& text);
     void appendRow(const QString& column0, const QString& column1 = {});

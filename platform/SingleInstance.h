@@ -5,8 +5,7 @@
 
 // A window that exists at most once: instance() builds it on first use and
 // again after its close box has discarded it (Qt::WA_DeleteOnClose).
-template <typename Window>
-class SingleInstance {
+template <typename Window> class SingleInstance {
 public:
     static Window* instance()
     {

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-
 SoundEffect::SoundEffect(QString fileName) : m_fileName(std::move(fileName)) {}
 
 SoundEffect::~SoundEffect() = default;

@@ -94,9 +94,9 @@ bool saveLines(const QString& path, const QStringList& lines, QWidget* parent)
         return true;
     if (!warnedFiles().contains(path)) {
         warnedFiles().insert(path);
-        desktop().message(parent, QCoreApplication::translate("textfile",
-                                                              "Veltrano could not save %1:\n%2")
-                                      .arg(QDir::toNativeSeparators(path), *error));
+        desktop().message(parent,
+                          QCoreApplication::translate("textfile", "Veltrano could not save %1:\n%2")
+                              .arg(QDir::toNativeSeparators(path), *error));
     }
     return false;
 }

@@ -16,8 +16,7 @@ private:
     QString m_name;
 };
 
-template <typename T>
-T takeFirstOr(QList<T>& answers, T fallback)
+template <typename T> T takeFirstOr(QList<T>& answers, T fallback)
 {
     return answers.isEmpty() ? fallback : answers.takeFirst();
 }
