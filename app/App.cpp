@@ -39,7 +39,11 @@ void App::describeApplication()
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationVersion(QString::fromLatin1(buildsettings::kShortVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.veltrano.Veltrano"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/veltrano.svg")));
+    // Pre-rendered sizes of the SVG icon: cheaper at start-up than the SVG.
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/veltrano-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 Window1* App::start()

@@ -198,7 +198,7 @@ bool measure(const std::string& platform)
                 wallRatio, rssRatio, kTarget,
                 timeRatio <= kTarget && rssRatio <= kTarget ? "met" : "missed");
     std::printf("  ratio: Veltrano / bare Qt; bare+libs: the bare window with the program's\n"
-                "  Qt modules (Network, PrintSupport, Svg) loaded as well\n");
+                "  Qt modules (Network, PrintSupport) loaded as well\n");
     std::fflush(stdout);
     return true;
 }
