@@ -18,6 +18,8 @@
 #include "support/TestEnvironment.h"
 #include "update/selfTest.h"
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -477,6 +479,41 @@ private Q_SLOTS:
         QCOMPARE(selfTest::instance(), check);
         // Showing the window starts no check by itself.
         QVERIFY(m_desktop->questions.isEmpty());
+    }
+    // Assistive technology names every control a player can reach: by its
+    // visible text, or by what it is for where it shows none.
+    void everyControlHasAnAccessibleName()
+    {
+        startApp();
+        trigger("HelpShow");
+        trigger("VeltranoHelpAbout");
+        trigger("CheckForUpdateCheckNow");
+        StatesCongratulations::instance();
+        const QList<QWidget*> windows = {m_window.data(),
+                                         StateMaintenance::instance(),
+                                         CountryMaintenance::instance(),
+                                         StatesGameScores::instance(),
+                                         CountriesGameScores::instance(),
+                                         StatesCongratulations::instance(),
+                                         Help::instance(),
+                                         AboutBox::instance(),
+                                         selfTest::instance()};
+        for (QWidget* window : windows) {
+            for (QWidget* control : window->findChildren<QWidget*>()) {
+                if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window))
+                    continue;
+                // A combo box's or view's inner parts are named by their owner.
+                if (control->focusProxy() ||
+                    qobject_cast<QAbstractScrollArea*>(control->parentWidget()))
+                    continue;
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(accessible);
+                const QString what = window->objectName() + u'/' + control->objectName() + u' ' +
+                                     QString::fromLatin1(control->metaObject()->className());
+                QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(what));
+            }
+        }
     }
 };
 
