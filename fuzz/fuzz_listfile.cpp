@@ -2,9 +2,9 @@
 // back.
 #include "FuzzCheck.h"
 
+#include "core/TextUtil.h"
 #include "lists/ListFile.h"
 #include "platform/TextFile.h"
-#include "platform/TextUtil.h"
 
 #include <QBuffer>
 

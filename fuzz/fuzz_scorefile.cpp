@@ -2,8 +2,8 @@
 // and the numeric value a score cell counts as.
 #include "FuzzCheck.h"
 
+#include "core/TextUtil.h"
 #include "platform/TextFile.h"
-#include "platform/TextUtil.h"
 #include "scores/ScoreFile.h"
 
 #include <QtEndian>

@@ -1,8 +1,8 @@
 // The settings file: any lines give a setting, and what is written reads back.
 #include "FuzzCheck.h"
 
+#include "core/SettingsFile.h"
 #include "platform/TextFile.h"
-#include "quiz/SettingsFile.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // and comparing a published version with the running one.
 #include "FuzzCheck.h"
 
-#include "platform/TextUtil.h"
-#include "update/VersionFile.h"
+#include "core/TextUtil.h"
+#include "core/VersionFile.h"
 
 #include <QtEndian>
 

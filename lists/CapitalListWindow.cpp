@@ -1,5 +1,6 @@
 #include "lists/CapitalListWindow.h"
 
+#include "core/TextUtil.h"
 #include "lists/ListFile.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
@@ -8,7 +9,6 @@
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/TextFile.h"
-#include "platform/TextUtil.h"
 
 #include <QCloseEvent>
 #include <QDir>

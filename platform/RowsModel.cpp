@@ -1,6 +1,6 @@
 #include "platform/RowsModel.h"
 
-#include "platform/TextUtil.h"
+#include "core/TextUtil.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "scores/ScoreFile.h"
 
+#include "core/TextUtil.h"
 #include "platform/TextFile.h"
-#include "platform/TextUtil.h"
 
 #include <QFileInfo>
 

@@ -1,10 +1,10 @@
+#include "core/TextUtil.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
 #include "platform/SoundModuleLoader.h"
 #include "platform/TextFile.h"
-#include "platform/TextUtil.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
+#include "core/VersionFile.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
-#include "update/VersionFile.h"
 #include "update/selfTest.h"
 #include "update/updateWindow.h"
 

@@ -1,9 +1,9 @@
 #include "update/updateWindow.h"
 
+#include "core/VersionFile.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
-#include "update/VersionFile.h"
 #include "update/selfTest.h"
 
 #include "BuildSettings.h"

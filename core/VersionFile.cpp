@@ -1,6 +1,6 @@
-#include "update/VersionFile.h"
+#include "core/VersionFile.h"
 
-#include "platform/TextUtil.h"
+#include "core/TextUtil.h"
 
 namespace versionfile {
 

@@ -1,4 +1,4 @@
-#include "platform/TextUtil.h"
+#include "core/TextUtil.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "quiz/SettingsFile.h"
+#include "core/SettingsFile.h"
 
-#include "platform/TextUtil.h"
+#include "core/TextUtil.h"
 
 Settings parseSettings(const QStringList& lines)
 {
