@@ -12,14 +12,33 @@ else()
   message(WARNING "xvfb-run or xdotool missing: the end-to-end test is not registered")
 endif()
 
+# The desktop file and metainfo as the build fills them in: any warning,
+# hint or note fails (the one pedantic note, on the upper-case letters of the
+# reverse-DNS id, stays: the id is the program's desktop file name).
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 find_program(APPSTREAMCLI appstreamcli)
 if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
   add_test(NAME desktopfile
-    COMMAND ${DESKTOP_FILE_VALIDATE} ${PROJECT_SOURCE_DIR}/dist/org.veltrano.Veltrano.desktop)
+    COMMAND ${DESKTOP_FILE_VALIDATE} ${PROJECT_BINARY_DIR}/dist/org.veltrano.Veltrano.desktop)
+  set_tests_properties(desktopfile PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning|hint")
   add_test(NAME metainfo
-    COMMAND ${APPSTREAMCLI} validate --no-net --pedantic
-            ${PROJECT_SOURCE_DIR}/dist/org.veltrano.Veltrano.metainfo.xml)
+    COMMAND ${APPSTREAMCLI} validate --no-net --pedantic --strict
+            ${PROJECT_BINARY_DIR}/dist/org.veltrano.Veltrano.metainfo.xml)
+  set_tests_properties(metainfo PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWI]: ")
+endif()
+
+# --help, --version and wrong arguments, with no display to fall back on.
+add_test(NAME commandline
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/commandline.sh $<TARGET_FILE:veltrano> ${PROJECT_VERSION})
+
+# The Debian package as a distribution would check it.
+find_program(LINTIAN lintian)
+if(LINTIAN)
+  add_test(NAME package
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR})
+  set_tests_properties(package PROPERTIES TIMEOUT 600)
+else()
+  message(STATUS "lintian missing: the package test is not registered")
 endif()
 
 if(XVFB_RUN AND XDOTOOL)

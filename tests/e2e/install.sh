@@ -9,7 +9,7 @@ source "$(dirname "$0")/common.sh"
 # Inside the virtual display: start the installed program, give one wrong
 # answer (sound is on at first start) and quit it.
 run_installed() {
-    "$VELTRANO_PREFIX/bin/veltrano" &
+    "$VELTRANO_PREFIX/games/veltrano" &
     local pid=$!
     local window
     window=$(xdotool search --sync --name '^Veltrano!$' | head -n 1)
@@ -53,10 +53,12 @@ VELTRANO_MODULE=$(find "$VELTRANO_PREFIX" -path '*/veltrano/libveltrano-sound.so
     exit 1
 }
 export VELTRANO_MODULE
-for f in bin/veltrano \
+for f in games/veltrano \
     share/applications/org.veltrano.Veltrano.desktop \
     share/metainfo/org.veltrano.Veltrano.metainfo.xml \
-    share/icons/hicolor/scalable/apps/org.veltrano.Veltrano.svg; do
+    share/icons/hicolor/scalable/apps/org.veltrano.Veltrano.svg \
+    share/doc/veltrano/copyright share/doc/veltrano/changelog.gz \
+    share/man/man6/veltrano.6.gz; do
     [ -e "$VELTRANO_PREFIX/$f" ] || {
         echo "not installed: $f" >&2
         exit 1

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Packs the build as `make package` does, into a scratch folder, and checks
+# the .deb as a distribution would: lintian with no error or warning (its
+# notes are shown), the files Debian expects, and no maintainer scripts, so
+# that removing the package leaves nothing behind.
+#   package.sh CPACK BUILD_DIR
+set -euo pipefail
+cpack=$1
+build=$(realpath "$2")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    exit 1
+fi
+deb=$(find "$work" -maxdepth 1 -name 'veltrano_*.deb')
+[ -n "$deb" ] || {
+    echo "cpack made no package:" >&2
+    cat "$work/cpack.log" >&2
+    exit 1
+}
+
+failed=0
+dpkg-deb --contents "$deb" | awk '{ print $6 }' >"$work/files"
+while read -r pattern; do
+    grep -qE "^\./$pattern\$" "$work/files" || {
+        echo "not in the package: $pattern" >&2
+        failed=1
+    }
+done <<'END'
+usr/games/veltrano
+usr/lib/[^/]+/veltrano/libveltrano-sound\.so
+usr/share/doc/veltrano/copyright
+usr/share/doc/veltrano/changelog\.gz
+usr/share/man/man6/veltrano\.6\.gz
+usr/share/applications/org\.veltrano\.Veltrano\.desktop
+usr/share/metainfo/org\.veltrano\.Veltrano\.metainfo\.xml
+END
+
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm|conffiles' || true)
+if [ -n "$scripts" ]; then
+    echo "maintainer scripts or conffiles in the package:" $scripts >&2
+    failed=1
+fi
+
+lintian --display-info --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || failed=1
+# lintian's note on being run as root: here it only reads the package.
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$failed" = 0 ] || exit 1
+echo "lintian: no errors or warnings in $(basename "$deb")"
