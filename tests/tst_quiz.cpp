@@ -108,6 +108,21 @@ private:
         }
     }
 
+    // A new question shows no feedback of an earlier one and takes an answer.
+    void verifyCleanQuestion(int question)
+    {
+        QCOMPARE(state().Question, question);
+        QVERIFY(label("Banner")->isHidden());
+        QVERIFY(label("Answer")->isHidden());
+        QVERIFY(label("Label")->isHidden());
+        QVERIFY(combo()->currentText().isEmpty());
+        QVERIFY(!button("Enter")->isEnabled());
+        QVERIFY(!state().AnswerGivenFlag);
+        QTest::keyClicks(combo()->lineEdit(), QStringLiteral("x"));
+        QVERIFY(button("Enter")->isEnabled() && button("Enter")->isDefault());
+        combo()->clearEditText();
+    }
+
 private Q_SLOTS:
     void initTestCase() { testenv::enableTestMode(); }
 
@@ -411,6 +426,123 @@ private Q_SLOTS:
         QCOMPARE(m_desktop->messages.size(), starts ? 0 : 1);
         if (!starts)
             QVERIFY(m_desktop->messages.first().contains(QString::number(rows)));
+    }
+
+    // --- several tests in a row -------------------------------------------
+
+    void nextTestTakesAnswers_data()
+    {
+        QTest::addColumn<bool>("lastRight");
+        QTest::addColumn<QString>("entry");
+        QTest::addRow("not in the top ten") << false << "none";
+        QTest::addRow("entry left open") << true << "open";
+        QTest::addRow("entry closed") << true << "closed";
+        QTest::addRow("entry completed") << true << "completed";
+    }
+    void nextTestTakesAnswers()
+    {
+        QFETCH(bool, lastRight);
+        QFETCH(QString, entry);
+        openWindow();
+        std::vector<bool> answers(kQuestionsPerTest, lastRight);
+        playTest(answers);
+        if (entry == "closed")
+            QVERIFY(StatesCongratulations::instance()->close());
+        if (entry == "completed")
+            StatesCongratulations::instance()->Enter_Action();
+        // Started at once: within five seconds, the timers still pending.
+        button("StartTest")->click();
+        verifyCleanQuestion(1);
+        QVERIFY(label("TestOver")->isHidden());
+        QVERIFY(!control<QLineEdit>("ChosenState")->text().isEmpty());
+        QVERIFY(combo()->isEnabled());
+        for (const char* timer : {"Timer1", "Timer2", "Timer3"})
+            QVERIFY2(!m_window->findChild<QTimer*>(timer)->isActive(), timer);
+        answer(true);
+        QCOMPARE(state().Points, 5);
+    }
+
+    void lastAnswerIsScoredOnce()
+    {
+        // A wrong last answer leaves the answer field enabled for five seconds.
+        testenv::writePreference("veltrano-statesshighscores.txt",
+                                 scoreFile({90, 80, 70, 60, 55, 50, 48, 45, 42, 40}));
+        openWindow();
+        std::vector<bool> answers(kQuestionsPerTest, true);
+        answers.back() = false;
+        playTest(answers);
+        QCOMPARE(state().Points, 94);
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        QVERIFY(entry->isVisible());
+        QTest::keyClicks(entry->findChild<QLineEdit*>("NameField"), QStringLiteral("Ann"));
+        entry->Enter_Action();
+        QVERIFY(label("TestOver")->isHidden());
+        QVERIFY(!state().NewHighStatesScoreFlag);
+        QCOMPARE(state().Name, QStringLiteral("Ann"));
+
+        // Choosing again offers nothing: the test is over.
+        QVERIFY(combo()->isEnabled());
+        combo()->setCurrentIndex(0);
+        QTest::keyClicks(combo()->lineEdit(), QStringLiteral("y"));
+        QVERIFY(!button("Enter")->isEnabled());
+        m_window->Enter_Action();
+        QCOMPARE(state().Points, 94);
+        QVERIFY(!entry->isVisible());
+        QCOMPARE(testenv::preferenceBytes("veltrano-statesshighscores.txt"),
+                 "Ann\t94\n" + scoreFile({90, 80, 70, 60, 55, 50, 48, 45, 42}));
+    }
+
+    void entryCompletedDuringTheNextTest()
+    {
+        openWindow();
+        playTest(std::vector<bool>(kQuestionsPerTest, true));
+        QVERIFY(StatesCongratulations::instance()->isVisible());
+        button("Quit")->click();
+        button("StartTest")->click();
+        answer(false);
+        QCOMPARE(state().Points, -1);
+        StatesCongratulations::instance()->Enter_Action();
+        // The entry records the test that opened it, and the answered question
+        // stays answered.
+        QCOMPARE(StatesGameScores::instance()->scoreText(0), QStringLiteral("100"));
+        QVERIFY(state().AnswerGivenFlag);
+        combo()->setCurrentIndex(1);
+        QVERIFY(!button("Enter")->isEnabled());
+        m_window->Enter_Action();
+        QCOMPARE(state().Points, -1);
+        QVERIFY(label("Label")->isVisible());
+        QCOMPARE(label("Banner")->text(), QStringLiteral("Nope!"));
+    }
+
+    void nextCancelsTheAutomaticPress()
+    {
+        openWindow();
+        button("StartTest")->click();
+        answer(true);
+        auto* timer3 = m_window->findChild<QTimer*>("Timer3");
+        QVERIFY(timer3->isActive());
+        button("NextQuestion")->click();
+        QVERIFY(!timer3->isActive());
+        answer(false);
+        // What the press would have done: nothing, the correct answer stays.
+        m_window->Timer3_Action();
+        QCOMPARE(state().Question, 2);
+        QVERIFY(label("Answer")->isVisible());
+        QVERIFY(button("NextQuestion")->isEnabled());
+    }
+
+    void timersArePrecise()
+    {
+        openWindow();
+        const std::pair<const char*, int> timers[] = {
+            {"Timer1", 5000}, {"Timer2", 5000}, {"Timer3", 1000}};
+        for (const auto& [name, period] : timers) {
+            auto* timer = m_window->findChild<QTimer*>(name);
+            QVERIFY2(timer, name);
+            QCOMPARE(timer->interval(), period);
+            QVERIFY(timer->isSingleShot());
+            QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        }
     }
 
     void keyboardOnlyTest()
