@@ -680,12 +680,13 @@ private:
                 const RowsModel* list = scores->list();
                 expect(list->count() == 10,
                        [&] { return QStringLiteral("table of %1 rows").arg(list->count()); });
-                for (int row = 0; row < std::min(list->count(), 10); ++row) {
-                    expect(
-                        list->cell(row, 0) == table[std::size_t(row)].first &&
-                            list->cell(row, 1) == table[std::size_t(row)].second,
-                        [&] { return QStringLiteral("table %1 row %2").arg(int(kind)).arg(row); });
-                }
+                std::vector<std::pair<QString, QString>> rows;
+                for (int row = 0; row < list->count(); ++row)
+                    rows.emplace_back(list->cell(row, 0), list->cell(row, 1));
+                expect(rows == table, [&] {
+                    return QStringLiteral("%1 shows\n%2expected\n%3")
+                        .arg(scores->objectName(), tableText(rows), tableText(table));
+                });
             }
             for (const auto& [name, score] : table) {
                 const int value = score.toInt();
@@ -693,8 +694,11 @@ private:
                        [&] { return QStringLiteral("a score no test can give: %1").arg(score); });
             }
             if (checkFiles) {
-                expect(testenv::preferenceBytes(scoreFileName(kind)) == tableText(table).toUtf8(),
-                       [&] { return QStringLiteral("score file %1").arg(int(kind)); });
+                const QByteArray bytes = testenv::preferenceBytes(scoreFileName(kind));
+                expect(bytes == tableText(table).toUtf8(), [&] {
+                    return QStringLiteral("%1 holds\n%2expected\n%3")
+                        .arg(scoreFileName(kind), QString::fromUtf8(bytes), tableText(table));
+                });
             }
         }
         return faults.join(QStringLiteral("; "));
