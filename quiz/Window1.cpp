@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "core/SettingsFile.h"
-#include "core/TextUtil.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
 #include "platform/Controls.h"
