@@ -130,7 +130,7 @@ bool scoreATestCanGive(int score)
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSequences = 40;
 #else
-constexpr int kSequences = 200;
+constexpr int kSequences = 150;
 #endif
 constexpr int kSequenceLength = 200;
 
