@@ -8,7 +8,6 @@
 #include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
 #include "platform/MenuBars.h"
-#include "quiz/Module1.h"
 #include "quiz/Window1.h"
 #include "scores/CountriesGameScores.h"
 #include "scores/StatesGameScores.h"
@@ -101,9 +100,7 @@ void App::closeListWindows()
 
 void App::setSoundFlag(bool on)
 {
-    Module1.SoundFlag = on;
-    menubars::item(m_window1, "SoundSoundOn")->setChecked(on);
-    menubars::item(m_window1, "SoundSoundOff")->setChecked(!on);
+    m_window1->setSoundFlag(on);
 }
 
 void App::SoundSoundOn()

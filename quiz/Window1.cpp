@@ -2,7 +2,6 @@
 
 #include "BuildSettings.h"
 #include "core/SettingsFile.h"
-#include "core/TextUtil.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
 #include "platform/Controls.h"
@@ -13,8 +12,7 @@
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
 #include "platform/TextFile.h"
-#include "quiz/Module1.h"
-#include "quiz/QuestionPool.h"
+#include "scores/CongratulationsWindow.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
 #include "scores/StatesCongratulations.h"
@@ -32,26 +30,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
-namespace {
+using Kind = QuizSession::Kind;
+using Default = QuizDisplay::Default;
+using Banner = QuizDisplay::Banner;
 
-constexpr int kTimer1Period = 5000;
-constexpr int kTimer2Period = 5000;
-constexpr int kTimer3Period = 1000;
-
-QTimer* singleShotTimer(QObject* parent, const char* name, int period)
-{
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setSingleShot(true);
-    timer->setInterval(period);
-    return timer;
-}
-
-} // namespace
-
-Window1::Window1(QWidget* parent) : QMainWindow(parent), m_random(QRandomGenerator::global())
+Window1::Window1(QWidget* parent) : QMainWindow(parent), m_session(new QuizSession(this))
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Veltrano!"));
@@ -61,6 +45,7 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent), m_random(QRandomGenerat
     buildControls();
     // Not resizable: the window keeps the size of its content and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connectSession();
     AddMenuHandlers();
     Event_Open();
 }
@@ -69,12 +54,12 @@ Window1::~Window1() = default;
 
 void Window1::setRandomSource(QRandomGenerator* random)
 {
-    m_random = random;
+    m_session->setRandomSource(random);
 }
 
 bool Window1::testRunning() const
 {
-    return !m_startTest->isEnabled();
+    return m_session->testRunning();
 }
 
 void Window1::buildControls()
@@ -123,7 +108,6 @@ void Window1::buildControls()
                                     Qt::AlignRight);
     m_questionNo = controls::label(content, "QuestionNo", QStringLiteral("0"), {503, 22, 20, 20},
                                    bold, Qt::AlignHCenter);
-    m_timer1 = singleShotTimer(this, "Timer1", kTimer1Period);
     m_answer = controls::label(content, "Answer", QString(), {134, 247, 300, 30},
                                controls::arial(22, true), Qt::AlignHCenter);
     controls::makeRed(m_answer);
@@ -131,8 +115,6 @@ void Window1::buildControls()
                               Qt::AlignHCenter);
     m_nextQuestion =
         controls::button(content, "NextQuestion", tr("Next"), {435, 223, 100, 20}, bold);
-    m_timer2 = singleShotTimer(this, "Timer2", kTimer2Period);
-    m_timer3 = singleShotTimer(this, "Timer3", kTimer3Period);
     m_testOver = controls::label(content, "TestOver", tr("Test Over!"), {423, 95, 119, 20},
                                  controls::arial(20, true), Qt::AlignHCenter);
     controls::makeRed(m_testOver);
@@ -163,9 +145,16 @@ void Window1::buildControls()
     connect(m_comboBox1, &QComboBox::editTextChanged, this, &Window1::ComboBox1_TextChanged);
     connect(m_enter, &QPushButton::clicked, this, &Window1::Enter_Action);
     connect(m_nextQuestion, &QPushButton::clicked, this, &Window1::NextQuestion_Action);
-    connect(m_timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
-    connect(m_timer2, &QTimer::timeout, this, &Window1::Timer2_Action);
-    connect(m_timer3, &QTimer::timeout, this, &Window1::Timer3_Action);
+    connect(m_states, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_session->setKind(Kind::States);
+        render();
+    });
+    connect(m_countries, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            m_session->setKind(Kind::Countries);
+        render();
+    });
     connect(m_quit, &QPushButton::clicked, this, &Window1::Quit_Action);
     connect(m_kagi, &QPushButton::clicked, this, &Window1::Kagi_Action);
 }
@@ -182,240 +171,121 @@ bool Window1::_FilePrintHelp_Action()
     return true;
 }
 
-void Window1::setDefault(QPushButton* button, bool isDefault)
+void Window1::connectSession()
 {
-    m_defaults->setDefault(button, isDefault);
+    m_session->setTenthScoreSource([](Kind kind) {
+        return kind == Kind::States ? StatesGameScores::instance()->scoreText(9)
+                                    : CountriesGameScores::instance()->scoreText(9);
+    });
+    connect(m_session, &QuizSession::changed, this, &Window1::render);
+    connect(m_session, &QuizSession::questionDrawn, this, &Window1::showChoices);
+    connect(m_session, &QuizSession::soundRequested, this, &Window1::playSound);
+    connect(m_session, &QuizSession::nameEntryRequested, this, &Window1::openNameEntry);
+    m_shown = m_session->display();
 }
 
-void Window1::Event_Open()
+void Window1::render()
 {
-    getPlist();
-    Initialize();
-    setDefault(m_startTest, true);
-    setDefault(m_enter, false);
-    m_answer->hide();
-    m_label->hide();
-}
+    const QuizDisplay& d = m_session->display();
+    const bool answerHadFocus = m_comboBox1->hasFocus();
 
-void Window1::Initialize()
-{
-    m_comboBox1->setEnabled(false);
-    Module1.Points = 0;
-    m_nPoints->setText(QStringLiteral("0"));
-    Module1.Question = 0;
-    m_questionNo->setText(QStringLiteral("0"));
-    setDefault(m_startTest, true);
-    m_startTest->setEnabled(true);
-    setDefault(m_nextQuestion, false);
-    m_nextQuestion->setEnabled(false);
-    setDefault(m_enter, false);
-    m_enter->setEnabled(false);
-    m_chosenState->clear();
-    m_comboBox1->clearEditText();
-    m_testOver->hide();
-    for (QWidget* scores : {static_cast<QWidget*>(StatesGameScores::instance()),
-                            static_cast<QWidget*>(CountriesGameScores::instance())}) {
-        scores->move(740, 70);
-        scores->hide();
+    if (m_chosenState->text() != d.chosenState)
+        m_chosenState->setText(d.chosenState);
+    m_comboBox1->setEnabled(d.comboEnabled);
+    if (m_comboBox1->currentText() != d.answerText) {
+        const QSignalBlocker blocker(m_comboBox1);
+        m_comboBox1->setEditText(d.answerText);
     }
-    m_answer->hide();
-    m_banner->hide();
-    m_label->hide();
-    m_groupBox1->setEnabled(true);
-    m_staticText1->hide();
-    m_staticText2->hide();
-    Module1.AnswerGivenFlag = false;
+    m_startTest->setEnabled(d.startEnabled);
+    m_enter->setEnabled(d.enterEnabled);
+    m_nextQuestion->setEnabled(d.nextEnabled);
+    m_defaults->setDefault(m_startTest, d.defaultButton == Default::StartTest);
+    m_defaults->setDefault(m_enter, d.defaultButton == Default::Enter);
+    m_defaults->setDefault(m_nextQuestion, d.defaultButton == Default::NextQuestion);
+    m_groupBox1->setEnabled(d.kindEnabled);
+    {
+        const QSignalBlocker states(m_states);
+        const QSignalBlocker countries(m_countries);
+        (m_session->kind() == Kind::States ? m_states : m_countries)->setChecked(true);
+    }
+
+    m_banner->setText(d.banner == Banner::Nope ? tr("Nope!") : tr("Excellent!"));
+    m_banner->setVisible(d.banner != Banner::Hidden);
+    m_answer->setText(d.correctAnswer);
+    m_answer->setVisible(d.correctAnswerShown);
+    m_label->setVisible(d.correctAnswerShown);
+    m_testOver->setVisible(d.testOver);
+    m_staticText1->setVisible(d.prompts);
+    m_staticText2->setVisible(d.prompts);
+    m_nPoints->setText(QString::number(d.points));
+    m_questionNo->setText(QString::number(d.question));
+
+    if (d.banner != Banner::Hidden && d.banner != m_shown.banner)
+        announce(m_banner);
+    if (d.correctAnswerShown && !m_shown.correctAnswerShown)
+        announce(m_answer);
+    if (d.testOver && !m_shown.testOver)
+        announce(m_testOver);
+
+    // The answer keeps the focus through the test, so the keyboard alone
+    // plays it; once the answer field goes, "Start Test" takes it.
+    if (d.comboEnabled && d.question != m_shown.question)
+        m_comboBox1->setFocus();
+    else if (!d.comboEnabled && d.startEnabled &&
+             (answerHadFocus || (!m_shown.startEnabled && !m_comboBox1->isEnabled())))
+        m_startTest->setFocus();
+    m_shown = d;
 }
 
-void Window1::Quit_Action()
+void Window1::showChoices()
 {
-    // A timer left over from the abandoned test must not act on the next one.
-    stopTimers();
-    Initialize();
-}
-
-void Window1::Kagi_Action()
-{
-    desktop().openUrl(QUrl(QString::fromUtf8(buildsettings::kOrderUrl)));
-}
-
-void Window1::stopTimers()
-{
-    m_timer1->stop();
-    m_timer2->stop();
-    m_timer3->stop();
-}
-
-bool Window1::listFitsPool(int rows, int capacity, const QString& kind)
-{
-    if (rows >= kRowsForFullTest && rows <= capacity)
-        return true;
-    desktop().message(this, tr("The %1 list has %2 rows. A test needs at least %3 rows and "
-                               "at most %4.")
-                                .arg(kind)
-                                .arg(rows)
-                                .arg(kRowsForFullTest)
-                                .arg(capacity));
-    return false;
-}
-
-void Window1::StartTest_Action()
-{
-    const bool states = m_states->isChecked();
-    const RowsModel* list = states ? StateMaintenance::instance()->wordwell()
-                                   : CountryMaintenance::instance()->wordwell();
-    if (!listFitsPool(list->count(), states ? kStatesCapacity : kCountriesCapacity,
-                      states ? tr("States") : tr("Countries")))
-        return;
-
-    stopTimers();
-    StateMaintenance::instance()->hide();
-    CountryMaintenance::instance()->hide();
-    m_groupBox1->setEnabled(false);
-    m_staticText1->show();
-    m_staticText2->show();
-    m_testOver->hide();
-    Module1.Points = 0;
-    Module1.Question = 0;
-    m_nPoints->setText(QStringLiteral("0"));
-    m_nPoints->repaint();
-    if (states)
-        SetupStates();
-    else
-        SetupCountries();
-}
-
-void Window1::SetupStates()
-{
-    setUp(statesPool(), *StateMaintenance::instance()->wordwell());
-}
-
-void Window1::SetupCountries()
-{
-    setUp(countriesPool(), *CountryMaintenance::instance()->wordwell());
-}
-
-void Window1::setUp(const Pool& pool, const RowsModel& list)
-{
-    fillPool(pool, list);
-    HandleChoices();
-    firstQuestionSteps();
-}
-
-void Window1::firstQuestionSteps()
-{
-    m_comboBox1->setEnabled(true);
-    m_comboBox1->setFocus();
-    setDefault(m_startTest, false);
-    m_startTest->setEnabled(false);
-    setDefault(m_nextQuestion, false);
-    Module1.Question += 1;
-    m_questionNo->setText(QString::number(Module1.Question));
-    m_comboBox1->setFocus();
-}
-
-void Window1::HandleChoices()
-{
-    const Draw draw =
-        drawQuestion(m_states->isChecked() ? statesPool() : countriesPool(), *m_random);
-    m_chosenState->setText(draw.name);
-    Module1.CorrectAnswer = draw.capital;
     // Refilling an empty combo box selects its first row, which would set the
     // text and offer "My Answer" before the player has chosen anything.
     const QSignalBlocker blocker(m_comboBox1);
     const QString text = m_comboBox1->currentText();
     m_comboBox1->clear();
-    m_comboBox1->addItems(draw.choices);
+    m_comboBox1->addItems(m_session->display().choices);
     m_comboBox1->setCurrentIndex(-1);
     m_comboBox1->setEditText(text);
 }
 
-void Window1::ComboBox1_TextChanged(const QString& text)
+void Window1::playSound(QuizSession::Sound sound)
 {
-    if (text.isEmpty() || Module1.AnswerGivenFlag)
-        return;
-    m_enter->setEnabled(true);
-    setDefault(m_enter, true);
+    switch (sound) {
+    case QuizSession::Sound::Laser:
+        Laser().play();
+        break;
+    case QuizSession::Sound::OK3:
+        OK3().play();
+        break;
+    case QuizSession::Sound::APPLAUSELOOP:
+        APPLAUSELOOP().play();
+        break;
+    }
 }
 
-void Window1::Enter_Action()
+void Window1::openNameEntry(Kind kind, qint32 points, const QString& lastName)
 {
-    Module1.AnswerGivenFlag = true;
-    const bool right = textutil::sameText(m_comboBox1->currentText(), Module1.CorrectAnswer);
-    if (!right) {
-        if (Module1.SoundFlag)
-            Laser().play();
-        m_answer->setText(Module1.CorrectAnswer);
-        if (Module1.Question > kQuestionsPerTest - 1)
-            m_timer1->start();
-        m_timer2->start();
-        m_banner->setText(tr("Nope!"));
-        m_banner->show();
-        m_answer->show();
-        m_label->show();
-        announce(m_banner);
-        announce(m_answer);
-        Module1.Points -= 1;
-        m_nPoints->setText(QString::number(Module1.Points));
-    } else {
-        m_timer2->start();
-        m_banner->setText(tr("Excellent!"));
-        m_banner->show();
-        announce(m_banner);
-        Module1.Points += 5;
-        m_nPoints->setText(QString::number(Module1.Points));
-        if (Module1.SoundFlag)
-            OK3().play();
-        m_timer3->start();
+    CongratulationsWindow* entry =
+        kind == Kind::States
+            ? static_cast<CongratulationsWindow*>(StatesCongratulations::instance())
+            : CountriesCongratulations::instance();
+    // The entry reports back; what a completed entry means is the quiz's matter.
+    QPointer<CongratulationsWindow>& connected = m_entries[std::size_t(kind)];
+    if (connected != entry) {
+        connected = entry;
+        connect(entry, &CongratulationsWindow::nameEntered, this,
+                [this, kind](const QString& name) { m_session->nameEntered(kind, name); });
+        connect(entry, &CongratulationsWindow::entryAbandoned, this,
+                [this, kind] { m_session->nameEntryAbandoned(kind); });
     }
-    m_enter->setEnabled(false);
-    if (Module1.Question == kQuestionsPerTest) {
-        endTest();
-    } else {
-        m_nextQuestion->setEnabled(true);
-        setDefault(m_nextQuestion, true);
-    }
-    setDefault(m_enter, false);
-    m_enter->setEnabled(false);
-    if (m_comboBox1->isEnabled())
-        m_comboBox1->setFocus();
+    entry->showForScore(points, lastName);
 }
 
-void Window1::endTest()
+void Window1::setSoundFlag(bool on)
 {
-    m_testOver->show();
-    announce(m_testOver);
-    if (textutil::sameText(m_comboBox1->currentText(), Module1.CorrectAnswer)) {
-        m_comboBox1->clearEditText();
-        m_comboBox1->setEnabled(false);
-        m_chosenState->clear();
-    }
-    CheckScore();
-    const bool states = m_states->isChecked();
-    if (states ? Module1.NewHighStatesScoreFlag : Module1.NewHighCountriesScoreFlag) {
-        if (Module1.SoundFlag)
-            APPLAUSELOOP().play();
-        if (states) {
-            auto* entry = StatesCongratulations::instance();
-            connect(entry, &StatesCongratulations::entryCompleted, this, &Window1::hideTestOver,
-                    Qt::UniqueConnection);
-            entry->showForScore(Module1.Points);
-        } else {
-            auto* entry = CountriesCongratulations::instance();
-            connect(entry, &CountriesCongratulations::entryCompleted, this, &Window1::hideTestOver,
-                    Qt::UniqueConnection);
-            entry->showForScore(Module1.Points);
-        }
-    }
-    setDefault(m_nextQuestion, false);
-    m_nextQuestion->setEnabled(false);
-    setDefault(m_startTest, true);
-    m_startTest->setEnabled(true);
-    m_groupBox1->setEnabled(true);
-    m_staticText1->hide();
-    m_staticText2->hide();
-    if (!m_comboBox1->isEnabled())
-        m_startTest->setFocus();
+    m_session->setSoundFlag(on);
+    setSoundChecks();
 }
 
 void Window1::announce(QLabel* feedback)
@@ -426,60 +296,93 @@ void Window1::announce(QLabel* feedback)
     QAccessible::updateAccessibility(&alert);
 }
 
-void Window1::hideTestOver()
+void Window1::Event_Open()
 {
-    m_testOver->hide();
+    getPlist();
+    Initialize();
 }
 
-void Window1::CheckScore()
+void Window1::Initialize()
 {
-    const bool states = m_states->isChecked();
-    bool& flag = states ? Module1.NewHighStatesScoreFlag : Module1.NewHighCountriesScoreFlag;
-    if (Module1.Points <= 0) {
-        flag = false;
+    m_session->Initialize();
+    for (QWidget* scores : {static_cast<QWidget*>(StatesGameScores::instance()),
+                            static_cast<QWidget*>(CountriesGameScores::instance())}) {
+        scores->move(740, 70);
+        scores->hide();
+    }
+}
+
+void Window1::Quit_Action()
+{
+    Initialize();
+}
+
+void Window1::Kagi_Action()
+{
+    desktop().openUrl(QUrl(QString::fromUtf8(buildsettings::kOrderUrl)));
+}
+
+void Window1::refuseList(QuizSession::StartResult result, int rows)
+{
+    if (result != QuizSession::StartResult::TooFewRows &&
+        result != QuizSession::StartResult::TooManyRows)
+        return;
+    const bool states = m_session->kind() == Kind::States;
+    desktop().message(this, tr("The %1 list has %2 rows. A test needs at least %3 rows and "
+                               "at most %4.")
+                                .arg(states ? tr("States") : tr("Countries"))
+                                .arg(rows)
+                                .arg(kRowsForFullTest)
+                                .arg(states ? kStatesCapacity : kCountriesCapacity));
+}
+
+void Window1::StartTest_Action()
+{
+    if (!m_session->display().startEnabled)
+        return;
+    const RowsModel* list = m_session->kind() == Kind::States
+                                ? StateMaintenance::instance()->wordwell()
+                                : CountryMaintenance::instance()->wordwell();
+    const QuizSession::StartResult result = m_session->StartTest(list->rows());
+    if (result != QuizSession::StartResult::Started) {
+        refuseList(result, list->count());
         return;
     }
-    const QString tenth = states ? StatesGameScores::instance()->scoreText(9)
-                                 : CountriesGameScores::instance()->scoreText(9);
-    flag = textutil::numericValue(tenth) < Module1.Points;
+    StateMaintenance::instance()->hide();
+    CountryMaintenance::instance()->hide();
+    m_nPoints->repaint();
+}
+
+void Window1::ComboBox1_TextChanged(const QString& text)
+{
+    m_session->ComboBox1_TextChanged(text);
+}
+
+void Window1::Enter_Action()
+{
+    m_session->Enter();
+    if (m_comboBox1->isEnabled())
+        m_comboBox1->setFocus();
 }
 
 void Window1::NextQuestion_Action()
 {
-    setDefault(m_nextQuestion, false);
-    m_nextQuestion->setEnabled(false);
-    Module1.Question += 1;
-    m_questionNo->setText(QString::number(Module1.Question));
-    m_comboBox1->setCurrentIndex(-1);
-    m_comboBox1->clearEditText();
-    m_chosenState->clear();
-    m_banner->hide();
-    m_label->hide();
-    m_answer->hide();
-    Module1.AnswerGivenFlag = false;
-    HandleChoices();
-    m_comboBox1->setFocus();
+    m_session->NextQuestion();
 }
 
 void Window1::Timer1_Action()
 {
-    m_answer->hide();
-    m_label->hide();
-    m_comboBox1->clearEditText();
-    m_comboBox1->setEnabled(false);
-    m_chosenState->clear();
+    m_session->timerExpired(QuizSession::Timer::Timer1);
 }
 
 void Window1::Timer2_Action()
 {
-    m_banner->hide();
+    m_session->timerExpired(QuizSession::Timer::Timer2);
 }
 
 void Window1::Timer3_Action()
 {
-    // A press on a disabled button does nothing, as for the player.
-    if (m_nextQuestion->isEnabled())
-        m_nextQuestion->click();
+    m_session->timerExpired(QuizSession::Timer::Timer3);
 }
 
 void Window1::getPlist()
@@ -490,7 +393,7 @@ void Window1::getPlist()
     const textfile::ReadResult read = textfile::readFile(path);
     // An unreadable file leaves the defaults; a readable one is taken as it stands.
     const Settings settings = read.error.isEmpty() ? parseSettings(read.lines) : Settings{};
-    Module1.SoundFlag = settings.sound;
+    m_session->setSoundFlag(settings.sound);
     setSoundChecks();
     if (settings.states)
         m_states->setChecked(true);
@@ -500,14 +403,16 @@ void Window1::getPlist()
 
 void Window1::setSoundChecks()
 {
-    menubars::item(this, "SoundSoundOn")->setChecked(Module1.SoundFlag);
-    menubars::item(this, "SoundSoundOff")->setChecked(!Module1.SoundFlag);
+    const bool on = m_session->state().SoundFlag;
+    menubars::item(this, "SoundSoundOn")->setChecked(on);
+    menubars::item(this, "SoundSoundOff")->setChecked(!on);
 }
 
 void Window1::savePlist()
 {
-    textfile::saveLines(preferences::filePath(QString::fromLatin1(kSettingsFileName)),
-                        settingsLines({Module1.SoundFlag, m_states->isChecked()}), this);
+    textfile::saveLines(
+        preferences::filePath(QString::fromLatin1(kSettingsFileName)),
+        settingsLines({m_session->state().SoundFlag, m_session->kind() == Kind::States}), this);
 }
 
 void Window1::Event_Close()
@@ -522,7 +427,7 @@ void Window1::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {
         m_closed = true;
-        stopTimers();
+        m_session->stopTimers();
         Event_Close();
     }
     event->accept();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/QuizSession.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
-#include <memory>
+#include <array>
 
+class CongratulationsWindow;
 class DefaultButtons;
 class QComboBox;
 class QGroupBox;
@@ -12,11 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QRandomGenerator;
-class QTimer;
-class RowsModel;
-struct Pool;
 
-// The main window: where every test is played.
+// The main window, where every test is played: a view of the quiz session.
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -26,16 +27,15 @@ public:
     // Tests draw from a seeded generator; the program uses the system's.
     void setRandomSource(QRandomGenerator* random);
 
+    const QuizSession& session() const { return *m_session; }
     // True while a test runs ("Start Test" disabled).
     bool testRunning() const;
+    // The Sound menu's "On" and "Off": the flag and both check marks.
+    void setSoundFlag(bool on);
 
     void Initialize();
     void getPlist();
     void savePlist();
-    void CheckScore();
-    void HandleChoices();
-    void SetupStates();
-    void SetupCountries();
 
     // Handlers, public so menu commands and tests reach them as a click would.
     void StartTest_Action();
@@ -61,19 +61,22 @@ private:
     void Event_Close();
     void AddMenuHandlers();
     void buildControls();
-    void setUp(const Pool& pool, const RowsModel& list);
-    void firstQuestionSteps();
-    void endTest();
+    void connectSession();
+    void render();
+    void showChoices();
+    void playSound(QuizSession::Sound sound);
+    void openNameEntry(QuizSession::Kind kind, qint32 points, const QString& lastName);
     void setSoundChecks();
-    void setDefault(QPushButton* button, bool isDefault);
-    void hideTestOver();
     void announce(QLabel* feedback);
-    void stopTimers();
-    bool listFitsPool(int rows, int capacity, const QString& kind);
+    void refuseList(QuizSession::StartResult result, int rows);
 
+    QuizSession* m_session = nullptr;
     DefaultButtons* m_defaults = nullptr;
-    QRandomGenerator* m_random = nullptr;
     bool m_closed = false;
+    // What the controls showed before the last change, to announce what appears.
+    QuizDisplay m_shown;
+    // The name entries whose signals reach the session, by kind.
+    std::array<QPointer<CongratulationsWindow>, 2> m_entries;
 
     QLineEdit* m_chosenState = nullptr;
     QLabel* m_staticText1 = nullptr;
@@ -87,12 +90,9 @@ private:
     QComboBox* m_comboBox1 = nullptr;
     QLabel* m_staticText9 = nullptr;
     QLabel* m_questionNo = nullptr;
-    QTimer* m_timer1 = nullptr;
     QLabel* m_answer = nullptr;
     QLabel* m_label = nullptr;
     QPushButton* m_nextQuestion = nullptr;
-    QTimer* m_timer2 = nullptr;
-    QTimer* m_timer3 = nullptr;
     QLabel* m_testOver = nullptr;
     QPushButton* m_kagi = nullptr;
     QGroupBox* m_groupBox1 = nullptr;

@@ -5,10 +5,13 @@
 #include "platform/RowsModel.h"
 #include "scores/GameScoresWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+
+#include <utility>
 
 namespace {
 constexpr int nameLength = 10;
@@ -42,17 +45,14 @@ CongratulationsWindow::CongratulationsWindow(const CongratulationsKind& kind) : 
     connect(m_nameField, &QLineEdit::textChanged, this,
             &CongratulationsWindow::NameField_TextChange);
     connect(m_enter, &QPushButton::clicked, this, &CongratulationsWindow::Enter_Action);
-
-    Event_Open();
 }
 
-void CongratulationsWindow::Event_Open()
+void CongratulationsWindow::showForScore(qint32 points, const QString& lastName)
 {
-    m_nameField->setText(Module1.Name);
-}
-
-void CongratulationsWindow::showForScore(qint32 points)
-{
+    if (!m_opened) {
+        m_opened = true;
+        m_nameField->setText(lastName);
+    }
     m_points = points;
     move(600, 70);
     show();
@@ -68,23 +68,31 @@ void CongratulationsWindow::NameField_TextChange(const QString& text)
 
 void CongratulationsWindow::Enter_Action()
 {
-    Module1.Name = m_nameField->text();
+    const QString name = m_nameField->text();
     hide();
+    // One showing records one entry.
+    const std::optional<qint32> points = std::exchange(m_points, std::nullopt);
+    if (!points)
+        return;
 
     // Reaching the table creates its window when the close box discarded it,
     // which loads the ten rows first: the new row is row 10.
     GameScoresWindow* scores = m_kind.scoresWindow();
     RowsModel* list = scores->list();
-    list->appendRow(Module1.Name);
-    list->setCell(list->count() - 1, 1, QString::number(m_points.value_or(Module1.Points)));
+    list->appendRow(name);
+    list->setCell(list->count() - 1, 1, QString::number(*points));
     scores->sortScores();
     scores->move(600, 70);
     scores->show();
     scores->raise();
     scores->saveScoresPlist();
     list->removeRow(10);
+    Q_EMIT nameEntered(name);
+}
 
-    Module1.*m_kind.pendingFlag = false;
-    Module1.AnswerGivenFlag = false;
-    Q_EMIT entryCompleted();
+void CongratulationsWindow::closeEvent(QCloseEvent* event)
+{
+    if (std::exchange(m_points, std::nullopt))
+        Q_EMIT entryAbandoned();
+    QWidget::closeEvent(event);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "quiz/Module1.h"
-
 #include <QWidget>
 
 #include <optional>
@@ -10,6 +8,7 @@ class DefaultButtons;
 class GameScoresWindow;
 class QLabel;
 class QLineEdit;
+class QCloseEvent;
 class QPushButton;
 
 // What tells one name-entry window from its twin.
@@ -17,8 +16,6 @@ struct CongratulationsKind {
     const char* windowName;
     // The top-ten window the entry goes into, created when needed.
     GameScoresWindow* (*scoresWindow)();
-    // The pending-entry flag that a completed entry clears.
-    bool QuizState::*pendingFlag;
 };
 
 // The "Congratulations!" window: asks for the player's name and enters it,
@@ -27,24 +24,27 @@ struct CongratulationsKind {
 class CongratulationsWindow : public QWidget {
     Q_OBJECT
 public:
-    // Keeps the score to record, then shows the window at its place.
-    void showForScore(qint32 points);
+    // Keeps the score to record, then shows the window at its place. The
+    // first showing of a window fills its field with the name last entered.
+    void showForScore(qint32 points, const QString& lastName = {});
 
     void NameField_TextChange(const QString& text);
     void Enter_Action();
 
 Q_SIGNALS:
-    // The entry is in the table; the main window hides its "Test Over!".
-    void entryCompleted();
+    // The entry is in the table, recorded once for the score it was shown for.
+    void nameEntered(const QString& name);
+    // The close box discarded the window while its entry was still wanted.
+    void entryAbandoned();
 
 protected:
     explicit CongratulationsWindow(const CongratulationsKind& kind);
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Event_Open();
-
     const CongratulationsKind& m_kind;
     std::optional<qint32> m_points;
+    bool m_opened = false;
     QLabel* m_staticText1;
     QLabel* m_staticText2;
     QLineEdit* m_nameField;

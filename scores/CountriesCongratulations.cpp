@@ -3,10 +3,9 @@
 #include "scores/CountriesGameScores.h"
 
 namespace {
-const CongratulationsKind countries{
-    "CountriesCongratulations",
-    []() -> GameScoresWindow* { return CountriesGameScores::instance(); },
-    &QuizState::NewHighCountriesScoreFlag};
+const CongratulationsKind countries{"CountriesCongratulations", []() -> GameScoresWindow* {
+                                        return CountriesGameScores::instance();
+                                    }};
 } // namespace
 
 CountriesCongratulations::CountriesCongratulations() : CongratulationsWindow(countries) {}

@@ -3,9 +3,8 @@
 #include "scores/StatesGameScores.h"
 
 namespace {
-const CongratulationsKind states{"StatesCongratulations",
-                                 []() -> GameScoresWindow* { return StatesGameScores::instance(); },
-                                 &QuizState::NewHighStatesScoreFlag};
+const CongratulationsKind states{
+    "StatesCongratulations", []() -> GameScoresWindow* { return StatesGameScores::instance(); }};
 } // namespace
 
 StatesCongratulations::StatesCongratulations() : CongratulationsWindow(states) {}

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/QuestionPool.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "lists/CountryMaintenance.h"
@@ -7,8 +8,6 @@
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
-#include "quiz/Module1.h"
-#include "quiz/QuestionPool.h"
 #include "quiz/Window1.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
@@ -116,7 +115,8 @@ private:
     void answer(bool right)
     {
         auto* box = m_window->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        box->setEditText(right ? Module1.CorrectAnswer : QStringLiteral("Atlantis"));
+        box->setEditText(right ? m_window->session().state().CorrectAnswer
+                               : QStringLiteral("Atlantis"));
         QVERIFY(button("Enter")->isEnabled());
         button("Enter")->click();
     }
@@ -135,7 +135,6 @@ private Q_SLOTS:
     void init()
     {
         testenv::clearPreferences();
-        Module1.reset();
         forgetSounds();
         m_desktop = std::make_unique<FakeDesktop>();
     }
@@ -227,7 +226,7 @@ private Q_SLOTS:
     {
         testenv::writePreference("veltrano.plist", "False\nStates\n");
         startApp();
-        QVERIFY(!Module1.SoundFlag);
+        QVERIFY(!m_window->session().state().SoundFlag);
         QVERIFY(checked("SoundSoundOff") && !checked("SoundSoundOn"));
         const std::pair<const char*, bool> steps[] = {
             {"SoundSoundOff", false}, {"SoundSoundOn", true},   {"SoundSoundOn", true},
@@ -235,7 +234,7 @@ private Q_SLOTS:
         };
         for (const auto& [item, on] : steps) {
             trigger(item);
-            QCOMPARE(Module1.SoundFlag, on);
+            QCOMPARE(m_window->session().state().SoundFlag, on);
             QCOMPARE(checked("SoundSoundOn"), on);
             QCOMPARE(checked("SoundSoundOff"), !on);
         }
@@ -384,7 +383,7 @@ private Q_SLOTS:
             if (question < kQuestionsPerTest)
                 button("NextQuestion")->click();
         }
-        QCOMPARE(Module1.Points, 64);
+        QCOMPARE(m_window->session().state().Points, 64);
         QVERIFY(StatesCongratulations::exists() && StatesCongratulations::instance()->isVisible());
     }
 

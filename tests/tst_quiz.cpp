@@ -1,9 +1,8 @@
+#include "core/QuestionPool.h"
 #include "core/SettingsFile.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
 #include "platform/RowsModel.h"
-#include "quiz/Module1.h"
-#include "quiz/QuestionPool.h"
 #include "quiz/Window1.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
@@ -32,12 +31,17 @@ QString capitalOf(int i)
     return QStringLiteral("Capital %1").arg(i);
 }
 
-void fillList(RowsModel& list, int rows)
+std::vector<CapitalRow> listRows(int rows)
 {
-    std::vector<RowsModel::Row> all;
+    std::vector<CapitalRow> all;
     for (int i = 0; i < rows; ++i)
         all.push_back({QStringLiteral("Place %1").arg(i), capitalOf(i)});
-    list.setRows(std::move(all));
+    return all;
+}
+
+void fillList(RowsModel& list, int rows)
+{
+    list.setRows(listRows(rows));
 }
 
 QByteArray scoreFile(std::initializer_list<int> scores)
@@ -67,6 +71,7 @@ private:
     QComboBox* combo() { return control<QComboBox>("ComboBox1"); }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
     QLabel* label(const char* name) { return control<QLabel>(name); }
+    const QuizState& state() const { return m_window->session().state(); }
 
     void openWindow()
     {
@@ -81,10 +86,10 @@ private:
     {
         QComboBox* box = combo();
         QCOMPARE(box->count(), kChoices);
-        int row = box->findText(Module1.CorrectAnswer, Qt::MatchFixedString);
+        int row = box->findText(state().CorrectAnswer, Qt::MatchFixedString);
         if (!right) {
             row = 0;
-            while (box->itemText(row).compare(Module1.CorrectAnswer, Qt::CaseInsensitive) == 0)
+            while (box->itemText(row).compare(state().CorrectAnswer, Qt::CaseInsensitive) == 0)
                 ++row;
         }
         box->setCurrentIndex(row);
@@ -96,11 +101,26 @@ private:
     {
         button("StartTest")->click();
         for (std::size_t i = 0; i < rightAnswers.size(); ++i) {
-            QCOMPARE(Module1.Question, int(i) + 1);
+            QCOMPARE(state().Question, int(i) + 1);
             answer(rightAnswers[i]);
             if (i + 1 < rightAnswers.size())
                 button("NextQuestion")->click();
         }
+    }
+
+    // A new question shows no feedback of an earlier one and takes an answer.
+    void verifyCleanQuestion(int question)
+    {
+        QCOMPARE(state().Question, question);
+        QVERIFY(label("Banner")->isHidden());
+        QVERIFY(label("Answer")->isHidden());
+        QVERIFY(label("Label")->isHidden());
+        QVERIFY(combo()->currentText().isEmpty());
+        QVERIFY(!button("Enter")->isEnabled());
+        QVERIFY(!state().AnswerGivenFlag);
+        QTest::keyClicks(combo()->lineEdit(), QStringLiteral("x"));
+        QVERIFY(button("Enter")->isEnabled() && button("Enter")->isDefault());
+        combo()->clearEditText();
     }
 
 private Q_SLOTS:
@@ -109,7 +129,6 @@ private Q_SLOTS:
     void init()
     {
         testenv::clearPreferences();
-        Module1.reset();
         m_desktop = std::make_unique<FakeDesktop>();
     }
 
@@ -129,24 +148,22 @@ private Q_SLOTS:
 
     void fullTestFromTheSmallestList()
     {
-        RowsModel list;
-        fillList(list, kRowsForFullTest);
-        const Pool pool = statesPool();
-        fillPool(pool, list);
-        QCOMPARE(Module1.Z, kRowsForFullTest - 1);
+        QuestionPool pool(kStatesCapacity);
+        pool.fill(listRows(kRowsForFullTest));
+        QCOMPARE(pool.Z(), kRowsForFullTest - 1);
 
         std::set<QString> asked;
         for (int question = 1; question <= kQuestionsPerTest; ++question) {
-            const int before = Module1.Z + 1;
-            QStringList remaining = *pool.capitals;
-            const Draw draw = drawQuestion(pool, m_random);
+            const int before = pool.Z() + 1;
+            QStringList remaining = pool.capitals();
+            const Draw draw = pool.draw(m_random);
             QCOMPARE(draw.choices.size(), kChoices);
             QVERIFY(draw.choices.contains(draw.capital));
             QVERIFY2(asked.insert(draw.name).second, "an entry came up twice");
             for (const QString& choice : draw.choices)
                 QVERIFY(remaining.contains(choice));
-            QCOMPARE(Module1.Z + 1, before - 1);
-            QVERIFY(!pool.names->contains(draw.name));
+            QCOMPARE(pool.Z() + 1, before - 1);
+            QVERIFY(!pool.names().contains(draw.name));
             if (question == kQuestionsPerTest) {
                 // Ten entries were left: every one of them is a choice.
                 QStringList choices = draw.choices;
@@ -155,31 +172,30 @@ private Q_SLOTS:
                 QCOMPARE(choices, remaining);
             }
         }
-        QCOMPARE(pool.names->size(), pool.capitals->size());
-        QCOMPARE(qsizetype(pool.index->size()), pool.names->size());
+        QCOMPARE(pool.names().size(), pool.capitals().size());
+        QCOMPARE(qsizetype(pool.index().size()), pool.names().size());
     }
 
     void identicalRowsAreSeparateEntries()
     {
-        RowsModel list;
-        fillList(list, kChoices);
-        list.setCell(1, 0, list.cell(0, 0));
-        list.setCell(1, 1, list.cell(0, 1));
-        fillPool(countriesPool(), list);
-        const Draw draw = drawQuestion(countriesPool(), m_random);
+        std::vector<CapitalRow> rows = listRows(kChoices);
+        rows[1] = rows[0];
+        QuestionPool pool(kCountriesCapacity);
+        pool.fill(rows);
+        const Draw draw = pool.draw(m_random);
         // All ten entries are choices, so the shared capital is listed twice.
         QCOMPARE(draw.choices.count(capitalOf(0)), 2);
     }
 
     void drawsVary()
     {
-        RowsModel list;
-        fillList(list, 50);
+        const std::vector<CapitalRow> rows = listRows(50);
+        QuestionPool pool(kStatesCapacity);
         std::set<QString> firstQuestions;
         std::set<QStringList> orders;
         for (int run = 0; run < 20; ++run) {
-            fillPool(statesPool(), list);
-            const Draw draw = drawQuestion(statesPool(), m_random);
+            pool.fill(rows);
+            const Draw draw = pool.draw(m_random);
             firstQuestions.insert(draw.name);
             orders.insert(draw.choices);
         }
@@ -215,7 +231,7 @@ private Q_SLOTS:
     {
         openWindow();
         QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("True\nStates\n"));
-        QVERIFY(Module1.SoundFlag);
+        QVERIFY(state().SoundFlag);
         QVERIFY(control<QRadioButton>("States")->isChecked());
         QVERIFY(m_window->findChild<QAction*>("SoundSoundOn")->isChecked());
         QVERIFY(!m_window->findChild<QAction*>("SoundSoundOff")->isChecked());
@@ -237,7 +253,7 @@ private Q_SLOTS:
     {
         testenv::writePreference("veltrano.plist", "");
         openWindow();
-        QVERIFY(!Module1.SoundFlag);
+        QVERIFY(!state().SoundFlag);
         QVERIFY(control<QRadioButton>("Countries")->isChecked());
         QVERIFY(m_window->findChild<QAction*>("SoundSoundOff")->isChecked());
         m_window->close();
@@ -252,7 +268,7 @@ private Q_SLOTS:
     {
         openWindow();
         playTest(std::vector<bool>(kQuestionsPerTest, true));
-        QCOMPARE(Module1.Points, 100);
+        QCOMPARE(state().Points, 100);
         QCOMPARE(label("NPoints")->text(), QStringLiteral("100"));
         QCOMPARE(label("QuestionNo")->text(), QStringLiteral("20"));
         QVERIFY(label("TestOver")->isVisible());
@@ -261,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(!combo()->isEnabled());
         QVERIFY(combo()->currentText().isEmpty());
         QVERIFY(control<QLineEdit>("ChosenState")->text().isEmpty());
-        QVERIFY(Module1.NewHighStatesScoreFlag);
+        QVERIFY(state().NewHighStatesScoreFlag);
         QVERIFY(StatesCongratulations::exists());
         QVERIFY(StatesCongratulations::instance()->isVisible());
         QCOMPARE(StatesCongratulations::instance()->pos(), QPoint(600, 70));
@@ -271,7 +287,7 @@ private Q_SLOTS:
 
         // The automatic press of "Next" finds it disabled: no 21st question.
         m_window->Timer3_Action();
-        QCOMPARE(Module1.Question, kQuestionsPerTest);
+        QCOMPARE(state().Question, kQuestionsPerTest);
     }
 
     void twentyWrongAnswersOpenNothing()
@@ -279,9 +295,9 @@ private Q_SLOTS:
         testenv::writePreference("veltrano.plist", "False\nCountries\n");
         openWindow();
         playTest(std::vector<bool>(kQuestionsPerTest, false));
-        QCOMPARE(Module1.Points, -20);
+        QCOMPARE(state().Points, -20);
         QCOMPARE(label("NPoints")->text(), QStringLiteral("-20"));
-        QVERIFY(!Module1.NewHighCountriesScoreFlag);
+        QVERIFY(!state().NewHighCountriesScoreFlag);
         QVERIFY(!CountriesCongratulations::exists());
         QVERIFY(m_desktop->soundsPlayed.isEmpty());
         // After a wrong last answer the question stays on show until Timer1.
@@ -315,8 +331,8 @@ private Q_SLOTS:
         std::vector<bool> answers(kQuestionsPerTest, false);
         std::fill_n(answers.begin(), rightAnswers, true);
         playTest(answers);
-        QCOMPARE(Module1.Points, rightAnswers * 5 - (kQuestionsPerTest - rightAnswers));
-        QCOMPARE(Module1.NewHighStatesScoreFlag, qualifies);
+        QCOMPARE(state().Points, rightAnswers * 5 - (kQuestionsPerTest - rightAnswers));
+        QCOMPARE(state().NewHighStatesScoreFlag, qualifies);
         QCOMPARE(StatesCongratulations::exists(), qualifies);
     }
 
@@ -329,14 +345,14 @@ private Q_SLOTS:
         QVERIFY(!button("Enter")->isEnabled());
 
         // Typed in another letter case, the capital counts as right.
-        QTest::keyClicks(combo(), Module1.CorrectAnswer.toUpper());
+        QTest::keyClicks(combo(), state().CorrectAnswer.toUpper());
         QVERIFY(button("Enter")->isEnabled() && button("Enter")->isDefault());
         // Emptying the text leaves "My Answer" enabled.
         combo()->clearEditText();
         QVERIFY(button("Enter")->isEnabled());
-        combo()->setEditText(Module1.CorrectAnswer.toLower());
+        combo()->setEditText(state().CorrectAnswer.toLower());
         button("Enter")->click();
-        QCOMPARE(Module1.Points, 5);
+        QCOMPARE(state().Points, 5);
         QVERIFY(label("Banner")->isVisible());
         QCOMPARE(label("Banner")->text(), QStringLiteral("Excellent!"));
 
@@ -347,9 +363,9 @@ private Q_SLOTS:
 
         // Timer3 moves on to question 2 with an empty answer field.
         m_window->Timer3_Action();
-        QCOMPARE(Module1.Question, 2);
+        QCOMPARE(state().Question, 2);
         QVERIFY(combo()->currentText().isEmpty());
-        QVERIFY(!Module1.AnswerGivenFlag);
+        QVERIFY(!state().AnswerGivenFlag);
         QVERIFY(!button("Enter")->isEnabled());
         QCOMPARE(combo()->count(), kChoices);
     }
@@ -358,9 +374,9 @@ private Q_SLOTS:
     {
         openWindow();
         button("StartTest")->click();
-        const QString correct = Module1.CorrectAnswer;
+        const QString correct = state().CorrectAnswer;
         answer(false);
-        QCOMPARE(Module1.Points, -1);
+        QCOMPARE(state().Points, -1);
         QCOMPARE(label("Banner")->text(), QStringLiteral("Nope!"));
         QCOMPARE(label("Answer")->text(), correct);
         QVERIFY(label("Label")->isVisible());
@@ -412,23 +428,140 @@ private Q_SLOTS:
             QVERIFY(m_desktop->messages.first().contains(QString::number(rows)));
     }
 
+    // --- several tests in a row -------------------------------------------
+
+    void nextTestTakesAnswers_data()
+    {
+        QTest::addColumn<bool>("lastRight");
+        QTest::addColumn<QString>("entry");
+        QTest::addRow("not in the top ten") << false << "none";
+        QTest::addRow("entry left open") << true << "open";
+        QTest::addRow("entry closed") << true << "closed";
+        QTest::addRow("entry completed") << true << "completed";
+    }
+    void nextTestTakesAnswers()
+    {
+        QFETCH(bool, lastRight);
+        QFETCH(QString, entry);
+        openWindow();
+        std::vector<bool> answers(kQuestionsPerTest, lastRight);
+        playTest(answers);
+        if (entry == "closed")
+            QVERIFY(StatesCongratulations::instance()->close());
+        if (entry == "completed")
+            StatesCongratulations::instance()->Enter_Action();
+        // Started at once: within five seconds, the timers still pending.
+        button("StartTest")->click();
+        verifyCleanQuestion(1);
+        QVERIFY(label("TestOver")->isHidden());
+        QVERIFY(!control<QLineEdit>("ChosenState")->text().isEmpty());
+        QVERIFY(combo()->isEnabled());
+        for (const char* timer : {"Timer1", "Timer2", "Timer3"})
+            QVERIFY2(!m_window->findChild<QTimer*>(timer)->isActive(), timer);
+        answer(true);
+        QCOMPARE(state().Points, 5);
+    }
+
+    void lastAnswerIsScoredOnce()
+    {
+        // A wrong last answer leaves the answer field enabled for five seconds.
+        testenv::writePreference("veltrano-statesshighscores.txt",
+                                 scoreFile({90, 80, 70, 60, 55, 50, 48, 45, 42, 40}));
+        openWindow();
+        std::vector<bool> answers(kQuestionsPerTest, true);
+        answers.back() = false;
+        playTest(answers);
+        QCOMPARE(state().Points, 94);
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        QVERIFY(entry->isVisible());
+        QTest::keyClicks(entry->findChild<QLineEdit*>("NameField"), QStringLiteral("Ann"));
+        entry->Enter_Action();
+        QVERIFY(label("TestOver")->isHidden());
+        QVERIFY(!state().NewHighStatesScoreFlag);
+        QCOMPARE(state().Name, QStringLiteral("Ann"));
+
+        // Choosing again offers nothing: the test is over.
+        QVERIFY(combo()->isEnabled());
+        combo()->setCurrentIndex(0);
+        QTest::keyClicks(combo()->lineEdit(), QStringLiteral("y"));
+        QVERIFY(!button("Enter")->isEnabled());
+        m_window->Enter_Action();
+        QCOMPARE(state().Points, 94);
+        QVERIFY(!entry->isVisible());
+        QCOMPARE(testenv::preferenceBytes("veltrano-statesshighscores.txt"),
+                 "Ann\t94\n" + scoreFile({90, 80, 70, 60, 55, 50, 48, 45, 42}));
+    }
+
+    void entryCompletedDuringTheNextTest()
+    {
+        openWindow();
+        playTest(std::vector<bool>(kQuestionsPerTest, true));
+        QVERIFY(StatesCongratulations::instance()->isVisible());
+        button("Quit")->click();
+        button("StartTest")->click();
+        answer(false);
+        QCOMPARE(state().Points, -1);
+        StatesCongratulations::instance()->Enter_Action();
+        // The entry records the test that opened it, and the answered question
+        // stays answered.
+        QCOMPARE(StatesGameScores::instance()->scoreText(0), QStringLiteral("100"));
+        QVERIFY(state().AnswerGivenFlag);
+        combo()->setCurrentIndex(1);
+        QVERIFY(!button("Enter")->isEnabled());
+        m_window->Enter_Action();
+        QCOMPARE(state().Points, -1);
+        QVERIFY(label("Label")->isVisible());
+        QCOMPARE(label("Banner")->text(), QStringLiteral("Nope!"));
+    }
+
+    void nextCancelsTheAutomaticPress()
+    {
+        openWindow();
+        button("StartTest")->click();
+        answer(true);
+        auto* timer3 = m_window->findChild<QTimer*>("Timer3");
+        QVERIFY(timer3->isActive());
+        button("NextQuestion")->click();
+        QVERIFY(!timer3->isActive());
+        answer(false);
+        // What the press would have done: nothing, the correct answer stays.
+        m_window->Timer3_Action();
+        QCOMPARE(state().Question, 2);
+        QVERIFY(label("Answer")->isVisible());
+        QVERIFY(button("NextQuestion")->isEnabled());
+    }
+
+    void timersArePrecise()
+    {
+        openWindow();
+        const std::pair<const char*, int> timers[] = {
+            {"Timer1", 5000}, {"Timer2", 5000}, {"Timer3", 1000}};
+        for (const auto& [name, period] : timers) {
+            auto* timer = m_window->findChild<QTimer*>(name);
+            QVERIFY2(timer, name);
+            QCOMPARE(timer->interval(), period);
+            QVERIFY(timer->isSingleShot());
+            QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        }
+    }
+
     void keyboardOnlyTest()
     {
         testenv::writePreference("veltrano.plist", "False\nStates\n");
         openWindow();
         m_window->activateWindow();
         QTest::keyClick(m_window.get(), Qt::Key_Return); // Start Test
-        QCOMPARE(Module1.Question, 1);
+        QCOMPARE(state().Question, 1);
         for (int question = 1; question <= kQuestionsPerTest; ++question) {
             QWidget* focus = QApplication::focusWidget();
             QVERIFY2(focus == combo() || focus == combo()->lineEdit(), "focus left the answer");
-            QTest::keyClicks(focus, Module1.CorrectAnswer);
+            QTest::keyClicks(focus, state().CorrectAnswer);
             QTest::keyClick(focus, Qt::Key_Return); // My Answer
-            QCOMPARE(Module1.Points, question * 5);
+            QCOMPARE(state().Points, question * 5);
             if (question < kQuestionsPerTest)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Next
         }
-        QCOMPARE(Module1.Points, 100);
+        QCOMPARE(state().Points, 100);
         QVERIFY(StatesCongratulations::instance()->isVisible());
         QVERIFY(button("StartTest")->isDefault());
     }

@@ -1,7 +1,6 @@
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
-#include "quiz/Module1.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
 #include "scores/ScoreFile.h"
@@ -85,7 +84,6 @@ private Q_SLOTS:
     void init()
     {
         testenv::clearPreferences();
-        Module1.reset();
         m_fake = std::make_unique<FakeDesktop>();
     }
     void cleanup()
@@ -258,10 +256,8 @@ private Q_SLOTS:
                                                          {"H", 64},
                                                          {"I", 58},
                                                          {"J", 52}}));
-        Module1.NewHighStatesScoreFlag = true;
-        Module1.AnswerGivenFlag = true;
         StatesCongratulations* entry = StatesCongratulations::instance();
-        QSignalSpy completed(entry, &CongratulationsWindow::entryCompleted);
+        QSignalSpy completed(entry, &CongratulationsWindow::nameEntered);
         entry->showForScore(88);
         QVERIFY(entry->isVisible());
         QCOMPARE(entry->pos(), QPoint(600, 70));
@@ -285,10 +281,8 @@ private Q_SLOTS:
         QVERIFY(StatesCongratulations::exists());
         QVERIFY(scores->isVisible());
         QCOMPARE(scores->pos(), QPoint(600, 70));
-        QCOMPARE(Module1.Name, QStringLiteral("Zed"));
-        QVERIFY(!Module1.NewHighStatesScoreFlag);
-        QVERIFY(!Module1.AnswerGivenFlag);
         QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.first().first().toString(), QStringLiteral("Zed"));
         QVERIFY(!CountriesGameScores::exists());
     }
 
@@ -297,8 +291,6 @@ private Q_SLOTS:
         QFile fixture(QStringLiteral(VELTRANO_TEST_DATA "/scores/unsorted.txt"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         testenv::writePreference(countriesFile, fixture.readAll());
-        Module1.NewHighCountriesScoreFlag = true;
-        Module1.NewHighStatesScoreFlag = true;
         CountriesCongratulations* entry = CountriesCongratulations::instance();
         entry->showForScore(50);
         QTest::keyClicks(nameField(entry), QStringLiteral("New"));
@@ -315,21 +307,21 @@ private Q_SLOTS:
                                                                       {"Jo", 15},
                                                                       {"Cy", 10}}));
         QCOMPARE(CountriesGameScores::instance()->list()->count(), 10);
-        QVERIFY(!Module1.NewHighCountriesScoreFlag);
-        QVERIFY(Module1.NewHighStatesScoreFlag);
     }
 
     void entryRecordsTheScoreItWasShownFor()
     {
         StatesCongratulations* entry = StatesCongratulations::instance();
-        Module1.Points = 45;
+        QSignalSpy entered(entry, &CongratulationsWindow::nameEntered);
         entry->showForScore(45);
-        // A new test started meanwhile resets the running score.
-        Module1.Points = 0;
         QTest::keyClicks(nameField(entry), QStringLiteral("Kim"));
         QTest::keyClick(nameField(entry), Qt::Key_Return);
         QCOMPARE(StatesGameScores::instance()->list()->cell(0, 0), QStringLiteral("Kim"));
         QCOMPARE(StatesGameScores::instance()->scoreText(0), QStringLiteral("45"));
+        // Once recorded, the showing is spent: a second press records nothing.
+        entry->Enter_Action();
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(StatesGameScores::instance()->scoreText(1), QStringLiteral("0"));
     }
 
     void emptyNameIsStoredAsTabAndScore()
@@ -402,14 +394,15 @@ private Q_SLOTS:
         const QByteArray before = tableBytes({{"A", 9}});
         testenv::writePreference(countriesFile, before);
         CountriesCongratulations* entry = CountriesCongratulations::instance();
-        Module1.NewHighCountriesScoreFlag = true;
+        QSignalSpy entered(entry, &CongratulationsWindow::nameEntered);
+        QSignalSpy abandoned(entry, &CongratulationsWindow::entryAbandoned);
         entry->showForScore(30);
         QTest::keyClicks(nameField(entry), QStringLiteral("Nobody"));
         QVERIFY(entry->close());
         QTRY_VERIFY(!CountriesCongratulations::exists());
         QCOMPARE(testenv::preferenceBytes(countriesFile), before);
-        QVERIFY(Module1.NewHighCountriesScoreFlag);
-        QVERIFY(Module1.Name.isEmpty());
+        QCOMPARE(abandoned.size(), 1);
+        QCOMPARE(entered.size(), 0);
     }
 
     void nameFieldTakesTenLettersOrDigits_data()
@@ -461,7 +454,7 @@ private Q_SLOTS:
 
         // A window made later starts from the last name, ready for Return.
         CountriesCongratulations* other = CountriesCongratulations::instance();
-        other->showForScore(12);
+        other->showForScore(12, QStringLiteral("Sam"));
         QCOMPARE(nameField(other)->text(), QStringLiteral("Sam"));
         QVERIFY(button(other, "Enter")->isDefault());
         QTest::keyClick(nameField(other), Qt::Key_Return);

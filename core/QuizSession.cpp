@@ -1,0 +1,342 @@
+#include "core/QuizSession.h"
+
+#include "core/TextUtil.h"
+
+#include <QRandomGenerator>
+#include <QTimer>
+
+namespace {
+
+std::size_t slot(QuizSession::Timer timer)
+{
+    return std::size_t(timer);
+}
+
+std::size_t slot(QuizSession::Kind kind)
+{
+    return std::size_t(kind);
+}
+
+} // namespace
+
+QuizSession::QuizSession(QObject* parent) : QObject(parent), m_random(QRandomGenerator::global())
+{
+    const std::pair<const char*, int> timers[] = {
+        {"Timer1", kTimer1Period}, {"Timer2", kTimer2Period}, {"Timer3", kTimer3Period}};
+    for (std::size_t i = 0; i < m_timers.size(); ++i) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(QString::fromLatin1(timers[i].first));
+        timer->setSingleShot(true);
+        timer->setInterval(timers[i].second);
+        // Coarse timers may fire 5 % early or late; the feedback is timed to the second.
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this, i] { timerExpired(Timer(i)); });
+        m_timers[i] = timer;
+    }
+}
+
+QuizSession::~QuizSession() = default;
+
+void QuizSession::setRandomSource(QRandomGenerator* random)
+{
+    m_random = random;
+}
+
+void QuizSession::setTenthScoreSource(std::function<QString(Kind)> tenthScore)
+{
+    m_tenthScore = std::move(tenthScore);
+}
+
+const QuestionPool& QuizSession::pool(Kind kind) const
+{
+    return kind == Kind::States ? m_statesPool : m_countriesPool;
+}
+
+bool QuizSession::isArmed(Timer timer) const
+{
+    return m_armed[slot(timer)];
+}
+
+QTimer* QuizSession::timer(Timer timer) const
+{
+    return m_timers[slot(timer)];
+}
+
+std::optional<qint32> QuizSession::pendingEntry(Kind kind) const
+{
+    return m_pendingEntries[slot(kind)];
+}
+
+bool& QuizSession::newHighFlag(Kind kind)
+{
+    return kind == Kind::States ? m_state.NewHighStatesScoreFlag
+                                : m_state.NewHighCountriesScoreFlag;
+}
+
+void QuizSession::arm(Timer timer)
+{
+    // Arming a pending timer starts its period again.
+    m_armed[slot(timer)] = true;
+    m_timers[slot(timer)]->start();
+}
+
+void QuizSession::stopTimers()
+{
+    for (std::size_t i = 0; i < m_timers.size(); ++i) {
+        m_armed[i] = false;
+        m_timers[i]->stop();
+    }
+}
+
+void QuizSession::play(Sound sound)
+{
+    if (m_state.SoundFlag)
+        Q_EMIT soundRequested(sound);
+}
+
+void QuizSession::setSoundFlag(bool on)
+{
+    m_state.SoundFlag = on;
+}
+
+void QuizSession::setKind(Kind kind)
+{
+    if (!m_display.kindEnabled || kind == m_kind)
+        return;
+    m_kind = kind;
+    Q_EMIT changed();
+}
+
+void QuizSession::Initialize()
+{
+    // A timer left over from an abandoned test must not act on the next one.
+    stopTimers();
+    m_phase = Phase::Idle;
+    QuizDisplay& d = m_display;
+    d.comboEnabled = false;
+    m_state.Points = 0;
+    d.points = 0;
+    m_state.Question = 0;
+    d.question = 0;
+    d.startEnabled = true;
+    d.defaultButton = QuizDisplay::Default::StartTest;
+    d.nextEnabled = false;
+    d.enterEnabled = false;
+    d.chosenState.clear();
+    d.answerText.clear();
+    d.testOver = false;
+    d.correctAnswerShown = false;
+    d.banner = QuizDisplay::Banner::Hidden;
+    d.kindEnabled = true;
+    d.prompts = false;
+    m_state.AnswerGivenFlag = false;
+    Q_EMIT changed();
+}
+
+QuizSession::StartResult QuizSession::StartTest(const std::vector<CapitalRow>& rows)
+{
+    if (!m_display.startEnabled)
+        return StartResult::NotIdle;
+    const int n = int(rows.size());
+    if (n < kRowsForFullTest)
+        return StartResult::TooFewRows;
+    if (n > pool(m_kind).capacity())
+        return StartResult::TooManyRows;
+
+    stopTimers();
+    QuizDisplay& d = m_display;
+    d.kindEnabled = false;
+    d.prompts = true;
+    d.testOver = false;
+    m_state.Points = 0;
+    m_state.Question = 0;
+    d.points = 0;
+    (m_kind == Kind::States ? m_statesPool : m_countriesPool).fill(rows);
+    draw();
+
+    // First-question steps.
+    d.comboEnabled = true;
+    d.startEnabled = false;
+    d.defaultButton = QuizDisplay::Default::None;
+    m_state.Question += 1;
+    d.question = m_state.Question;
+    openQuestion();
+    Q_EMIT changed();
+    return StartResult::Started;
+}
+
+void QuizSession::draw()
+{
+    const Draw drawn = (m_kind == Kind::States ? m_statesPool : m_countriesPool).draw(*m_random);
+    m_display.chosenState = drawn.name;
+    m_state.CorrectAnswer = drawn.capital;
+    m_display.choices = drawn.choices;
+    Q_EMIT questionDrawn();
+}
+
+void QuizSession::openQuestion()
+{
+    // A new question always opens clean, however the last one ended: not
+    // answered, no feedback and no text from before. Without this a test
+    // started within five seconds of the last one's end would show the old
+    // banner and correct answer, and one started after an answer that no
+    // completed name entry followed could never be answered.
+    m_phase = Phase::QuestionOpen;
+    m_state.AnswerGivenFlag = false;
+    QuizDisplay& d = m_display;
+    d.banner = QuizDisplay::Banner::Hidden;
+    d.correctAnswerShown = false;
+    d.answerText.clear();
+    d.enterEnabled = false;
+}
+
+void QuizSession::ComboBox1_TextChanged(const QString& text)
+{
+    if (text == m_display.answerText)
+        return;
+    m_display.answerText = text;
+    // Only an open question takes an answer; once answered, no change of the
+    // text offers "My Answer" again.
+    if (!text.isEmpty() && m_phase == Phase::QuestionOpen && !m_state.AnswerGivenFlag) {
+        m_display.enterEnabled = true;
+        m_display.defaultButton = QuizDisplay::Default::Enter;
+    }
+    Q_EMIT changed();
+}
+
+void QuizSession::Enter()
+{
+    // "My Answer" is enabled only while an open question has a text for it.
+    if (m_phase != Phase::QuestionOpen || !m_display.enterEnabled)
+        return;
+    QuizDisplay& d = m_display;
+    m_state.AnswerGivenFlag = true;
+    const bool right = textutil::sameText(d.answerText, m_state.CorrectAnswer);
+    if (!right) {
+        play(Sound::Laser);
+        d.correctAnswer = m_state.CorrectAnswer;
+        if (m_state.Question > kQuestionsPerTest - 1)
+            arm(Timer::Timer1);
+        arm(Timer::Timer2);
+        d.banner = QuizDisplay::Banner::Nope;
+        d.correctAnswerShown = true;
+        m_state.Points -= 1;
+    } else {
+        arm(Timer::Timer2);
+        d.banner = QuizDisplay::Banner::Excellent;
+        m_state.Points += 5;
+        play(Sound::OK3);
+        arm(Timer::Timer3);
+    }
+    d.points = m_state.Points;
+    d.enterEnabled = false;
+    if (m_state.Question == kQuestionsPerTest) {
+        endTest();
+    } else {
+        m_phase = Phase::Answered;
+        d.nextEnabled = true;
+        d.defaultButton = QuizDisplay::Default::NextQuestion;
+    }
+    Q_EMIT changed();
+}
+
+void QuizSession::endTest()
+{
+    m_phase = Phase::Idle;
+    QuizDisplay& d = m_display;
+    d.testOver = true;
+    if (textutil::sameText(d.answerText, m_state.CorrectAnswer)) {
+        d.answerText.clear();
+        d.comboEnabled = false;
+        d.chosenState.clear();
+    }
+    CheckScore();
+    if (newHighFlag(m_kind)) {
+        play(Sound::APPLAUSELOOP);
+        // The entry records this test's score, whatever happens meanwhile.
+        m_pendingEntries[slot(m_kind)] = m_state.Points;
+        Q_EMIT nameEntryRequested(m_kind, m_state.Points, m_state.Name);
+    }
+    d.nextEnabled = false;
+    d.startEnabled = true;
+    d.defaultButton = QuizDisplay::Default::StartTest;
+    d.kindEnabled = true;
+    d.prompts = false;
+}
+
+void QuizSession::CheckScore()
+{
+    bool& flag = newHighFlag(m_kind);
+    if (m_state.Points <= 0) {
+        flag = false;
+        return;
+    }
+    const QString tenth = m_tenthScore ? m_tenthScore(m_kind) : QString();
+    flag = textutil::numericValue(tenth) < m_state.Points;
+}
+
+void QuizSession::NextQuestion()
+{
+    if (m_phase != Phase::Answered || !m_display.nextEnabled)
+        return;
+    // The automatic press after a right answer belongs to the question being
+    // left: pressed by hand first, it must not skip the next question's
+    // correct answer a moment after it shows.
+    m_armed[slot(Timer::Timer3)] = false;
+    m_timers[slot(Timer::Timer3)]->stop();
+
+    QuizDisplay& d = m_display;
+    d.nextEnabled = false;
+    d.defaultButton = QuizDisplay::Default::None;
+    m_state.Question += 1;
+    d.question = m_state.Question;
+    d.chosenState.clear();
+    openQuestion();
+    draw();
+    Q_EMIT changed();
+}
+
+void QuizSession::timerExpired(Timer timer)
+{
+    // Only an armed timer fires, once per arming.
+    if (!m_armed[slot(timer)])
+        return;
+    m_armed[slot(timer)] = false;
+    m_timers[slot(timer)]->stop();
+    QuizDisplay& d = m_display;
+    switch (timer) {
+    case Timer::Timer1:
+        d.correctAnswerShown = false;
+        d.answerText.clear();
+        d.comboEnabled = false;
+        d.chosenState.clear();
+        break;
+    case Timer::Timer2:
+        d.banner = QuizDisplay::Banner::Hidden;
+        break;
+    case Timer::Timer3:
+        // Presses "Next" as the player would; nothing when it is disabled.
+        NextQuestion();
+        return;
+    }
+    Q_EMIT changed();
+}
+
+void QuizSession::nameEntered(Kind kind, const QString& name)
+{
+    // The entry window has recorded the score it was opened for. A completed
+    // entry ends the wait for it; it does not reopen the answered question
+    // (the next question clears the answered flag), or the last answer of a
+    // test could be scored a second time and open a second entry.
+    m_state.Name = name;
+    m_pendingEntries[slot(kind)].reset();
+    newHighFlag(kind) = false;
+    m_display.testOver = false;
+    Q_EMIT changed();
+}
+
+void QuizSession::nameEntryAbandoned(Kind kind)
+{
+    // Nothing is recorded; the kind's flag keeps its value.
+    m_pendingEntries[slot(kind)].reset();
+}
