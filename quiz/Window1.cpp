@@ -8,11 +8,11 @@
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
+#include "platform/FileErrors.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
-#include "platform/TextFile.h"
 #include "quiz/Module1.h"
 #include "quiz/QuestionPool.h"
 #include "scores/CountriesCongratulations.h"
@@ -485,11 +485,13 @@ void Window1::Timer3_Action()
 void Window1::getPlist()
 {
     const QString path = preferences::filePath(QString::fromLatin1(kSettingsFileName));
-    if (!QFileInfo::exists(path))
-        textfile::saveLines(path, settingsLines(Settings{}), this);
-    const textfile::ReadResult read = textfile::readFile(path);
-    // An unreadable file leaves the defaults; a readable one is taken as it stands.
-    const Settings settings = read.error.isEmpty() ? parseSettings(read.lines) : Settings{};
+    const fileio::Read<Settings> read = readSettingsFile(path);
+    if (read.missing)
+        fileerrors::save(this, path, settingsBytes(Settings{}));
+    else if (!read.ok())
+        fileerrors::readFailed(this, path, read.error);
+    // A missing or unreadable file leaves the defaults.
+    const Settings settings = read.ok() ? read.value : Settings{};
     Module1.SoundFlag = settings.sound;
     setSoundChecks();
     if (settings.states)
@@ -506,8 +508,8 @@ void Window1::setSoundChecks()
 
 void Window1::savePlist()
 {
-    textfile::saveLines(preferences::filePath(QString::fromLatin1(kSettingsFileName)),
-                        settingsLines({Module1.SoundFlag, m_states->isChecked()}), this);
+    fileerrors::save(this, preferences::filePath(QString::fromLatin1(kSettingsFileName)),
+                     settingsBytes({Module1.SoundFlag, m_states->isChecked()}));
 }
 
 void Window1::Event_Close()

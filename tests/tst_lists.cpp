@@ -1,6 +1,6 @@
+#include "core/ListFile.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/DefaultLists.h"
-#include "lists/ListFile.h"
 #include "lists/StateMaintenance.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
@@ -16,9 +16,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
-using Rows = listfile::Rows;
+#include <memory>
 
 namespace {
 
@@ -305,8 +306,13 @@ private Q_SLOTS:
         QTest::addRow("CRLF empty line")
             << QByteArray("A\tB\r\n\r\nC\tD\r\n") << rows({{"A", "B"}});
         QTest::addRow("lone CR") << QByteArray("A\tB\rC\tD\r") << rows({{"A", "B"}, {"C", "D"}});
-        QTest::addRow("invalid UTF-8")
-            << QByteArray("Caf\xff\tB\xc3\n") << rows({{"Caf\xef\xbf\xbd", "B\xef\xbf\xbd"}});
+        QTest::addRow("not UTF-8: Windows-1252")
+            << QByteArray("Caf\xff\tB\xc3\n") << rows({{"Caf\xc3\xbf", "B\xc3\x83"}});
+        QTest::addRow("Latin-1 letter")
+            << QByteArray("Colombia\tBogot\xe1\n") << rows({{"Colombia", "Bogot\xc3\xa1"}});
+        QTest::addRow("Windows-1252 quotes and euro")
+            << QByteArray("\x93Q\x94\t\x80\n")
+            << rows({{"\xe2\x80\x9cQ\xe2\x80\x9d", "\xe2\x82\xac"}});
         QTest::addRow("UTF-8") << QByteArray("S\xc3\xa3o Tom\xc3\xa9\tx\n")
                                << rows({{"S\xc3\xa3o Tom\xc3\xa9", "x"}});
         Rows withNul{{QString(reinterpret_cast<const QChar*>(u"A\0B"), 3), QStringLiteral("C")}};
@@ -662,28 +668,59 @@ private Q_SLOTS:
         QCOMPARE(CountryMaintenance::instance(), window); // kept for the run
     }
 
-    void unreadablePersistedFileFallsBackToTheTable()
+    // A list file that exists but cannot be read as a regular file: the
+    // built-in list stands in, the user is told once, and nothing in the run
+    // writes over it, not even the saves at the end. A FIFO does not block.
+    void unreadableListIsNeverWrittenOver_data()
     {
-        QDir().mkpath(preferences::filePath(fileOf(States)));
+        QTest::addColumn<QString>("what");
+        QTest::addRow("FIFO") << "fifo";
+        QTest::addRow("folder") << "folder";
+        QTest::addRow("link to a device") << "device";
+        QTest::addRow("mode 0200") << "write-only";
+    }
+    void unreadableListIsNeverWrittenOver()
+    {
+        QFETCH(QString, what);
+        const QString path = preferences::filePath(fileOf(States));
+        const QByteArray mine("Mine\tOwn\n");
+        if (what == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == u"folder") {
+            QDir().mkpath(path);
+            writeBytes(path + QStringLiteral("/inside"), mine);
+        } else if (what == u"device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("root reads a mode 0200 file; the core test checks it as another user");
+            writeBytes(path, mine);
+            QFile(path).setPermissions(QFile::WriteOwner);
+        }
+
         CapitalListWindow* window = freshWindow(States);
         QCOMPARE(window->wordwell()->count(), 50);
         QCOMPARE(m_desktop->messages.size(), 1);
-    }
+        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("built-in list")));
 
-    void failedSaveWarnsOnce()
-    {
-        // A directory where the file should be: every save fails.
-        const QString path = preferences::filePath(fileOf(States));
-        QDir().mkpath(path);
-        writeBytes(path + QStringLiteral("/inside"), "whole");
-        CapitalListWindow* window = freshWindow(States);
-        m_desktop->messages.clear();
-        window->savePersistedList();
+        nameField(window)->setText(QStringLiteral("Atlantis"));
+        button(window, "AddRow")->click();
         window->savePersistedList();
         window->close();
         QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(path)));
-        QCOMPARE(readBytes(path + QStringLiteral("/inside")), QByteArray("whole"));
+
+        const QFileInfo after(path);
+        if (what == u"fifo") {
+            QVERIFY(!after.isFile() && !after.isDir() && after.exists());
+        } else if (what == u"folder") {
+            QCOMPARE(readBytes(path + QStringLiteral("/inside")), mine);
+        } else if (what == u"device") {
+            QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/null"));
+        } else {
+            QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            QCOMPARE(readBytes(path), mine);
+        }
     }
 
     void refusedSaveKeepsTheOldFile()

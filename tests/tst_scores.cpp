@@ -1,10 +1,10 @@
+#include "core/ScoreFile.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "quiz/Module1.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
-#include "scores/ScoreFile.h"
 #include "scores/StatesCongratulations.h"
 #include "scores/StatesGameScores.h"
 #include "support/FakeDesktop.h"
@@ -159,9 +159,10 @@ private Q_SLOTS:
             << QByteArray("Only a name\nAnn\t50\tmore\tstuff\n\t7\n")
             << QStringList{"Only a name", "Ann", ""} + sevenEmpty
             << QStringList{"", "50", "7"} + sevenEmpty;
-        QTest::addRow("invalid utf-8") << QByteArray("A\xff\xfe\t12\n")
-                                       << QStringList{"A\uFFFD\uFFFD"} + QStringList(9, QString())
-                                       << QStringList{"12"} + QStringList(9, QString());
+        QTest::addRow("not UTF-8: Windows-1252")
+            << QByteArray("Jos\xe9\xff\x80\t12\n")
+            << QStringList{"Jos\u00e9\u00ff\u20ac"} + QStringList(9, QString())
+            << QStringList{"12"} + QStringList(9, QString());
         QTest::addRow("empty file")
             << QByteArray() << QStringList(10, QString()) << QStringList(10, QString());
     }
@@ -233,16 +234,16 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
-        std::vector<scorefile::Row> rows;
+        std::vector<Row> rows;
         for (int i = 0; i < before.size(); ++i)
             rows.push_back({QString::number(i), before[i]});
         scorefile::sortScores(rows);
         QStringList sorted;
-        for (const scorefile::Row& row : rows)
+        for (const Row& row : rows)
             sorted << row[1];
         QCOMPARE(sorted, after);
         // Each name travels with its score.
-        for (const scorefile::Row& row : rows)
+        for (const Row& row : rows)
             QCOMPARE(row[1], before[row[0].toInt()]);
     }
 
