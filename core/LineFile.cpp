@@ -56,7 +56,7 @@ QString decode(QByteArrayView bytes)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    // A byte-order mark stays in the text, as QString::fromUtf8 keeps it.
+    // A byte-order mark inside the text is kept as a letter.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                     QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
@@ -130,6 +130,11 @@ bool LineReader::next(QString& line)
     }
     if (!any || m_failed)
         return false;
+    // Editors on Windows open UTF-8 files with a byte-order mark; it is not
+    // part of the first line.
+    if (m_atStart && m_line.startsWith("\xef\xbb\xbf"))
+        m_line.remove(0, 3);
+    m_atStart = false;
     if (m_maxLineBytes > 0 && m_line.size() > m_maxLineBytes)
         m_line.truncate(cutPoint(m_line, m_maxLineBytes));
     line = decode(m_line);

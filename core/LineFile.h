@@ -9,7 +9,8 @@ class QIODevice;
 
 // The line reader under every file the program reads: settings, lists,
 // scores and imports. Lines end with LF, CRLF or a lone CR; a line end at the
-// very end does not start another line. Writing uses LF and UTF-8.
+// very end does not start another line; a UTF-8 byte-order mark at the start
+// is dropped. Writing uses LF and UTF-8.
 namespace linefile {
 
 // Settings and score lines longer than this are cut: only their start counts.
@@ -46,6 +47,7 @@ private:
     QByteArray m_line;
     qint64 m_consumed = 0;
     bool m_skipLineFeed = false;
+    bool m_atStart = true;
     bool m_atEnd = false;
     bool m_failed = false;
 };

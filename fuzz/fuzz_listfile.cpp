@@ -23,7 +23,7 @@ void checkRoundTrip(const Rows& rows)
     const QStringList lines = listfile::toLines(rows);
     for (const QString& line : lines)
         FUZZ_CHECK(line.count(u'\t') == 1);
-    FUZZ_CHECK(listfile::parseBytes(linefile::joinLines(lines)) == rows);
+    FUZZ_CHECK(listfile::parseBytes(linefile::joinLines(lines)) == fuzzcheck::readBack(rows));
 }
 
 void checkReading(const QByteArray& bytes)

@@ -44,7 +44,8 @@ void checkRoundTrip(const Rows& rows)
 {
     const QStringList written = scorefile::format(rows);
     FUZZ_CHECK(written.size() == scorefile::tableRows);
-    FUZZ_CHECK(scorefile::parse(linefile::splitLines(linefile::joinLines(written))) == rows);
+    FUZZ_CHECK(scorefile::parse(linefile::splitLines(linefile::joinLines(written))) ==
+               fuzzcheck::readBack(rows));
 }
 
 // Rows 0 to 10 end up as a stable sort by descending value would leave them;

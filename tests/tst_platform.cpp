@@ -4,6 +4,7 @@
 #include "platform/FileErrors.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
+#include "platform/SingleRun.h"
 #include "platform/SoundEffects.h"
 #include "platform/SoundModuleLoader.h"
 #include "support/FakeDesktop.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -166,6 +169,61 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(fifo).isSymLink() == false && !QFileInfo(fifo).isFile());
         QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/null"));
         QVERIFY(QFileInfo(dir).isDir());
+    }
+
+    // One copy per preferences folder, with real second processes: a later
+    // start brings the first to the front and ends with 0; a crashed copy's
+    // lock is taken over; a holder that does not answer is reported.
+    void singleRunPerFolder()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir other;
+        const auto start = [](const QString& path) {
+            auto* process = new QProcess;
+            process->start(QStringLiteral(VELTRANO_SINGLERUN_HELPER), {path});
+            return std::unique_ptr<QProcess>(process);
+        };
+        const auto firstLine = [](QProcess& process) {
+            if (!process.canReadLine())
+                process.waitForReadyRead(10000);
+            return QString::fromLatin1(process.readLine()).trimmed();
+        };
+
+        std::unique_ptr<QProcess> first = start(folder.path());
+        QCOMPARE(firstLine(*first), QStringLiteral("first"));
+        QVERIFY(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("veltrano.lock"))));
+
+        for (int round = 0; round < 2; ++round) {
+            std::unique_ptr<QProcess> second = start(folder.path());
+            QVERIFY(second->waitForFinished(10000));
+            QCOMPARE(second->exitCode(), 0);
+            QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
+            QCOMPARE(firstLine(*first), QStringLiteral("raised"));
+        }
+
+        // Another folder is another copy.
+        std::unique_ptr<QProcess> elsewhere = start(other.path());
+        QCOMPARE(firstLine(*elsewhere), QStringLiteral("first"));
+        elsewhere->closeWriteChannel();
+        QVERIFY(elsewhere->waitForFinished(10000));
+
+        // A copy that crashed leaves its lock; the next start takes it over.
+        first->kill();
+        QVERIFY(first->waitForFinished(10000));
+        std::unique_ptr<QProcess> next = start(folder.path());
+        QCOMPARE(firstLine(*next), QStringLiteral("first"));
+        next->closeWriteChannel();
+        QVERIFY(next->waitForFinished(10000));
+        QCOMPARE(next->exitCode(), 0);
+
+        // A live holder that does not listen: the start says so and fails.
+        QLockFile held(QDir(folder.path()).filePath(QStringLiteral("veltrano.lock")));
+        QVERIFY(held.tryLock(0));
+        std::unique_ptr<QProcess> blocked = start(folder.path());
+        QVERIFY(blocked->waitForFinished(20000));
+        QCOMPARE(firstLine(*blocked), QStringLiteral("unreachable"));
+        QCOMPARE(blocked->exitCode(), 1);
+        QVERIFY(!SingleRun::alreadyRunningText().isEmpty());
     }
 
     void documentsFolderExistsOrIsEmpty()
