@@ -8,11 +8,13 @@
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -413,6 +415,138 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
         QCOMPARE(readBytes(path), QByteArray());
         QVERIFY(!QFile::exists(preferences::filePath(fileOf(States))));
+    }
+
+    // With no Documents folder the dialogs get no folder at all (their own
+    // default applies), never a missing path they would offer as a file name.
+    void dialogsStartInAFolderThatExists()
+    {
+        if (QFileInfo(QStringLiteral("/Documents")).isDir())
+            QSKIP("this machine has a /Documents folder");
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+
+        CapitalListWindow* window = freshWindow(States);
+        button(window, "LoadFile")->click();
+        button(window, "SaveFile")->click();
+        QCOMPARE(m_desktop->dialogFolders, (QStringList{QString(), QString()}));
+
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkdir(documents));
+        button(window, "LoadFile")->click();
+        button(window, "SaveFile")->click();
+        QCOMPARE(m_desktop->dialogFolders.mid(2), (QStringList{documents, documents}));
+    }
+
+    void importPastTheLimitIsRefused()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("huge.txt"));
+        writeBytes(path, QByteArray(1'000'001 * 2, '\n').replace("\n\n", "a\n"));
+        CapitalListWindow* window = freshWindow(Countries);
+        m_desktop->openFileAnswers = {path};
+        button(window, "LoadFile")->click();
+        QCOMPARE(window->wordwell()->count(), 193);
+        QCOMPARE(counter(window), "193");
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("1,000,000 rows")));
+
+        // Exactly at the limit it is taken.
+        writeBytes(path, QByteArray(1'000'000 * 2, '\n').replace("\n\n", "a\n"));
+        m_desktop->openFileAnswers = {path};
+        button(window, "LoadFile")->click();
+        QCOMPARE(window->wordwell()->count(), 1'000'000);
+        QCOMPARE(m_desktop->messages.size(), 1);
+    }
+
+    // After a delete nothing is selected: further Returns delete nothing.
+    void returnAfterDeleteDeletesNothingMore()
+    {
+        CapitalListWindow* window = shownWindow(States);
+        clickCell(view(window), 3, 0);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view(window), Qt::Key_Return);
+        QCOMPARE(window->wordwell()->count(), 49);
+        QCOMPARE(view(window)->selectedRow(), -1);
+        QCOMPARE(window->wordwell()->cell(3, 0), QStringLiteral("California"));
+    }
+
+    void contextMenuFindsImportAndExport()
+    {
+        CapitalListWindow* window = shownWindow(Countries);
+        ListBox* list = view(window);
+        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList seen;
+        for (QAction* action : list->actions()) {
+            seen << action->objectName() + u'=' + action->text() + u'=' +
+                        action->shortcut().toString(QKeySequence::PortableText);
+            QVERIFY(action->isShortcutVisibleInContextMenu());
+        }
+        QCOMPARE(seen, (QStringList{QStringLiteral("ImportList=Import List\u2026=Ctrl+O"),
+                                    QStringLiteral("ExportList=Export List\u2026=Ctrl+S"),
+                                    QStringLiteral("DeleteRowItem=Delete Row=Del"),
+                                    QStringLiteral("SortItem=Sort=")}));
+
+        list->actions()[0]->trigger();
+        QCOMPARE(m_desktop->openDialogTitles, QStringList{"Select a Text file"});
+        list->actions()[1]->trigger();
+        QCOMPARE(m_desktop->dialogFolders.size(), 2);
+
+        // Delete on the list deletes the chosen row; in a text field it edits text.
+        clickCell(list, 0, 0);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(window->wordwell()->count(), 192);
+        QLineEdit* name = nameField(window);
+        name->setText(QStringLiteral("ab"));
+        name->setFocus();
+        name->setCursorPosition(0);
+        QTest::keyClick(name, Qt::Key_Delete);
+        QCOMPARE(name->text(), QStringLiteral("b"));
+        QCOMPARE(window->wordwell()->count(), 192);
+    }
+
+    // A cell still being edited is part of the list before anything saves or
+    // replaces it: the end of the run, Clear Table, Use Default List.
+    void openEditIsCommittedFirst_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addRow("end of the run") << "close";
+        QTest::addRow("Clear Table, Cancel") << "clear";
+        QTest::addRow("Use Default List") << "default";
+        QTest::addRow("export") << "export";
+    }
+    void openEditIsCommittedFirst()
+    {
+        QFETCH(QString, then);
+        CapitalListWindow* window = shownWindow(States);
+        ListBox* list = view(window);
+        const QModelIndex cell = window->wordwell()->index(0, 0);
+        list->setCurrentIndex(cell);
+        list->edit(cell);
+        auto* editor = list->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Zed");
+
+        if (then == u"close") {
+            window->close();
+            QVERIFY(testenv::preferenceBytes(fileOf(States)).startsWith("Zed\tMontgomery\n"));
+        } else if (then == u"clear") {
+            button(window, "ClearTable")->click();
+            QCOMPARE(window->wordwell()->cell(0, 0), QStringLiteral("Zed"));
+        } else if (then == u"default") {
+            button(window, "UseDefaultList")->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(window->wordwell()->cell(0, 0), QStringLiteral("Alabama"));
+        } else {
+            const QString path = m_dir->filePath(QStringLiteral("export.txt"));
+            m_desktop->saveFileAnswers = {path};
+            button(window, "SaveFile")->click();
+            QVERIFY(readBytes(path).startsWith("Zed\tMontgomery\n"));
+        }
+        QVERIFY(!list->viewport()->findChild<QLineEdit*>() ||
+                !list->viewport()->findChild<QLineEdit*>()->isVisible());
     }
 
     void addRowAppendsAndSorts_data() { bothKinds(); }

@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
@@ -484,6 +486,50 @@ private Q_SLOTS:
         QVERIFY(m_fake->messages.first().contains(statesFile));
         QVERIFY(QFileInfo(preferences::filePath(statesFile)).isDir());
         QCOMPARE(window->scoreText(9), QStringLiteral("0"));
+    }
+
+    // A name entry on a full disk (a file-size limit): the old scores stay
+    // in the file, to the byte, and the reason is told once.
+    void entryOnAFullDiskKeepsTheFile()
+    {
+        const QByteArray old = tenLines("Old\t5\n");
+        testenv::writePreference(statesFile, old);
+        StatesGameScores* scores = StatesGameScores::instance();
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        {
+            testenv::FileSizeLimit limit(20);
+            entry->showForScore(50);
+            QTest::keyClicks(nameField(entry), QStringLiteral("New"));
+            QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+            m_fake->confirmAnswers = {true};
+            scores->ClearScores_Action();
+        }
+        QCOMPARE(scores->list()->cell(0, 0), QString());
+        QCOMPARE(testenv::preferenceBytes(statesFile), old);
+        QCOMPARE(m_fake->messages.size(), 1);
+        QVERIFY(m_fake->messages[0].contains(testenv::fileTooLargeText()));
+    }
+
+    // A score file that exists but cannot be read: placeholders stand in,
+    // the user is told once, and no entry writes over the real scores.
+    void unreadableScoresAreNeverWrittenOver()
+    {
+        const QString path = preferences::filePath(statesFile);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        StatesGameScores* scores = StatesGameScores::instance();
+        QCOMPARE(names(scores->list()), QStringList(10, QStringLiteral(" ")));
+        QCOMPARE(m_fake->messages.size(), 1);
+        QVERIFY(m_fake->messages[0].contains(statesFile));
+
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        entry->showForScore(50);
+        QTest::keyClicks(nameField(entry), QStringLiteral("New"));
+        QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+        QCOMPARE(scores->list()->cell(0, 0), QStringLiteral("New"));
+        scores->close();
+        StatesGameScores::instance();
+        QCOMPARE(m_fake->messages.size(), 1);
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
 
     void missingPreferencesFolderIsCreated()
