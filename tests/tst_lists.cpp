@@ -341,6 +341,18 @@ private Q_SLOTS:
         QCOMPARE(window->NoRows, int(expected.size()));
     }
 
+    // A list saved by a spreadsheet in Windows-1252 keeps its letters and is
+    // written back as UTF-8, without an edit.
+    void latin1ListIsWrittenBackAsUtf8()
+    {
+        testenv::writePreference(fileOf(Countries), "Colombia\tBogot\xe1\n\x80uro\t\n");
+        CapitalListWindow* window = freshWindow(Countries);
+        QCOMPARE(window->wordwell()->cell(0, 1), QStringLiteral("Bogot\u00e1"));
+        window->close();
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)),
+                 QByteArray("Colombia\tBogot\xc3\xa1\n\xe2\x82\xacuro\t\n"));
+    }
+
     void loadFileDialogAndFailures()
     {
         CapitalListWindow* window = shownWindow(Countries);
