@@ -62,8 +62,12 @@ SingleRun::Outcome SingleRun::start()
             listen();
             return Outcome::First;
         }
-        if (m_lock->error() != QLockFile::LockFailedError)
-            return Outcome::Unreachable; // the folder cannot hold a lock at all
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            // The folder cannot hold a lock at all (read-only, say): nobody
+            // else can hold it either, so this copy runs.
+            listen();
+            return Outcome::First;
+        }
         if (signalRunningCopy())
             return Outcome::Signalled;
         if (deadline.hasExpired())
