@@ -1,5 +1,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/Preferences.h"
+#include "platform/SingleRun.h"
 #include "quiz/Window1.h"
 
 #include <QApplication>
@@ -13,7 +15,14 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     App::describeApplication();
 
+    // One copy per preferences folder; a second start hands over to it.
+    SingleRun singleRun(preferences::folder());
+    if (int exitCode = 0; !singleRun.claim(exitCode))
+        return exitCode;
+
     App app;
-    app.start()->show();
+    Window1* window = app.start();
+    singleRun.raiseOnRequest(window);
+    window->show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "core/SettingsFile.h"
 
+#include "core/LineFile.h"
 #include "core/TextUtil.h"
 
 Settings parseSettings(const QStringList& lines)
@@ -13,4 +14,15 @@ QStringList settingsLines(const Settings& settings)
 {
     return {settings.sound ? QStringLiteral("True") : QStringLiteral("False"),
             settings.states ? QStringLiteral("States") : QStringLiteral("Countries")};
+}
+
+fileio::Read<Settings> readSettingsFile(const QString& path)
+{
+    const fileio::Read<QStringList> lines = fileio::readLines(path, 2);
+    return {lines.ok() ? parseSettings(lines.value) : Settings{}, lines.error, lines.missing};
+}
+
+QByteArray settingsBytes(const Settings& settings)
+{
+    return linefile::joinLines(settingsLines(settings));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/FileIO.h"
+
+#include <QByteArray>
 #include <QStringList>
 
 // The two settings that outlive a run: sound on or off, and the kind of test.
@@ -17,3 +20,9 @@ Settings parseSettings(const QStringList& lines);
 
 // "True"/"False" then "States"/"Countries".
 QStringList settingsLines(const Settings& settings);
+
+// The settings kept in a file; only its first two lines are read.
+fileio::Read<Settings> readSettingsFile(const QString& path);
+
+// The bytes of a settings file.
+QByteArray settingsBytes(const Settings& settings);

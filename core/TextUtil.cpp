@@ -1,8 +1,12 @@
 #include "core/TextUtil.h"
 
+#include <QLocale>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 namespace textutil {
 
@@ -53,8 +57,25 @@ double numericValue(QStringView text)
             number.resize(keep);
         }
     }
-    // strtod saturates to ±HUGE_VAL on overflow, which compares sensibly.
-    return std::strtod(number.c_str(), nullptr);
+    // from_chars reads the same whatever the user's locale (strtod would take
+    // a German "12.75" as 12); out of range it reports instead of saturating.
+    double value = 0.0;
+    const char* first = number.data();
+    const char* last = first + number.size();
+    if (*first == '+')
+        ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error == std::errc::result_out_of_range) {
+        const bool negative = *first == '-';
+        const qsizetype exponent = number.find_first_of("eE");
+        const bool tiny = exponent != qsizetype(std::string::npos) &&
+                          number.find('-', std::size_t(exponent)) != std::string::npos;
+        if (tiny)
+            return negative ? -0.0 : 0.0;
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    Q_UNUSED(end);
+    return value;
 }
 
 bool sameText(QStringView a, QStringView b)
@@ -64,10 +85,25 @@ bool sameText(QStringView a, QStringView b)
 
 QString groupedCount(qint64 n)
 {
+    // Every three digits, whatever grouping the locale's own formatting uses
+    // (the C locale would not group at all).
+    const QString separator = QLocale().groupSeparator();
     QString digits = QString::number(n < 0 ? -n : n);
     for (qsizetype pos = digits.size() - 3; pos > 0; pos -= 3)
-        digits.insert(pos, u',');
+        digits.insert(pos, separator);
     return n < 0 ? u'-' + digits : digits;
+}
+
+QCollator caseBlindCollator()
+{
+    // The C locale collates by code point, which puts "Österreich" after
+    // "Zimbabwe"; the neutral root order of Unicode is used there instead.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
 }
 
 QString field(QStringView text, QChar separator, int n)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QString>
 
 // Text and number helpers shared by every window.
@@ -7,14 +8,19 @@ namespace textutil {
 
 // The number at the start of the text, as the score and version fields are
 // read: optional blanks, sign, digits, fraction and exponent; 0 when the text
-// does not begin with a number.
+// does not begin with a number. A point is the decimal mark in every locale.
+// Too large a number gives an infinity of its sign.
 double numericValue(QStringView text);
 
 // Equality without regard to letter case.
 bool sameText(QStringView a, QStringView b);
 
-// A count with a comma every three digits ("1,234,567"); 0 gives "0".
+// A count with the locale's grouping separator every three digits
+// ("1,234,567" in English); 0 gives "0".
 QString groupedCount(qint64 n);
+
+// Text order as the user's language sorts, without regard to letter case.
+QCollator caseBlindCollator();
 
 // Field n (from 0) of a text split at a separator; empty past the last.
 QString field(QStringView text, QChar separator, int n);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Row.h"
+
 #include <QByteArray>
 
 #include <cstddef>
@@ -28,6 +30,15 @@ namespace fuzzcheck {
 inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// Rows as they read back once written: a byte-order mark opening the file
+// is not text, so one at the start of the first cell is dropped.
+inline Rows readBack(Rows rows)
+{
+    if (!rows.empty() && rows[0][0].startsWith(u'\uFEFF'))
+        rows[0][0].remove(0, 1);
+    return rows;
 }
 
 } // namespace fuzzcheck

@@ -2,9 +2,9 @@
 // back.
 #include "FuzzCheck.h"
 
+#include "core/LineFile.h"
+#include "core/ListFile.h"
 #include "core/TextUtil.h"
-#include "lists/ListFile.h"
-#include "platform/TextFile.h"
 
 #include <QBuffer>
 
@@ -18,36 +18,37 @@ bool isClean(const QString& cell)
 // What is written must read back row for row. Cells never hold TAB, CR or LF,
 // so every written line holds exactly one TAB and none is empty, not even the
 // lone TAB of a row whose two cells are empty.
-void checkRoundTrip(const listfile::Rows& rows)
+void checkRoundTrip(const Rows& rows)
 {
     const QStringList lines = listfile::toLines(rows);
     for (const QString& line : lines)
         FUZZ_CHECK(line.count(u'\t') == 1);
-    FUZZ_CHECK(listfile::parseBytes(textfile::joinLines(lines)) == rows);
+    FUZZ_CHECK(listfile::parseBytes(linefile::joinLines(lines)) == fuzzcheck::readBack(rows));
 }
 
 void checkReading(const QByteArray& bytes)
 {
-    const listfile::Rows rows = listfile::parseBytes(bytes);
-    for (const listfile::Row& row : rows)
+    const Rows rows = listfile::parseBytes(bytes);
+    for (const Row& row : rows)
         FUZZ_CHECK(isClean(row[0]) && isClean(row[1]));
 
-    // The same rows however the text arrives.
-    FUZZ_CHECK(listfile::parseText(QString::fromUtf8(bytes)) == rows);
+    // The same rows from a device, unless they pass the limits.
     QByteArray copy(bytes.constData(), bytes.size());
     QBuffer device(&copy);
     FUZZ_CHECK(device.open(QIODevice::ReadOnly));
-    FUZZ_CHECK(listfile::readRows(device) == rows);
+    const listfile::DeviceRead read = listfile::readRows(device, {4, 1 << 20});
+    FUZZ_CHECK(read.error.isEmpty());
+    FUZZ_CHECK(read.tooLarge ? read.rows.empty() && rows.size() > 4 : read.rows == rows);
 
     // Against the line splitter of the other files: one row per line up to
     // the first empty line, cells being the first two TAB fields.
-    const QStringList lines = textfile::splitLines(bytes);
+    const QStringList lines = linefile::splitLines(bytes);
     qsizetype count = 0;
     while (count < lines.size() && !lines[count].isEmpty())
         ++count;
     FUZZ_CHECK(qsizetype(rows.size()) == count);
     for (qsizetype i = 0; i < count; ++i) {
-        const listfile::Row& row = rows[std::size_t(i)];
+        const Row& row = rows[std::size_t(i)];
         FUZZ_CHECK(row[0] == textutil::field(lines[i], u'\t', 0));
         FUZZ_CHECK(row[1] == textutil::field(lines[i], u'\t', 1));
         FUZZ_CHECK(listfile::parseLine(lines[i]) == row);
@@ -62,12 +63,12 @@ void checkReading(const QByteArray& bytes)
 void checkEditedRows(const QByteArray& bytes)
 {
     const QList<QByteArray> pieces = bytes.split('\x1f');
-    listfile::Rows rows;
+    Rows rows;
     for (qsizetype i = 0; i < pieces.size(); i += 2) {
         const QString name = QString::fromUtf8(pieces[i]);
         const QString capital =
             i + 1 < pieces.size() ? QString::fromUtf8(pieces[i + 1]) : QString();
-        const listfile::Row row{textutil::cellText(name), textutil::cellText(capital)};
+        const Row row{textutil::cellText(name), textutil::cellText(capital)};
         FUZZ_CHECK(row[0].size() == name.size() && row[1].size() == capital.size());
         FUZZ_CHECK(isClean(row[0]) && isClean(row[1]));
         rows.push_back(row);

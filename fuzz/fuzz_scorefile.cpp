@@ -2,9 +2,9 @@
 // and the numeric value a score cell counts as.
 #include "FuzzCheck.h"
 
+#include "core/LineFile.h"
+#include "core/ScoreFile.h"
 #include "core/TextUtil.h"
-#include "platform/TextFile.h"
-#include "scores/ScoreFile.h"
 
 #include <QtEndian>
 
@@ -14,13 +14,11 @@
 
 namespace {
 
-using Rows = std::vector<scorefile::Row>;
-
 void checkParse(const QStringList& lines, const Rows& rows)
 {
     FUZZ_CHECK(rows.size() == std::size_t(scorefile::tableRows));
     for (int i = 0; i < scorefile::tableRows; ++i) {
-        const scorefile::Row& row = rows[std::size_t(i)];
+        const Row& row = rows[std::size_t(i)];
         FUZZ_CHECK(!row[0].contains(u'\t') && !row[1].contains(u'\t'));
         if (i >= lines.size()) {
             FUZZ_CHECK(row[0].isEmpty() && row[1].isEmpty());
@@ -46,7 +44,8 @@ void checkRoundTrip(const Rows& rows)
 {
     const QStringList written = scorefile::format(rows);
     FUZZ_CHECK(written.size() == scorefile::tableRows);
-    FUZZ_CHECK(scorefile::parse(textfile::splitLines(textfile::joinLines(written))) == rows);
+    FUZZ_CHECK(scorefile::parse(linefile::splitLines(linefile::joinLines(written))) ==
+               fuzzcheck::readBack(rows));
 }
 
 // Rows 0 to 10 end up as a stable sort by descending value would leave them;
@@ -56,7 +55,7 @@ void checkSort(Rows rows)
     const std::size_t sorted = std::min(rows.size(), std::size_t(scorefile::tableRows + 1));
     Rows expected = rows;
     std::stable_sort(expected.begin(), expected.begin() + std::ptrdiff_t(sorted),
-                     [](const scorefile::Row& a, const scorefile::Row& b) {
+                     [](const Row& a, const Row& b) {
                          return scorefile::scoreValue(a[1]) > scorefile::scoreValue(b[1]);
                      });
     scorefile::sortScores(rows);
@@ -101,7 +100,7 @@ void checkWrittenNumbers(const QByteArray& bytes)
         FUZZ_CHECK(textutil::numericValue(QString::number(value, 'g', 17)) == value);
 }
 
-scorefile::Row rowOf(const QString& line)
+Row rowOf(const QString& line)
 {
     return {textutil::field(line, u'\t', 0), textutil::field(line, u'\t', 1)};
 }
@@ -111,7 +110,7 @@ scorefile::Row rowOf(const QString& line)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes = fuzzcheck::bytes(data, size);
-    const QStringList lines = textfile::splitLines(bytes);
+    const QStringList lines = linefile::splitLines(bytes);
 
     const Rows rows = scorefile::parse(lines);
     checkParse(lines, rows);
@@ -128,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkSort(longer);
     checkSort(Rows(rows.begin(), rows.begin() + std::ptrdiff_t(size % 4)));
 
-    for (const scorefile::Row& row : longer) {
+    for (const Row& row : longer) {
         checkNumericValue(row[0]);
         checkNumericValue(row[1]);
     }

@@ -1,8 +1,8 @@
 // The settings file: any lines give a setting, and what is written reads back.
 #include "FuzzCheck.h"
 
+#include "core/LineFile.h"
 #include "core/SettingsFile.h"
-#include "platform/TextFile.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ void checkWritten(const Settings& settings)
     const QStringList lines = settingsLines(settings);
     FUZZ_CHECK(lines.size() == 2);
     FUZZ_CHECK(parseSettings(lines) == settings);
-    FUZZ_CHECK(parseSettings(textfile::splitLines(textfile::joinLines(lines))) == settings);
+    FUZZ_CHECK(parseSettings(linefile::splitLines(linefile::joinLines(lines))) == settings);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QStringList lines = textfile::splitLines(fuzzcheck::bytes(data, size));
+    const QStringList lines = linefile::splitLines(fuzzcheck::bytes(data, size));
     const Settings settings = parseSettings(lines);
 
     // Only the first two lines count, each for its own setting.

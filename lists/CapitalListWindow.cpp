@@ -1,15 +1,16 @@
 #include "lists/CapitalListWindow.h"
 
+#include "core/ListFile.h"
 #include "core/TextUtil.h"
-#include "lists/ListFile.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
+#include "platform/FileErrors.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
-#include "platform/TextFile.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -112,13 +112,38 @@ CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
     connect(m_loadFile, &QPushButton::clicked, this, &CapitalListWindow::LoadFile_Action);
     connect(m_saveFile, &QPushButton::clicked, this, &CapitalListWindow::SaveFile_Action);
 
-    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
-    connect(open, &QShortcut::activated, m_loadFile, &QPushButton::click);
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    connect(save, &QShortcut::activated, m_saveFile, &QPushButton::click);
+    addListMenu();
 
     Wordwell_Open();
     Event_Open();
+}
+
+void CapitalListWindow::addListMenu()
+{
+    // Import and export live on buttons out of sight; the list's context
+    // menu makes them, and their shortcuts, easy to find.
+    const auto add = [this](const char* name, const QString& text, const QKeySequence& keys,
+                            QWidget* owner, Qt::ShortcutContext context, QPushButton* button) {
+        auto* action = new QAction(text, owner);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(context);
+        action->setShortcutVisibleInContextMenu(true);
+        owner->addAction(action);
+        if (owner != m_wordwellView)
+            m_wordwellView->addAction(action);
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        return action;
+    };
+    add("ImportList", tr("Import List…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+        Qt::WindowShortcut, m_loadFile);
+    add("ExportList", tr("Export List…"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+        Qt::WindowShortcut, m_saveFile);
+    // Delete only while the list has the focus: in a text field it edits text.
+    add("DeleteRowItem", tr("Delete Row"), QKeySequence(QKeySequence::Delete), m_wordwellView,
+        Qt::WidgetShortcut, m_deleteRow);
+    add("SortItem", tr("Sort"), QKeySequence(), m_wordwellView, Qt::WidgetShortcut, m_sortTable);
+    m_wordwellView->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void CapitalListWindow::Event_Open()
@@ -171,6 +196,8 @@ void CapitalListWindow::DeleteRow_Action()
     if (row < 0)
         return;
     m_wordwell->removeRow(row);
+    // Nothing stays selected, so another Return deletes nothing more.
+    m_wordwellView->clearChoice();
     showRowCount();
 }
 
@@ -183,6 +210,7 @@ void CapitalListWindow::SortTable_Action()
 
 void CapitalListWindow::ClearTable_Action()
 {
+    m_wordwellView->commitEdit();
     if (!desktop().confirm(this, tr("Last chance - I'm going to clear the table!")))
         return;
     m_wordwell->clear();
@@ -191,6 +219,7 @@ void CapitalListWindow::ClearTable_Action()
 
 void CapitalListWindow::UseDefaultList_Action()
 {
+    m_wordwellView->commitEdit();
     m_wordwell->setRows(m_wordwell1->rows());
     m_numRows->setText(QString::number(m_wordwell->count()));
 }
@@ -214,24 +243,22 @@ void CapitalListWindow::SaveFile_Action()
 void CapitalListWindow::loadPersistedList()
 {
     const QString path = persistedPath();
-    if (!QFileInfo::exists(path)) {
+    fileio::Read<Rows> read = listfile::readFile(path);
+    if (read.missing) {
         UseDefaultList_Action();
         return;
     }
-    listfile::ReadResult result = listfile::readFile(path);
-    if (!result.error.isEmpty()) {
-        desktop().message(this, tr("Veltrano could not read %1:\n%2\nThe built-in list is "
-                                   "used instead.")
-                                    .arg(QDir::toNativeSeparators(path), result.error));
+    if (!read.ok()) {
+        fileerrors::readFailed(this, path, read.error, tr("The built-in list is used instead."));
         UseDefaultList_Action();
         return;
     }
     if (m_wordwell->count() == 0) {
-        m_wordwell->setRows(std::move(result.rows));
+        m_wordwell->setRows(std::move(read.value));
     } else {
-        listfile::Rows rows = m_wordwell->rows();
-        rows.insert(rows.end(), std::make_move_iterator(result.rows.begin()),
-                    std::make_move_iterator(result.rows.end()));
+        Rows rows = m_wordwell->rows();
+        rows.insert(rows.end(), std::make_move_iterator(read.value.begin()),
+                    std::make_move_iterator(read.value.end()));
         m_wordwell->setRows(std::move(rows));
     }
     m_numRows->setText(QString::number(m_wordwell->count()));
@@ -239,7 +266,8 @@ void CapitalListWindow::loadPersistedList()
 
 void CapitalListWindow::savePersistedList()
 {
-    textfile::saveLines(persistedPath(), listfile::toLines(m_wordwell->rows()), this);
+    m_wordwellView->commitEdit();
+    fileerrors::save(this, persistedPath(), listfile::toBytes(m_wordwell->rows()));
 }
 
 void CapitalListWindow::getNewFileData()
@@ -248,18 +276,18 @@ void CapitalListWindow::getNewFileData()
         desktop().openFileName(this, tr("Select a Text file"), preferences::documentsFolder());
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path)) {
+    m_wordwellView->commitEdit();
+    fileio::Read<Rows> read = listfile::readFile(path);
+    if (read.missing) {
         m_wordwell->clear();
         return;
     }
-    listfile::ReadResult result = listfile::readFile(path);
-    if (!result.error.isEmpty()) {
+    if (!read.ok()) {
         // Keep the list rather than replace it with nothing.
-        desktop().message(this, tr("Veltrano could not read %1:\n%2")
-                                    .arg(QDir::toNativeSeparators(path), result.error));
+        fileerrors::importFailed(this, path, read.error);
         return;
     }
-    m_wordwell->setRows(std::move(result.rows));
+    m_wordwell->setRows(std::move(read.value));
 }
 
 void CapitalListWindow::saveFileData()
@@ -267,7 +295,8 @@ void CapitalListWindow::saveFileData()
     const QString path = desktop().saveFileName(this, preferences::documentsFolder());
     if (path.isEmpty())
         return;
-    textfile::saveLines(path, listfile::toLines(m_wordwell->rows()), this);
+    m_wordwellView->commitEdit();
+    fileerrors::save(this, path, listfile::toBytes(m_wordwell->rows()));
 }
 
 QString CapitalListWindow::persistedPath() const

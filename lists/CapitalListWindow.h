@@ -53,6 +53,7 @@ private:
     void LoadFile_Action();
     void SaveFile_Action();
 
+    void addListMenu();
     void getNewFileData();
     void saveFileData();
     QString persistedPath() const;

@@ -2,6 +2,7 @@
 
 #include "platform/RowsModel.h"
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -36,6 +37,20 @@ int ListBox::selectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::commitEdit()
+{
+    const QModelIndex current = currentIndex();
+    if (QWidget* editor = current.isValid() ? indexWidget(current) : nullptr) {
+        itemDelegateForIndex(current)->setModelData(editor, model(), current);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void ListBox::clearChoice()
+{
+    selectionModel()->clear();
 }
 
 void ListBox::resizeEvent(QResizeEvent* event)

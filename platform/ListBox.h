@@ -16,6 +16,11 @@ public:
     void setColumnFractions(double column0, double column1);
     // Index of the selected row, -1 when none.
     int selectedRow() const;
+    // Puts the text of an open cell editor into the model and closes it, so
+    // what the user typed is in the list before it is saved.
+    void commitEdit();
+    // No row selected and no current row.
+    void clearChoice();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -18,10 +18,18 @@ QString filePath(const QString& fileName)
 
 QString documentsFolder()
 {
-    const QString rootDocuments = QDir(QDir::rootPath()).filePath(QStringLiteral("Documents"));
-    if (QFileInfo(rootDocuments).isDir())
-        return rootDocuments;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Only a folder that exists: a dialog given a missing one would offer its
+    // last name as the file name, and Return would create a file called
+    // "Documents".
+    const QString candidates[] = {
+        QDir(QDir::rootPath()).filePath(QStringLiteral("Documents")),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+    };
+    for (const QString& folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return {};
 }
 
 } // namespace preferences

@@ -12,7 +12,8 @@ QString folder();
 QString filePath(const QString& fileName);
 
 // The folder offered first by the import and export dialogs: "Documents" at
-// the root of the file system when it exists, else the user's own Documents.
+// the root of the file system when it exists, else the user's own Documents
+// when it exists, else empty: the dialog's own default folder applies.
 QString documentsFolder();
 
 } // namespace preferences

@@ -83,9 +83,14 @@ void RowsModel::sort(int column, Qt::SortOrder order)
     std::vector<int> positions(m_rows.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
         positions[i] = int(i);
+    // One sort key per row: far cheaper than collating each comparison.
+    const QCollator collator = textutil::caseBlindCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        keys.push_back(collator.sortKey(row[c]));
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
-        const int cmp =
-            m_rows[std::size_t(a)][c].compare(m_rows[std::size_t(b)][c], Qt::CaseInsensitive);
+        const int cmp = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
         return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
     });
     std::vector<Row> sorted;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Row.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -11,7 +13,7 @@
 class RowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using Row = std::array<QString, 2>;
+    using Row = ::Row;
 
     explicit RowsModel(QObject* parent = nullptr);
 
@@ -26,7 +28,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Stable and without regard to letter case; rows move whole.
+    // Stable, in the order of the user's language and without regard to
+    // letter case; rows move whole.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     int count() const { return int(m_rows.size()); }

@@ -7,11 +7,11 @@
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
+#include "platform/FileErrors.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
-#include "platform/TextFile.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
@@ -388,11 +388,13 @@ void Window1::Timer3_Action()
 void Window1::getPlist()
 {
     const QString path = preferences::filePath(QString::fromLatin1(kSettingsFileName));
-    if (!QFileInfo::exists(path))
-        textfile::saveLines(path, settingsLines(Settings{}), this);
-    const textfile::ReadResult read = textfile::readFile(path);
-    // An unreadable file leaves the defaults; a readable one is taken as it stands.
-    const Settings settings = read.error.isEmpty() ? parseSettings(read.lines) : Settings{};
+    const fileio::Read<Settings> read = readSettingsFile(path);
+    if (read.missing)
+        fileerrors::save(this, path, settingsBytes(Settings{}));
+    else if (!read.ok())
+        fileerrors::readFailed(this, path, read.error);
+    // A missing or unreadable file leaves the defaults.
+    const Settings settings = read.ok() ? read.value : Settings{};
     m_session->setSoundFlag(settings.sound);
     setSoundChecks();
     if (settings.states)
@@ -410,9 +412,8 @@ void Window1::setSoundChecks()
 
 void Window1::savePlist()
 {
-    textfile::saveLines(
-        preferences::filePath(QString::fromLatin1(kSettingsFileName)),
-        settingsLines({m_session->state().SoundFlag, m_session->kind() == Kind::States}), this);
+    fileerrors::save(this, preferences::filePath(QString::fromLatin1(kSettingsFileName)),
+                     settingsBytes({m_session->state().SoundFlag, m_session->kind() == Kind::States}));
 }
 
 void Window1::Event_Close()

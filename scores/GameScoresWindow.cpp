@@ -1,13 +1,14 @@
 #include "scores/GameScoresWindow.h"
 
+#include "core/LineFile.h"
+#include "core/ScoreFile.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
+#include "platform/FileErrors.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
-#include "scores/ScoreFile.h"
 
-#include <QAbstractItemDelegate>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPushButton>
@@ -68,21 +69,33 @@ QString GameScoresWindow::filePath() const
 
 void GameScoresWindow::getScoresPlist()
 {
+    const QString path = filePath();
+    fileio::Read<Rows> read = scorefile::readFile(path);
+    if (read.missing) {
+        fileerrors::save(this, path, linefile::joinLines(scorefile::defaultLines()));
+        read.value = scorefile::parse(scorefile::defaultLines());
+    } else if (!read.ok()) {
+        // The placeholders stand in, but the real scores are not written over.
+        fileerrors::readFailed(this, path, read.error,
+                               tr("The table shows placeholder scores until Veltrano can read "
+                                  "the file."));
+        read.value = scorefile::parse(scorefile::defaultLines());
+    }
     // Appends: a fresh window's list is empty, so it then holds ten rows.
-    std::vector<RowsModel::Row> rows = m_list->rows();
-    for (RowsModel::Row& row : scorefile::load(filePath(), this))
-        rows.push_back(std::move(row));
+    Rows rows = m_list->rows();
+    rows.insert(rows.end(), std::make_move_iterator(read.value.begin()),
+                std::make_move_iterator(read.value.end()));
     m_list->setRows(std::move(rows));
 }
 
 void GameScoresWindow::saveScoresPlist()
 {
-    scorefile::save(filePath(), m_list->rows(), this);
+    fileerrors::save(this, filePath(), scorefile::toBytes(m_list->rows()));
 }
 
 void GameScoresWindow::sortScores()
 {
-    std::vector<RowsModel::Row> rows = m_list->rows();
+    Rows rows = m_list->rows();
     scorefile::sortScores(rows);
     m_list->setRows(std::move(rows));
 }
@@ -110,13 +123,6 @@ void GameScoresWindow::closeEvent(QCloseEvent* event)
 {
     // A name still being typed when the window closes is kept, as if the
     // edit had been finished.
-    commitOpenEdit();
+    m_view->commitEdit();
     QWidget::closeEvent(event);
-}
-
-void GameScoresWindow::commitOpenEdit()
-{
-    const QModelIndex current = m_view->currentIndex();
-    if (QWidget* editor = current.isValid() ? m_view->indexWidget(current) : nullptr)
-        m_view->itemDelegateForIndex(current)->setModelData(editor, m_list, current);
 }

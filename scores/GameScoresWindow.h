@@ -43,7 +43,6 @@ protected:
 
 private:
     void Event_Open();
-    void commitOpenEdit();
 
     const ScoresKind& m_kind;
     RowsModel* m_list;

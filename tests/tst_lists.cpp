@@ -1,6 +1,6 @@
+#include "core/ListFile.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/DefaultLists.h"
-#include "lists/ListFile.h"
 #include "lists/StateMaintenance.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
@@ -8,17 +8,20 @@
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
-using Rows = listfile::Rows;
+#include <memory>
 
 namespace {
 
@@ -305,8 +308,13 @@ private Q_SLOTS:
         QTest::addRow("CRLF empty line")
             << QByteArray("A\tB\r\n\r\nC\tD\r\n") << rows({{"A", "B"}});
         QTest::addRow("lone CR") << QByteArray("A\tB\rC\tD\r") << rows({{"A", "B"}, {"C", "D"}});
-        QTest::addRow("invalid UTF-8")
-            << QByteArray("Caf\xff\tB\xc3\n") << rows({{"Caf\xef\xbf\xbd", "B\xef\xbf\xbd"}});
+        QTest::addRow("not UTF-8: Windows-1252")
+            << QByteArray("Caf\xff\tB\xc3\n") << rows({{"Caf\xc3\xbf", "B\xc3\x83"}});
+        QTest::addRow("Latin-1 letter")
+            << QByteArray("Colombia\tBogot\xe1\n") << rows({{"Colombia", "Bogot\xc3\xa1"}});
+        QTest::addRow("Windows-1252 quotes and euro")
+            << QByteArray("\x93Q\x94\t\x80\n")
+            << rows({{"\xe2\x80\x9cQ\xe2\x80\x9d", "\xe2\x82\xac"}});
         QTest::addRow("UTF-8") << QByteArray("S\xc3\xa3o Tom\xc3\xa9\tx\n")
                                << rows({{"S\xc3\xa3o Tom\xc3\xa9", "x"}});
         Rows withNul{{QString(reinterpret_cast<const QChar*>(u"A\0B"), 3), QStringLiteral("C")}};
@@ -331,6 +339,18 @@ private Q_SLOTS:
         QCOMPARE(text(window->wordwell()), text(expected));
         QCOMPARE(counter(window), QString::number(expected.size()));
         QCOMPARE(window->NoRows, int(expected.size()));
+    }
+
+    // A list saved by a spreadsheet in Windows-1252 keeps its letters and is
+    // written back as UTF-8, without an edit.
+    void latin1ListIsWrittenBackAsUtf8()
+    {
+        testenv::writePreference(fileOf(Countries), "Colombia\tBogot\xe1\n\x80uro\t\n");
+        CapitalListWindow* window = freshWindow(Countries);
+        QCOMPARE(window->wordwell()->cell(0, 1), QStringLiteral("Bogot\u00e1"));
+        window->close();
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)),
+                 QByteArray("Colombia\tBogot\xc3\xa1\n\xe2\x82\xacuro\t\n"));
     }
 
     void loadFileDialogAndFailures()
@@ -407,6 +427,138 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
         QCOMPARE(readBytes(path), QByteArray());
         QVERIFY(!QFile::exists(preferences::filePath(fileOf(States))));
+    }
+
+    // With no Documents folder the dialogs get no folder at all (their own
+    // default applies), never a missing path they would offer as a file name.
+    void dialogsStartInAFolderThatExists()
+    {
+        if (QFileInfo(QStringLiteral("/Documents")).isDir())
+            QSKIP("this machine has a /Documents folder");
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+
+        CapitalListWindow* window = freshWindow(States);
+        button(window, "LoadFile")->click();
+        button(window, "SaveFile")->click();
+        QCOMPARE(m_desktop->dialogFolders, (QStringList{QString(), QString()}));
+
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkdir(documents));
+        button(window, "LoadFile")->click();
+        button(window, "SaveFile")->click();
+        QCOMPARE(m_desktop->dialogFolders.mid(2), (QStringList{documents, documents}));
+    }
+
+    void importPastTheLimitIsRefused()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("huge.txt"));
+        writeBytes(path, QByteArray(1'000'001 * 2, '\n').replace("\n\n", "a\n"));
+        CapitalListWindow* window = freshWindow(Countries);
+        m_desktop->openFileAnswers = {path};
+        button(window, "LoadFile")->click();
+        QCOMPARE(window->wordwell()->count(), 193);
+        QCOMPARE(counter(window), "193");
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("1,000,000 rows")));
+
+        // Exactly at the limit it is taken.
+        writeBytes(path, QByteArray(1'000'000 * 2, '\n').replace("\n\n", "a\n"));
+        m_desktop->openFileAnswers = {path};
+        button(window, "LoadFile")->click();
+        QCOMPARE(window->wordwell()->count(), 1'000'000);
+        QCOMPARE(m_desktop->messages.size(), 1);
+    }
+
+    // After a delete nothing is selected: further Returns delete nothing.
+    void returnAfterDeleteDeletesNothingMore()
+    {
+        CapitalListWindow* window = shownWindow(States);
+        clickCell(view(window), 3, 0);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view(window), Qt::Key_Return);
+        QCOMPARE(window->wordwell()->count(), 49);
+        QCOMPARE(view(window)->selectedRow(), -1);
+        QCOMPARE(window->wordwell()->cell(3, 0), QStringLiteral("California"));
+    }
+
+    void contextMenuFindsImportAndExport()
+    {
+        CapitalListWindow* window = shownWindow(Countries);
+        ListBox* list = view(window);
+        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList seen;
+        for (QAction* action : list->actions()) {
+            seen << action->objectName() + u'=' + action->text() + u'=' +
+                        action->shortcut().toString(QKeySequence::PortableText);
+            QVERIFY(action->isShortcutVisibleInContextMenu());
+        }
+        QCOMPARE(seen, (QStringList{QStringLiteral("ImportList=Import List\u2026=Ctrl+O"),
+                                    QStringLiteral("ExportList=Export List\u2026=Ctrl+S"),
+                                    QStringLiteral("DeleteRowItem=Delete Row=Del"),
+                                    QStringLiteral("SortItem=Sort=")}));
+
+        list->actions()[0]->trigger();
+        QCOMPARE(m_desktop->openDialogTitles, QStringList{"Select a Text file"});
+        list->actions()[1]->trigger();
+        QCOMPARE(m_desktop->dialogFolders.size(), 2);
+
+        // Delete on the list deletes the chosen row; in a text field it edits text.
+        clickCell(list, 0, 0);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(window->wordwell()->count(), 192);
+        QLineEdit* name = nameField(window);
+        name->setText(QStringLiteral("ab"));
+        name->setFocus();
+        name->setCursorPosition(0);
+        QTest::keyClick(name, Qt::Key_Delete);
+        QCOMPARE(name->text(), QStringLiteral("b"));
+        QCOMPARE(window->wordwell()->count(), 192);
+    }
+
+    // A cell still being edited is part of the list before anything saves or
+    // replaces it: the end of the run, Clear Table, Use Default List.
+    void openEditIsCommittedFirst_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::addRow("end of the run") << "close";
+        QTest::addRow("Clear Table, Cancel") << "clear";
+        QTest::addRow("Use Default List") << "default";
+        QTest::addRow("export") << "export";
+    }
+    void openEditIsCommittedFirst()
+    {
+        QFETCH(QString, then);
+        CapitalListWindow* window = shownWindow(States);
+        ListBox* list = view(window);
+        const QModelIndex cell = window->wordwell()->index(0, 0);
+        list->setCurrentIndex(cell);
+        list->edit(cell);
+        auto* editor = list->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Zed");
+
+        if (then == u"close") {
+            window->close();
+            QVERIFY(testenv::preferenceBytes(fileOf(States)).startsWith("Zed\tMontgomery\n"));
+        } else if (then == u"clear") {
+            button(window, "ClearTable")->click();
+            QCOMPARE(window->wordwell()->cell(0, 0), QStringLiteral("Zed"));
+        } else if (then == u"default") {
+            button(window, "UseDefaultList")->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(window->wordwell()->cell(0, 0), QStringLiteral("Alabama"));
+        } else {
+            const QString path = m_dir->filePath(QStringLiteral("export.txt"));
+            m_desktop->saveFileAnswers = {path};
+            button(window, "SaveFile")->click();
+            QVERIFY(readBytes(path).startsWith("Zed\tMontgomery\n"));
+        }
+        QVERIFY(!list->viewport()->findChild<QLineEdit*>() ||
+                !list->viewport()->findChild<QLineEdit*>()->isVisible());
     }
 
     void addRowAppendsAndSorts_data() { bothKinds(); }
@@ -662,28 +814,59 @@ private Q_SLOTS:
         QCOMPARE(CountryMaintenance::instance(), window); // kept for the run
     }
 
-    void unreadablePersistedFileFallsBackToTheTable()
+    // A list file that exists but cannot be read as a regular file: the
+    // built-in list stands in, the user is told once, and nothing in the run
+    // writes over it, not even the saves at the end. A FIFO does not block.
+    void unreadableListIsNeverWrittenOver_data()
     {
-        QDir().mkpath(preferences::filePath(fileOf(States)));
+        QTest::addColumn<QString>("what");
+        QTest::addRow("FIFO") << "fifo";
+        QTest::addRow("folder") << "folder";
+        QTest::addRow("link to a device") << "device";
+        QTest::addRow("mode 0200") << "write-only";
+    }
+    void unreadableListIsNeverWrittenOver()
+    {
+        QFETCH(QString, what);
+        const QString path = preferences::filePath(fileOf(States));
+        const QByteArray mine("Mine\tOwn\n");
+        if (what == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == u"folder") {
+            QDir().mkpath(path);
+            writeBytes(path + QStringLiteral("/inside"), mine);
+        } else if (what == u"device") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("root reads a mode 0200 file; the core test checks it as another user");
+            writeBytes(path, mine);
+            QFile(path).setPermissions(QFile::WriteOwner);
+        }
+
         CapitalListWindow* window = freshWindow(States);
         QCOMPARE(window->wordwell()->count(), 50);
         QCOMPARE(m_desktop->messages.size(), 1);
-    }
+        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("built-in list")));
 
-    void failedSaveWarnsOnce()
-    {
-        // A directory where the file should be: every save fails.
-        const QString path = preferences::filePath(fileOf(States));
-        QDir().mkpath(path);
-        writeBytes(path + QStringLiteral("/inside"), "whole");
-        CapitalListWindow* window = freshWindow(States);
-        m_desktop->messages.clear();
-        window->savePersistedList();
+        nameField(window)->setText(QStringLiteral("Atlantis"));
+        button(window, "AddRow")->click();
         window->savePersistedList();
         window->close();
         QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(path)));
-        QCOMPARE(readBytes(path + QStringLiteral("/inside")), QByteArray("whole"));
+
+        const QFileInfo after(path);
+        if (what == u"fifo") {
+            QVERIFY(!after.isFile() && !after.isDir() && after.exists());
+        } else if (what == u"folder") {
+            QCOMPARE(readBytes(path + QStringLiteral("/inside")), mine);
+        } else if (what == u"device") {
+            QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/null"));
+        } else {
+            QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            QCOMPARE(readBytes(path), mine);
+        }
     }
 
     void refusedSaveKeepsTheOldFile()

@@ -1,21 +1,27 @@
+#include "core/LineFile.h"
 #include "core/TextUtil.h"
 #include "platform/DefaultButtons.h"
+#include "platform/FileErrors.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
+#include "platform/SingleRun.h"
 #include "platform/SoundEffects.h"
 #include "platform/SoundModuleLoader.h"
-#include "platform/TextFile.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <sys/stat.h>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -82,47 +88,157 @@ private Q_SLOTS:
         QVERIFY(!textutil::sameText(u"Paris", u"Pari"));
     }
 
-    void splitLines_data()
+    // The one policy for every kept file: a write cut short (a full disk, here
+    // a file-size limit) leaves the old bytes whole and is told once, with
+    // the system's reason; small contents, contents past the write buffer,
+    // and large ones alike.
+    void saveUnderSizeLimit_data()
     {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QStringList>("lines");
-        QTest::addRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-        QTest::addRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-        QTest::addRow("CR") << QByteArray("a\rb") << QStringList{"a", "b"};
-        QTest::addRow("empty line kept") << QByteArray("a\n\nb") << QStringList{"a", "", "b"};
-        QTest::addRow("empty") << QByteArray() << QStringList{};
-        QTest::addRow("lone tab") << QByteArray("\t\n") << QStringList{"\t"};
-        QTest::addRow("invalid UTF-8")
-            << QByteArray("a\xff\n") << QStringList{QStringLiteral("a\uFFFD")};
+        QTest::addColumn<int>("size");
+        QTest::addRow("small") << 1500;
+        QTest::addRow("medium") << 40 * 1024;
+        QTest::addRow("large") << 3 * 1024 * 1024;
     }
-    void splitLines()
+    void saveUnderSizeLimit()
     {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QStringList, lines);
-        QCOMPARE(textfile::splitLines(bytes), lines);
+        QFETCH(int, size);
+        FakeDesktop fake;
+        const QString name = QStringLiteral("veltrano-countrymaintenance.txt");
+        const QString path = preferences::filePath(name);
+        const QByteArray old("Colombia\tBogot\xc3\xa1\n");
+        testenv::writePreference(name, old);
+        QByteArray bytes;
+        while (bytes.size() < size)
+            bytes += "Ecuador\tQuito\n";
+        {
+            testenv::FileSizeLimit limit(1000);
+            QVERIFY(!fileerrors::save(nullptr, path, bytes));
+            QVERIFY(!fileerrors::save(nullptr, path, bytes));
+        }
+        QCOMPARE(testenv::preferenceBytes(name), old);
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY2(fake.messages[0].contains(testenv::fileTooLargeText()),
+                 qPrintable(fake.messages[0]));
+        QVERIFY(fake.messages[0].contains(QDir::toNativeSeparators(path)));
+        // No temporary file is left behind.
+        QCOMPARE(QDir(preferences::folder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{name});
+
+        // Without the limit the same bytes are written, and nothing more is said.
+        QVERIFY(fileerrors::save(nullptr, path, bytes));
+        QCOMPARE(testenv::preferenceBytes(name), bytes);
+        QCOMPARE(fake.messages.size(), 1);
     }
 
-    void saveLinesWritesExactBytes()
-    {
-        const QString path = preferences::filePath(QStringLiteral("x.txt"));
-        QVERIFY(
-            textfile::saveLines(path, {QStringLiteral("Ohio\tColumbus"), QStringLiteral("\t")}));
-        QCOMPARE(testenv::preferenceBytes(QStringLiteral("x.txt")),
-                 QByteArray("Ohio\tColumbus\n\t\n"));
-        QCOMPARE(textfile::readFile(path).lines,
-                 (QStringList{QStringLiteral("Ohio\tColumbus"), QStringLiteral("\t")}));
-    }
-
-    void saveOverDirectoryFails()
+    // A kept file that could not be read is never written over in the run,
+    // and the user hears of it once, whatever else fails with it.
+    void unreadableFileIsNotWrittenOver()
     {
         FakeDesktop fake;
-        const QString path = preferences::filePath(QStringLiteral("dir.txt"));
-        QDir().mkpath(path);
-        QVERIFY(!textfile::saveLines(path, {QStringLiteral("a")}));
-        QVERIFY(!textfile::saveLines(path, {QStringLiteral("b")}));
+        const QString path = preferences::filePath(QStringLiteral("veltrano.plist"));
+        testenv::writePreference(QStringLiteral("veltrano.plist"), "mine\n");
+        fileerrors::readFailed(nullptr, path, QStringLiteral("reason"), QStringLiteral("then"));
+        fileerrors::readFailed(nullptr, path, QStringLiteral("reason"));
+        QVERIFY(!fileerrors::mayWrite(path));
+        QVERIFY(!fileerrors::save(nullptr, path, "True\nStates\n"));
+        QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano.plist")), QByteArray("mine\n"));
         QCOMPARE(fake.messages.size(), 1);
-        QVERIFY(fake.messages.first().contains(QStringLiteral("dir.txt")));
-        QVERIFY(!textfile::readFile(path).error.isEmpty());
+        QVERIFY(fake.messages[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY(fake.messages[0].endsWith(QStringLiteral("\nthen")));
+
+        // Other files are written as usual; a new run starts afresh.
+        QVERIFY(fileerrors::save(nullptr, preferences::filePath(QStringLiteral("other")), "x"));
+        fileerrors::reset();
+        QVERIFY(fileerrors::mayWrite(path));
+    }
+
+    void saveRefusesWhatIsNotARegularFile()
+    {
+        FakeDesktop fake;
+        const QString folder = preferences::folder();
+        const QString fifo = QDir(folder).filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString link = QDir(folder).filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+        const QString dir = QDir(folder).filePath(QStringLiteral("dir"));
+        QVERIFY(QDir().mkpath(dir));
+        for (const QString& path : {fifo, link, dir})
+            QVERIFY(!fileerrors::save(nullptr, path, "x\n"));
+        QCOMPARE(fake.messages.size(), 3);
+        QVERIFY(fake.messages[0].contains(QStringLiteral("not a regular file")));
+        QVERIFY(QFileInfo(fifo).isSymLink() == false && !QFileInfo(fifo).isFile());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/null"));
+        QVERIFY(QFileInfo(dir).isDir());
+    }
+
+    // One copy per preferences folder, with real second processes: a later
+    // start brings the first to the front and ends with 0; a crashed copy's
+    // lock is taken over; a holder that does not answer is reported.
+    void singleRunPerFolder()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir other;
+        const auto start = [](const QString& path) {
+            auto* process = new QProcess;
+            process->start(QStringLiteral(VELTRANO_SINGLERUN_HELPER), {path});
+            return std::unique_ptr<QProcess>(process);
+        };
+        const auto firstLine = [](QProcess& process) {
+            if (!process.canReadLine())
+                process.waitForReadyRead(10000);
+            return QString::fromLatin1(process.readLine()).trimmed();
+        };
+
+        std::unique_ptr<QProcess> first = start(folder.path());
+        QCOMPARE(firstLine(*first), QStringLiteral("first"));
+        QVERIFY(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("veltrano.lock"))));
+
+        for (int round = 0; round < 2; ++round) {
+            std::unique_ptr<QProcess> second = start(folder.path());
+            QVERIFY(second->waitForFinished(10000));
+            QCOMPARE(second->exitCode(), 0);
+            QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
+            QCOMPARE(firstLine(*first), QStringLiteral("raised"));
+        }
+
+        // Another folder is another copy.
+        std::unique_ptr<QProcess> elsewhere = start(other.path());
+        QCOMPARE(firstLine(*elsewhere), QStringLiteral("first"));
+        elsewhere->closeWriteChannel();
+        QVERIFY(elsewhere->waitForFinished(10000));
+
+        // A copy that crashed leaves its lock; the next start takes it over.
+        first->kill();
+        QVERIFY(first->waitForFinished(10000));
+        std::unique_ptr<QProcess> next = start(folder.path());
+        QCOMPARE(firstLine(*next), QStringLiteral("first"));
+        next->closeWriteChannel();
+        QVERIFY(next->waitForFinished(10000));
+        QCOMPARE(next->exitCode(), 0);
+
+        // A live holder that does not listen: the start says so and fails.
+        QLockFile held(QDir(folder.path()).filePath(QStringLiteral("veltrano.lock")));
+        QVERIFY(held.tryLock(0));
+        std::unique_ptr<QProcess> blocked = start(folder.path());
+        QVERIFY(blocked->waitForFinished(20000));
+        QCOMPARE(firstLine(*blocked), QStringLiteral("unreachable"));
+        QCOMPARE(blocked->exitCode(), 1);
+        QVERIFY(!SingleRun::alreadyRunningText().isEmpty());
+    }
+
+    void documentsFolderExistsOrIsEmpty()
+    {
+        // A real home without a Documents folder: the dialogs get no folder
+        // (their own default applies), never a path that does not exist.
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        if (QFileInfo(QStringLiteral("/Documents")).isDir())
+            QSKIP("this machine has a /Documents folder");
+        QCOMPARE(preferences::documentsFolder(), QString());
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        QCOMPARE(preferences::documentsFolder(), home.filePath(QStringLiteral("Documents")));
     }
 
     void rowsModelSortIsStableAndIgnoresCase()
@@ -137,6 +253,18 @@ private Q_SLOTS:
         for (int row = 0; row < model.count(); ++row)
             order << model.cell(row, 1);
         QCOMPARE(order, (QStringList{"2", "3", "1", "4"}));
+
+        // Letters sort as the language does, not by code point.
+        model.clear();
+        for (const char* name : {"Zimbabwe", "\xc3\x96sterreich", "oman", "\xc3\x89gypte"})
+            model.appendRow(QString::fromUtf8(name));
+        model.sort(0);
+        QStringList names;
+        for (int row = 0; row < model.count(); ++row)
+            names << model.cell(row, 0);
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("\u00c9gypte"), QStringLiteral("oman"),
+                              QStringLiteral("\u00d6sterreich"), QStringLiteral("Zimbabwe")}));
     }
 
     void rowsModelKeepsLineBreaksOutOfCells()

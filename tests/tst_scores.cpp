@@ -1,9 +1,9 @@
+#include "core/ScoreFile.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
-#include "scores/ScoreFile.h"
 #include "scores/StatesCongratulations.h"
 #include "scores/StatesGameScores.h"
 #include "support/FakeDesktop.h"
@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -157,9 +159,10 @@ private Q_SLOTS:
             << QByteArray("Only a name\nAnn\t50\tmore\tstuff\n\t7\n")
             << QStringList{"Only a name", "Ann", ""} + sevenEmpty
             << QStringList{"", "50", "7"} + sevenEmpty;
-        QTest::addRow("invalid utf-8") << QByteArray("A\xff\xfe\t12\n")
-                                       << QStringList{"A\uFFFD\uFFFD"} + QStringList(9, QString())
-                                       << QStringList{"12"} + QStringList(9, QString());
+        QTest::addRow("not UTF-8: Windows-1252")
+            << QByteArray("Jos\xe9\xff\x80\t12\n")
+            << QStringList{"Jos\u00e9\u00ff\u20ac"} + QStringList(9, QString())
+            << QStringList{"12"} + QStringList(9, QString());
         QTest::addRow("empty file")
             << QByteArray() << QStringList(10, QString()) << QStringList(10, QString());
     }
@@ -231,16 +234,16 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
-        std::vector<scorefile::Row> rows;
+        std::vector<Row> rows;
         for (int i = 0; i < before.size(); ++i)
             rows.push_back({QString::number(i), before[i]});
         scorefile::sortScores(rows);
         QStringList sorted;
-        for (const scorefile::Row& row : rows)
+        for (const Row& row : rows)
             sorted << row[1];
         QCOMPARE(sorted, after);
         // Each name travels with its score.
-        for (const scorefile::Row& row : rows)
+        for (const Row& row : rows)
             QCOMPARE(row[1], before[row[0].toInt()]);
     }
 
@@ -476,6 +479,50 @@ private Q_SLOTS:
         QVERIFY(m_fake->messages.first().contains(statesFile));
         QVERIFY(QFileInfo(preferences::filePath(statesFile)).isDir());
         QCOMPARE(window->scoreText(9), QStringLiteral("0"));
+    }
+
+    // A name entry on a full disk (a file-size limit): the old scores stay
+    // in the file, to the byte, and the reason is told once.
+    void entryOnAFullDiskKeepsTheFile()
+    {
+        const QByteArray old = tenLines("Old\t5\n");
+        testenv::writePreference(statesFile, old);
+        StatesGameScores* scores = StatesGameScores::instance();
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        {
+            testenv::FileSizeLimit limit(20);
+            entry->showForScore(50);
+            QTest::keyClicks(nameField(entry), QStringLiteral("New"));
+            QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+            m_fake->confirmAnswers = {true};
+            scores->ClearScores_Action();
+        }
+        QCOMPARE(scores->list()->cell(0, 0), QString());
+        QCOMPARE(testenv::preferenceBytes(statesFile), old);
+        QCOMPARE(m_fake->messages.size(), 1);
+        QVERIFY(m_fake->messages[0].contains(testenv::fileTooLargeText()));
+    }
+
+    // A score file that exists but cannot be read: placeholders stand in,
+    // the user is told once, and no entry writes over the real scores.
+    void unreadableScoresAreNeverWrittenOver()
+    {
+        const QString path = preferences::filePath(statesFile);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        StatesGameScores* scores = StatesGameScores::instance();
+        QCOMPARE(names(scores->list()), QStringList(10, QStringLiteral(" ")));
+        QCOMPARE(m_fake->messages.size(), 1);
+        QVERIFY(m_fake->messages[0].contains(statesFile));
+
+        StatesCongratulations* entry = StatesCongratulations::instance();
+        entry->showForScore(50);
+        QTest::keyClicks(nameField(entry), QStringLiteral("New"));
+        QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+        QCOMPARE(scores->list()->cell(0, 0), QStringLiteral("New"));
+        scores->close();
+        StatesGameScores::instance();
+        QCOMPARE(m_fake->messages.size(), 1);
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
 
     void missingPreferencesFolderIsCreated()

@@ -1,11 +1,18 @@
 #include "support/TestEnvironment.h"
 
+#include "platform/FileErrors.h"
 #include "platform/Preferences.h"
-#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <csignal>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace testenv {
 
@@ -19,7 +26,7 @@ void clearPreferences()
     QDir folder(preferences::folder());
     folder.removeRecursively();
     QDir().mkpath(preferences::folder());
-    textfile::resetWarnings();
+    fileerrors::reset();
 }
 
 QByteArray preferenceBytes(const QString& fileName)
@@ -36,6 +43,54 @@ void writePreference(const QString& fileName, const QByteArray& bytes)
     QFile file(preferences::filePath(fileName));
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+} // namespace testenv
+
+namespace testenv {
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_oldSoft = qint64(limit.rlim_cur);
+    limit.rlim_cur = rlim_t(bytes);
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_oldSoft);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_oldHandler);
+}
+
+QString fileTooLargeText()
+{
+    return qt_error_string(EFBIG);
+}
+
+int runAsNobody(const std::function<int()>& check)
+{
+    if (::geteuid() != 0)
+        return -1;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return -1;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+            ::_exit(99);
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
 } // namespace testenv

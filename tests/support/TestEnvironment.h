@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Test-mode preferences folder, emptied for each case, so no test touches
 // the user's own files.
 namespace testenv {
@@ -9,7 +11,7 @@ namespace testenv {
 // Call once, before QApplication exists or in initTestCase().
 void enableTestMode();
 
-// Empties the preferences folder and forgets reported write failures.
+// Empties the preferences folder and forgets reported file failures.
 void clearPreferences();
 
 // The bytes of a file in the preferences folder (empty when missing).
@@ -17,5 +19,32 @@ QByteArray preferenceBytes(const QString& fileName);
 
 // Writes a file into the preferences folder as it stands.
 void writePreference(const QString& fileName, const QByteArray& bytes);
+
+} // namespace testenv
+
+namespace testenv {
+
+// A file-size limit for this process, as a full disk would stop a write:
+// writes past `bytes` fail with EFBIG (SIGXFSZ is ignored meanwhile). The
+// old limit and signal handling come back when it goes out of scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    qint64 m_oldSoft = 0;
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The text the system gives for a file past the size limit.
+QString fileTooLargeText();
+
+// Runs `check` in a child process that has dropped root's privileges (to
+// the user "nobody"), returning its exit code; -1 when privileges cannot be
+// dropped (not root), so the caller can skip.
+int runAsNobody(const std::function<int()>& check);
 
 } // namespace testenv

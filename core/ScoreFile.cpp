@@ -1,9 +1,7 @@
-#include "scores/ScoreFile.h"
+#include "core/ScoreFile.h"
 
+#include "core/LineFile.h"
 #include "core/TextUtil.h"
-#include "platform/TextFile.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <utility>
@@ -15,9 +13,9 @@ QStringList defaultLines()
     return QStringList(tableRows, QStringLiteral(" \t0"));
 }
 
-std::vector<Row> parse(const QStringList& lines)
+Rows parse(const QStringList& lines)
 {
-    std::vector<Row> rows;
+    Rows rows;
     rows.reserve(tableRows);
     for (int i = 0; i < tableRows; ++i) {
         const QString line = i < lines.size() ? lines[i] : QString();
@@ -26,7 +24,7 @@ std::vector<Row> parse(const QStringList& lines)
     return rows;
 }
 
-QStringList format(const std::vector<Row>& rows)
+QStringList format(const Rows& rows)
 {
     QStringList lines;
     const std::size_t count = std::min(rows.size(), std::size_t(tableRows));
@@ -36,17 +34,15 @@ QStringList format(const std::vector<Row>& rows)
     return lines;
 }
 
-std::vector<Row> load(const QString& path, QWidget* parent)
+QByteArray toBytes(const Rows& rows)
 {
-    if (!QFileInfo::exists(path) && !textfile::saveLines(path, defaultLines(), parent))
-        return parse(defaultLines());
-    const textfile::ReadResult read = textfile::readFile(path);
-    return parse(read.error.isEmpty() ? read.lines : defaultLines());
+    return linefile::joinLines(format(rows));
 }
 
-bool save(const QString& path, const std::vector<Row>& rows, QWidget* parent)
+fileio::Read<Rows> readFile(const QString& path)
 {
-    return textfile::saveLines(path, format(rows), parent);
+    const fileio::Read<QStringList> lines = fileio::readLines(path, tableRows);
+    return {lines.ok() ? parse(lines.value) : Rows{}, lines.error, lines.missing};
 }
 
 double scoreValue(const QString& score)
@@ -54,7 +50,7 @@ double scoreValue(const QString& score)
     return textutil::numericValue(score);
 }
 
-void sortScores(std::vector<Row>& rows)
+void sortScores(Rows& rows)
 {
     const int last = std::min(int(rows.size()), tableRows + 1) - 1;
     bool exchanged = true;

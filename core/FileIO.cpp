@@ -1,0 +1,122 @@
+#include "core/FileIO.h"
+
+#include "core/LineFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fileio {
+
+namespace {
+
+QString notRegular()
+{
+    return QCoreApplication::translate("fileio", "It is not a regular file.");
+}
+
+} // namespace
+
+QString openRegular(QFile& file, const QString& path, bool* missing)
+{
+    if (missing)
+        *missing = false;
+#ifdef Q_OS_UNIX
+    // Non-blocking, so a FIFO cannot hold the program at the open; the type
+    // is then checked on what was actually opened.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT && missing && !QFileInfo(path).isSymLink())
+            *missing = true;
+        return qt_error_string(error);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notRegular();
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return {};
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (missing)
+            *missing = !info.isSymLink();
+        return QCoreApplication::translate("fileio", "No such file.");
+    }
+    if (!info.isFile())
+        return notRegular();
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return {};
+#endif
+}
+
+Read<QStringList> readLines(const QString& path, qsizetype maxLines)
+{
+    Read<QStringList> result;
+    QFile file;
+    result.error = openRegular(file, path, &result.missing);
+    if (result.missing)
+        result.error.clear();
+    if (!result.ok())
+        return result;
+    linefile::LineReader reader(file);
+    QString line;
+    while (result.value.size() < maxLines && reader.next(line))
+        result.value.append(line);
+    if (reader.failed()) {
+        result.error = reader.errorString();
+        result.value.clear();
+    }
+    return result;
+}
+
+std::optional<QString> writeFile(const QString& path, QByteArrayView bytes)
+{
+    // QSaveFile replaces the final target of a symbolic link; that target
+    // must be a regular file or nothing yet.
+    QFileInfo target(path);
+    for (int depth = 0; depth < 32 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    if ((target.exists() || target.isSymLink()) && !target.isFile())
+        return notRegular();
+
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    // Unbuffered: every write reaches the file system now, so a full disk or
+    // a size limit is seen here with its reason, before the commit.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return error;
+        }
+        done += qsizetype(n);
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace fileio

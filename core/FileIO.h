@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QFile;
+
+// Reading and writing the files the program keeps. Nothing here shows
+// anything: results and error texts go back to the caller.
+namespace fileio {
+
+// A value read from a file, or why there is none.
+template <typename T> struct Read {
+    T value{};
+    QString error;        // why the file could not be read; empty when it was
+    bool missing = false; // nothing at the path: no error, the caller's default applies
+
+    bool ok() const { return !missing && error.isEmpty(); }
+};
+
+// Opens path for reading when it is a regular file (or a symbolic link to
+// one). A FIFO, device or folder is refused without being opened in a way
+// that could block. Returns the error text, empty on success; *missing is
+// set when nothing is at the path.
+QString openRegular(QFile& file, const QString& path, bool* missing = nullptr);
+
+// The first maxLines lines of a regular file, each cut at 64 KiB; the rest
+// of the file is not read.
+Read<QStringList> readLines(const QString& path, qsizetype maxLines);
+
+// Replaces the file with exactly these bytes, creating its folder when
+// needed. The old file stays whole until every byte of the new one is on
+// disk. Only regular files are replaced: a path that leads (through symbolic
+// links) to anything else is refused. Returns the reason on failure.
+std::optional<QString> writeFile(const QString& path, QByteArrayView bytes);
+
+} // namespace fileio

@@ -1,0 +1,86 @@
+#include "platform/FileErrors.h"
+
+#include "core/FileIO.h"
+#include "platform/Desktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace fileerrors {
+
+namespace {
+
+struct State {
+    QSet<QString> told;     // files already reported this run
+    QSet<QString> readOnly; // kept files that could not be read
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+QString key(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+void tellOnce(QWidget* parent, const QString& path, const QString& text)
+{
+    if (state().told.contains(key(path)))
+        return;
+    state().told.insert(key(path));
+    desktop().message(parent, text);
+}
+
+} // namespace
+
+void readFailed(QWidget* parent, const QString& path, const QString& reason,
+                const QString& consequence)
+{
+    state().readOnly.insert(key(path));
+    QString text =
+        QCoreApplication::translate(
+            "fileerrors", "Veltrano could not read %1:\n%2\nThe file is left as it is and is not "
+                          "saved over while Veltrano runs.")
+            .arg(QDir::toNativeSeparators(path), reason);
+    if (!consequence.isEmpty())
+        text += u'\n' + consequence;
+    tellOnce(parent, path, text);
+}
+
+bool mayWrite(const QString& path)
+{
+    return !state().readOnly.contains(key(path));
+}
+
+bool save(QWidget* parent, const QString& path, QByteArrayView bytes)
+{
+    if (!mayWrite(path))
+        return false;
+    const std::optional<QString> error = fileio::writeFile(path, bytes);
+    if (!error)
+        return true;
+    tellOnce(parent, path,
+             QCoreApplication::translate("fileerrors", "Veltrano could not save %1:\n%2")
+                 .arg(QDir::toNativeSeparators(path), *error));
+    return false;
+}
+
+void importFailed(QWidget* parent, const QString& path, const QString& reason)
+{
+    desktop().message(
+        parent, QCoreApplication::translate(
+                    "fileerrors", "Veltrano could not read %1:\n%2\nThe list is left as it was.")
+                    .arg(QDir::toNativeSeparators(path), reason));
+}
+
+void reset()
+{
+    state() = {};
+}
+
+} // namespace fileerrors

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+class QWidget;
+
+// The one policy for the files the program keeps (settings, lists, scores)
+// and the files the user picks (import, export): a failure is told once per
+// file per run, naming the file and the reason, and the program goes on with
+// what it has in memory. A kept file that exists but could not be read is
+// never written over in that run, so what the user has stays as it was.
+namespace fileerrors {
+
+// A kept file could not be read: it will not be written this run. The user
+// is told once; `consequence` says what the program uses instead.
+void readFailed(QWidget* parent, const QString& path, const QString& reason,
+                const QString& consequence = {});
+
+// Whether a kept file may be written this run.
+bool mayWrite(const QString& path);
+
+// Writes a kept file unless it could not be read earlier in the run. A
+// failed write is told once per file. True when the bytes are on disk.
+bool save(QWidget* parent, const QString& path, QByteArrayView bytes);
+
+// A file the user picked could not be read (import): told every time, since
+// the user asked for it just now.
+void importFailed(QWidget* parent, const QString& path, const QString& reason);
+
+// Forgets everything (tests start afresh).
+void reset();
+
+} // namespace fileerrors

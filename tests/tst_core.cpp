@@ -1,0 +1,367 @@
+#include "core/FileIO.h"
+#include "core/LineFile.h"
+#include "core/ListFile.h"
+#include "core/ScoreFile.h"
+#include "core/SettingsFile.h"
+#include "core/TextUtil.h"
+#include "support/TestEnvironment.h"
+
+#include <QBuffer>
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <clocale>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList readAll(const QByteArray& bytes, qsizetype maxLineBytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    linefile::LineReader reader(buffer, maxLineBytes);
+    QStringList lines;
+    QString line;
+    while (reader.next(line))
+        lines.append(line);
+    return lines;
+}
+
+} // namespace
+
+class CoreTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void lineReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::addRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::addRow("CR") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::addRow("CR then empty line") << QByteArray("a\r\rb") << QStringList{"a", "", "b"};
+        QTest::addRow("empty line kept") << QByteArray("a\n\nb") << QStringList{"a", "", "b"};
+        QTest::addRow("empty") << QByteArray() << QStringList{};
+        QTest::addRow("only a line end") << QByteArray("\n") << QStringList{""};
+        QTest::addRow("lone tab") << QByteArray("\t\n") << QStringList{"\t"};
+        QTest::addRow("UTF-8") << QByteArray("S\xc3\xa3o\n") << QStringList{"S\u00e3o"};
+        QTest::addRow("Latin-1") << QByteArray("Bogot\xe1\n") << QStringList{"Bogot\u00e1"};
+        QTest::addRow("Windows-1252")
+            << QByteArray("\x93x\x94 \x80 \x8d\n") << QStringList{"\u201cx\u201d \u20ac \u008d"};
+        QTest::addRow("each line on its own")
+            << QByteArray("Bogot\xe1\nS\xc3\xa3o\n") << QStringList{"Bogot\u00e1", "S\u00e3o"};
+        // A byte-order mark opens the file only; elsewhere it is a letter.
+        QTest::addRow("byte-order mark")
+            << QByteArray("\xef\xbb\xbfx\n\xef\xbb\xbfy\n")
+            << QStringList{QStringLiteral("x"), QStringLiteral("\ufeffy")};
+        // A CRLF split across the reader's 64 KiB chunks is one line end.
+        const QByteArray first(64 * 1024 - 1, 'a');
+        QTest::addRow("CRLF across chunks")
+            << first + "\r\nb" << QStringList{QString::fromLatin1(first), "b"};
+    }
+    void lineReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(readAll(bytes, 0), lines);
+        QCOMPARE(linefile::splitLines(bytes), lines);
+        // What is written reads back the same.
+        QCOMPARE(linefile::splitLines(linefile::joinLines(lines)), lines);
+    }
+
+    // A long line is cut at the cap, never inside a letter; the next line
+    // is read as usual.
+    void lineCap()
+    {
+        const qsizetype cap = linefile::kMaxLineBytes;
+        const QByteArray ascii(cap + 1000, 'x');
+        QByteArray letters;
+        while (letters.size() < cap + 10)
+            letters += "\xc3\xa1"; // á
+        letters.prepend('y');      // so a letter straddles the cap
+        const QStringList lines = readAll(ascii + "\nnext\n" + letters + "\n", cap);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QString(cap, u'x'));
+        QCOMPARE(lines[1], QStringLiteral("next"));
+        QCOMPARE(lines[2].size(), 1 + (cap - 1) / 2);
+        QVERIFY(lines[2].endsWith(u'\u00e1'));
+    }
+
+    void listLimits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addRow("at the row limit") << QByteArray("a\nb\nc\n") << 3 << false;
+        QTest::addRow("past the row limit") << QByteArray("a\nb\nc\nd\n") << 0 << true;
+        QTest::addRow("rows after an empty line do not count")
+            << QByteArray("a\nb\n\nc\nd\ne\n") << 2 << false;
+        QTest::addRow("past the byte limit")
+            << QByteArray("a\n") + QByteArray(200, 'x') << 0 << true;
+        QTest::addRow("one endless line") << QByteArray(5000, 'x') << 0 << true;
+    }
+    void listLimits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, rows);
+        QFETCH(bool, tooLarge);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const listfile::DeviceRead read = listfile::readRows(buffer, {3, 100});
+        QCOMPARE(int(read.rows.size()), rows);
+        QCOMPARE(read.tooLarge, tooLarge);
+        if (tooLarge)
+            QVERIFY(read.error.isEmpty());
+    }
+
+    void listFileOverTheLimitNamesIt()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("big.txt"));
+        QVERIFY(writeBytes(path, "a\tb\n"));
+        QVERIFY(listfile::readFile(path).ok());
+        const fileio::Read<Rows> read = listfile::readFile(path, {0, 100});
+        QVERIFY(!read.ok() && !read.missing);
+        QCOMPARE(read.error, listfile::tooLargeText({0, 100}));
+        QVERIFY(listfile::tooLargeText({}).contains(QStringLiteral("1,000,000 rows")));
+        QVERIFY(listfile::tooLargeText({}).contains(QStringLiteral("64 MiB")));
+    }
+
+    // Settings and score files: only the lines that count are read.
+    void boundedReading()
+    {
+        const QString settings = m_dir.filePath(QStringLiteral("veltrano.plist"));
+        QByteArray huge = "TRUE\nstates\n";
+        huge += QByteArray(8 * 1024 * 1024, '\n');
+        QVERIFY(writeBytes(settings, huge));
+        const fileio::Read<Settings> read = readSettingsFile(settings);
+        QVERIFY(read.ok());
+        QVERIFY(read.value.sound && read.value.states);
+
+        const QString scores = m_dir.filePath(QStringLiteral("scores.txt"));
+        QByteArray lines = QByteArray(100 * 1024, 'N') + "\t50\n";
+        for (int i = 0; i < 20; ++i)
+            lines += "Ann\t" + QByteArray::number(40 - i) + '\n';
+        QVERIFY(writeBytes(scores, lines));
+        const fileio::Read<Rows> table = scorefile::readFile(scores);
+        QVERIFY(table.ok());
+        QCOMPARE(int(table.value.size()), scorefile::tableRows);
+        QCOMPARE(table.value[0][0].size(), linefile::kMaxLineBytes); // the score is cut off
+        QCOMPARE(table.value[9][1], QStringLiteral("32"));
+    }
+
+    // Reading takes only regular files; a FIFO never blocks.
+    void readOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("missing");
+        QTest::addRow("missing") << "missing" << true;
+        QTest::addRow("FIFO") << "fifo" << false;
+        QTest::addRow("folder") << "folder" << false;
+        QTest::addRow("link to a device") << "device" << false;
+        QTest::addRow("dangling link") << "dangling" << false;
+    }
+    void readOnlyRegularFiles()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, missing);
+        const QString path = m_dir.filePath(QStringLiteral("list-") + what);
+        if (what == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (what == u"folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (what == u"device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (what == u"dangling")
+            QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), path));
+
+        const fileio::Read<Rows> list = listfile::readFile(path);
+        QCOMPARE(list.missing, missing);
+        QCOMPARE(list.error.isEmpty(), missing);
+        const fileio::Read<QStringList> lines = fileio::readLines(path, 2);
+        QCOMPARE(lines.missing, missing);
+        QCOMPARE(lines.error.isEmpty(), missing);
+    }
+
+    void writeOnlyFileIsNotReadable()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("write-only.txt"));
+        QVERIFY(writeBytes(path, "Mine\tOwn\n"));
+        QVERIFY(QFile(path).setPermissions(QFile::WriteOwner | QFile::WriteOther));
+        QVERIFY(QFile(m_dir.path())
+                    .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ExeOther));
+        const auto check = [&] {
+            const fileio::Read<Rows> read = listfile::readFile(path);
+            return !read.ok() && !read.missing && !read.error.isEmpty() ? 0 : 1;
+        };
+        if (::geteuid() != 0) {
+            QCOMPARE(check(), 0);
+            return;
+        }
+        const int result = testenv::runAsNobody(check);
+        if (result < 0)
+            QSKIP("cannot drop root's privileges here");
+        QCOMPARE(result, 0);
+    }
+
+    // Writing replaces only regular files, never what a link points to.
+    void writeOnlyRegularFiles()
+    {
+        const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString device = m_dir.filePath(QStringLiteral("device"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), device));
+        const QString folder = m_dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& path : {fifo, device, folder}) {
+            const std::optional<QString> error = fileio::writeFile(path, "x\n");
+            QVERIFY(error);
+            QVERIFY(!error->isEmpty());
+        }
+        QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+        QCOMPARE(QFileInfo(device).symLinkTarget(), QStringLiteral("/dev/null"));
+
+        // A link to a regular file writes that file and keeps the link.
+        const QString target = m_dir.filePath(QStringLiteral("target.txt"));
+        QVERIFY(writeBytes(target, "old\n"));
+        const QString link = m_dir.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(!fileio::writeFile(link, "new\n"));
+        QCOMPARE(readBytes(target), QByteArray("new\n"));
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    void writeUnderSizeLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addRow("small") << 1001;
+        QTest::addRow("medium") << 40 * 1024;
+        QTest::addRow("large") << 4 * 1024 * 1024;
+    }
+    void writeUnderSizeLimit()
+    {
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scores.txt"));
+        const QByteArray old = scorefile::toBytes(scorefile::parse(scorefile::defaultLines()));
+        QVERIFY(writeBytes(path, old));
+        std::optional<QString> error;
+        {
+            testenv::FileSizeLimit limit(1000);
+            error = fileio::writeFile(path, QByteArray(size, 'x'));
+        }
+        QVERIFY(error);
+        QCOMPARE(*error, testenv::fileTooLargeText());
+        QCOMPARE(readBytes(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("scores.txt")});
+    }
+
+    // Numbers read alike in every locale: a German LC_NUMERIC once made
+    // "12.75" read 12, so 10.2 sorted above 10.9.
+    void numbersIgnoreTheLocale()
+    {
+        QTemporaryDir locales;
+        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+        if (localedef.isEmpty())
+            QSKIP("localedef is not installed");
+        QProcess::execute(localedef, {QStringLiteral("-i"), QStringLiteral("de_DE"),
+                                      QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                                      locales.filePath(QStringLiteral("de_DE.UTF-8"))});
+        const QByteArray oldPath = qgetenv("LOCPATH");
+        qputenv("LOCPATH", QFile::encodeName(locales.path()));
+        const std::string oldLocale = std::setlocale(LC_NUMERIC, nullptr);
+        const auto restore = qScopeGuard([&] {
+            std::setlocale(LC_NUMERIC, oldLocale.c_str());
+            if (oldPath.isNull())
+                qunsetenv("LOCPATH");
+            else
+                qputenv("LOCPATH", oldPath);
+        });
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("the German locale cannot be made here");
+        QCOMPARE(std::strtod("12.75", nullptr), 12.0); // the locale is in force
+
+        QCOMPARE(textutil::numericValue(u"12.75"), 12.75);
+        QCOMPARE(textutil::numericValue(u"-0.5e1 pts"), -5.0);
+        Rows table{{QStringLiteral("A"), QStringLiteral("10.2")},
+                   {QStringLiteral("B"), QStringLiteral("10.9")}};
+        scorefile::sortScores(table);
+        QCOMPARE(table[0][0], QStringLiteral("B"));
+    }
+
+    void numericValueRanges()
+    {
+        QVERIFY(std::isinf(textutil::numericValue(u"1e999")));
+        QVERIFY(textutil::numericValue(u"-1e999") < -1e300);
+        QCOMPARE(textutil::numericValue(u"1e-999"), 0.0);
+        QCOMPARE(textutil::numericValue(u"+7"), 7.0);
+    }
+
+    void groupingFollowsTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("C") << QLocale::c() << "1,234,567";
+        QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1,234,567";
+        QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1.234.567";
+    }
+    void groupingFollowsTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        const QLocale old;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(old); });
+        QCOMPARE(textutil::groupedCount(1234567), text);
+        QCOMPARE(textutil::groupedCount(999), QStringLiteral("999"));
+        QCOMPARE(textutil::groupedCount(0), QStringLiteral("0"));
+    }
+
+    void collationIgnoresCaseAndKnowsLetters_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addRow("C") << QLocale::c();
+        QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void collationIgnoresCaseAndKnowsLetters()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale old;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(old); });
+        const QCollator collator = textutil::caseBlindCollator();
+        QVERIFY(collator.compare(u"\u00d6sterreich", u"Zimbabwe") < 0);
+        QVERIFY(collator.compare(u"oman", u"\u00d6sterreich") < 0);
+        QCOMPARE(collator.compare(u"paris", u"PARIS"), 0);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(CoreTest)
+#include "tst_core.moc"
