@@ -63,6 +63,9 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent), m_random(QRandomGenerat
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     AddMenuHandlers();
     Event_Open();
+    // The empty read-only question field is first in the tab order, but the
+    // player starts at "Start Test".
+    m_startTest->setFocus();
 }
 
 Window1::~Window1() = default;
@@ -250,12 +253,14 @@ bool Window1::listFitsPool(int rows, int capacity, const QString& kind)
 {
     if (rows >= kRowsForFullTest && rows <= capacity)
         return true;
-    desktop().message(this, tr("The %1 list has %2 rows. A test needs at least %3 rows and "
-                               "at most %4.")
-                                .arg(kind)
-                                .arg(rows)
-                                .arg(kRowsForFullTest)
-                                .arg(capacity));
+    const QString has = rows == 1 ? tr("The %1 list has 1 row.").arg(kind)
+                                  : tr("The %1 list has %2 rows.").arg(kind).arg(rows);
+    desktop().message(this, has + QLatin1Char(' ') +
+                                tr("A test needs at least %1 rows and at most %2. Add or delete "
+                                   "rows with Maintenance \u2192 Show %3.")
+                                    .arg(kRowsForFullTest)
+                                    .arg(capacity)
+                                    .arg(kind));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/RowsModel.h"
+#include "platform/WindowHelpers.h"
 #include "scores/GameScoresWindow.h"
 
 #include <QLabel>
@@ -44,6 +45,7 @@ CongratulationsWindow::CongratulationsWindow(const CongratulationsKind& kind) : 
     connect(m_enter, &QPushButton::clicked, this, &CongratulationsWindow::Enter_Action);
 
     Event_Open();
+    windowhelpers::setUpWindow(this, windowhelpers::KeyboardClose::No);
 }
 
 void CongratulationsWindow::Event_Open()

@@ -5,6 +5,7 @@
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
+#include "platform/WindowHelpers.h"
 #include "scores/ScoreFile.h"
 
 #include <QAbstractItemDelegate>
@@ -46,6 +47,7 @@ GameScoresWindow::GameScoresWindow(const ScoresKind& kind)
     connect(m_clearScores, &QPushButton::clicked, this, &GameScoresWindow::ClearScores_Action);
 
     Event_Open();
+    windowhelpers::setUpWindow(this);
 }
 
 void GameScoresWindow::Event_Open()
