@@ -7,6 +7,7 @@
 #include "help/Help.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
+#include "platform/RowsModel.h"
 #include "quiz/Window1.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
@@ -386,6 +387,44 @@ private Q_SLOTS:
             c.destroy();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // The empty read-only question is first in the tab order, but a player
+    // starts at "Start Test".
+    void startTestHasTheFocusAtStart()
+    {
+        setLook(10, false);
+        const Opened shown = open(QStringLiteral("Window1"));
+        shown.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StartTest"));
+    }
+
+    // Says how many rows, with a plural that fits, and where to change them.
+    void listSizeMessage_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        const QString hint =
+            QStringLiteral(" A test needs at least 29 rows and at most 100. Add or "
+                           "delete rows with Maintenance \u2192 Show States.");
+        QTest::addRow("one") << 1 << QStringLiteral("The States list has 1 row.") + hint;
+        QTest::addRow("none") << 0 << QStringLiteral("The States list has 0 rows.") + hint;
+        QTest::addRow("28") << 28 << QStringLiteral("The States list has 28 rows.") + hint;
+    }
+    void listSizeMessage()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        const Opened shown = open(QStringLiteral("Window1"));
+        RowsModel* list = StateMaintenance::instance()->wordwell();
+        const std::vector<RowsModel::Row> kept = list->rows();
+        auto restore = qScopeGuard([&] { list->setRows(kept); });
+        list->setRows(std::vector<RowsModel::Row>(std::size_t(rows), {"Vermont", "Montpelier"}));
+        m_desktop->messages.clear();
+        shown.window->findChild<QPushButton*>(QStringLiteral("StartTest"))->click();
+        QCOMPARE(m_desktop->messages, QStringList{message});
     }
 
     void windowsAreReportedAsWindows_data()
