@@ -48,7 +48,7 @@ AboutBox::AboutBox()
     connect(email, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(web, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
     StaticText4_Open();
-    windowhelpers::setUpWindow(this);
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 void AboutBox::present()

@@ -50,7 +50,7 @@ Help::Help()
 
     connect(menubars::item(this, "FilePrintHelp"), &QAction::triggered, this,
             [this] { _FilePrintHelp_Action(); });
-    windowhelpers::setUpWindow(this);
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 bool Help::eventFilter(QObject* watched, QEvent* event)

@@ -121,7 +121,7 @@ CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
 
     Wordwell_Open();
     Event_Open();
-    windowhelpers::setUpWindow(this);
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 void CapitalListWindow::Event_Open()

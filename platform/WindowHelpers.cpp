@@ -114,7 +114,7 @@ QPoint fittedPosition(const QRect& frame, const QRect& available)
     return position;
 }
 
-void setUpWindow(QWidget* window, KeyboardClose keyboardClose)
+void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(windowInterface);

@@ -19,7 +19,7 @@ enum class KeyboardClose { No, Yes };
 //   are not reported as showing (the program can still press them);
 // - with KeyboardClose::Yes, Escape (when no control takes it) and Ctrl+W
 //   close it as its close box would.
-void setUpWindow(QWidget* window, KeyboardClose keyboardClose = KeyboardClose::Yes);
+void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose = KeyboardClose::Yes);
 
 // Where a window whose frame is `frame` goes so that it lies inside
 // `available`: unchanged when it fits, otherwise moved just enough. A frame

@@ -45,7 +45,7 @@ CongratulationsWindow::CongratulationsWindow(const CongratulationsKind& kind) : 
     connect(m_enter, &QPushButton::clicked, this, &CongratulationsWindow::Enter_Action);
 
     Event_Open();
-    windowhelpers::setUpWindow(this, windowhelpers::KeyboardClose::No);
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
 }
 
 void CongratulationsWindow::Event_Open()

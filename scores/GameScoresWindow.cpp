@@ -47,7 +47,7 @@ GameScoresWindow::GameScoresWindow(const ScoresKind& kind)
     connect(m_clearScores, &QPushButton::clicked, this, &GameScoresWindow::ClearScores_Action);
 
     Event_Open();
-    windowhelpers::setUpWindow(this);
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 void GameScoresWindow::Event_Open()

@@ -217,7 +217,7 @@ private Q_SLOTS:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QWidget window;
         window.setFixedSize(250, 236);
-        windowhelpers::setUpWindow(&window);
+        windowhelpers::setUpSecondaryWindow(&window);
         window.move(screen.left() + 40, screen.top() + 70);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -232,7 +232,7 @@ private Q_SLOTS:
 
         QWidget hidden;
         hidden.setFixedSize(250, 236);
-        windowhelpers::setUpWindow(&hidden);
+        windowhelpers::setUpSecondaryWindow(&hidden);
         hidden.move(screen.right() - 10, screen.top() + 70);
         hidden.show();
         QVERIFY(hidden.frameGeometry().right() <= screen.right());

@@ -29,7 +29,7 @@ selfTest::selfTest()
 
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
     StaticText2_Open();
-    windowhelpers::setUpWindow(this);
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 void selfTest::StaticText2_Open()

@@ -45,7 +45,7 @@ updateWindow::updateWindow()
 
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
     // Escape presses Cancel (below).
-    windowhelpers::setUpWindow(this, windowhelpers::KeyboardClose::No);
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
 }
 
 QString updateWindow::startTag(QStringView name)
