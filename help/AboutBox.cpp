@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
+#include "platform/WindowHelpers.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,14 +35,20 @@ AboutBox::AboutBox()
                     controls::arial(12, true));
     m_version = controls::label(this, "StaticText4", QStringLiteral("1.3.0 Intel"),
                                 QRect(132, 60, 57, 20), controls::arial(12, true), Qt::AlignRight);
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    for (QLabel* label : findChildren<QLabel*>())
-        label->setPalette(black);
+    // The labels are black, so the window behind them stays light even in a
+    // dark colour scheme; the buttons keep the scheme's own colours.
+    QPalette light = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        light.setColor(group, QPalette::Window, QColor(0xec, 0xec, 0xec));
+        light.setColor(group, QPalette::WindowText, Qt::black);
+    }
+    setPalette(light);
+    setAutoFillBackground(true);
 
     connect(email, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(web, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);
     StaticText4_Open();
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 void AboutBox::present()

@@ -4,8 +4,10 @@
 #include "help/HelpText.h"
 #include "platform/Controls.h"
 #include "platform/MenuBars.h"
+#include "platform/WindowHelpers.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -33,6 +35,8 @@ Help::Help()
     m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_textArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_textArea->setTabChangesFocus(true);
+    // With no other control to move to, Qt would type the tab after all.
+    m_textArea->installEventFilter(this);
     QPalette palette = m_textArea->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Text, Qt::black);
@@ -46,6 +50,20 @@ Help::Help()
 
     connect(menubars::item(this, "FilePrintHelp"), &QAction::triggered, this,
             [this] { _FilePrintHelp_Action(); });
+    windowhelpers::setUpSecondaryWindow(this);
+}
+
+bool Help::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_textArea && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !ctrl) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Help::showHelp()

@@ -20,6 +20,9 @@ public:
     // "Print Help" from this window's File menu.
     bool _FilePrintHelp_Action();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     friend class SingleInstance<Help>;
     Help();

@@ -27,14 +27,24 @@ constexpr qreal kFooterBaseline = 720;
 constexpr qreal kPageNumberLeft = 40;
 constexpr qreal kTimeStampLeft = 100;
 
+// Liberation Mono has Courier's metrics and comes with the program's fonts.
+constexpr char kBodyFontFamily[] = "Liberation Mono";
+
+} // namespace
+
 QFont bodyFont()
 {
-    QFont font(QStringLiteral("Courier"));
+    // Courier by the metrics the layout was made for. Named outright: which
+    // face "Courier" stands for depends on the fonts installed (Nimbus Mono PS
+    // with Ghostscript's fonts), and a taller face paginates differently.
+    QFont font(QString::fromLatin1(kBodyFontFamily));
     font.setStyleHint(QFont::TypeWriter);
     font.setPixelSize(10);
     font.setBold(true);
     return font;
 }
+
+namespace {
 
 void drawFooter(QPainter& painter, int page, const QString& stamp)
 {

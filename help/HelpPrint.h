@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QDateTime;
@@ -14,6 +15,9 @@ namespace helpprint {
 // at the foot of every page. Closes the help window afterwards, printed or
 // not. Returns true: the command has been handled.
 bool printHelp(QWidget* parent);
+
+// The bold 10-point face of the printed body text.
+QFont bodyFont();
 
 // The footer's time stamp: short time, ", ", short date, in the user's locale.
 QString timeStamp(const QDateTime& when);

@@ -9,6 +9,7 @@
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
+#include "platform/WindowHelpers.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,6 +46,7 @@ CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
     m_wordwellView->horizontalHeader()->hide();
     m_wordwellView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_wordwellView->setAccessibleName(tr(kind.title));
+    m_wordwell->setHeadings(word, capital);
 
     controls::label(this, "StaticText1", tr("Number of rows:"), {18, 226, 122, 20}, bold,
                     Qt::AlignRight);
@@ -116,6 +118,7 @@ CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
 
     Wordwell_Open();
     Event_Open();
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 void CapitalListWindow::addListMenu()

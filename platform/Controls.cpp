@@ -1,6 +1,5 @@
 #include "platform/Controls.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -18,9 +17,10 @@ QFont arial(int pixelSize, bool bold)
 
 QFont systemFont(bool bold)
 {
-    QFont font = QApplication::font();
-    font.setBold(bold);
-    return font;
+    // The desktop's own font follows the user's point size and would not fit
+    // the fixed layouts at 10 pt and up; the layouts were drawn for a 12-pixel
+    // system font.
+    return arial(12, bold);
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,

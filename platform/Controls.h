@@ -14,6 +14,7 @@ class QWidget;
 namespace controls {
 
 QFont arial(int pixelSize, bool bold = false);
+// The "system font" of the layouts: a fixed 12 pixels, whatever the desktop's.
 QFont systemFont(bool bold = false);
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,

@@ -16,6 +16,13 @@ namespace {
 
 Desktop* g_replacement = nullptr;
 
+// A box without a title of its own is named after the program, so the
+// window list and the window manager show whose question it is.
+QString boxTitle()
+{
+    return QApplication::applicationName();
+}
+
 } // namespace
 
 Desktop& desktop()
@@ -31,14 +38,14 @@ void setDesktop(Desktop* replacement)
 
 void QtDesktop::message(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool QtDesktop::confirm(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok | QMessageBox::Cancel,
+    QMessageBox box(QMessageBox::Warning, boxTitle(), text, QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Cancel);
@@ -48,8 +55,8 @@ bool QtDesktop::confirm(QWidget* parent, const QString& text)
 
 QuestionAnswer QtDesktop::ask(QWidget* parent, const QuestionDialog& dialog)
 {
-    QMessageBox box(QMessageBox::Question, dialog.title, dialog.message, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Question, dialog.title.isEmpty() ? boxTitle() : dialog.title,
+                    dialog.message, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     // The explanation comes from the network: show it as literal text. The
     // informative label guesses its format, so hand it escaped rich text.

@@ -1,15 +1,23 @@
 #include "platform/MenuBars.h"
 
+#include "platform/Controls.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace menubars {
 
@@ -25,7 +33,7 @@ struct Item {
     const char* name;
     const char* caption; // "-" for a separator
     const char* shortcut;
-    const char* editCommand; // what an Edit item does to the focused control
+    std::optional<EditCommand> editCommand = {}; // what an Edit item does to the focused control
 };
 
 QString tr(const char* text)
@@ -33,37 +41,194 @@ QString tr(const char* text)
     return QCoreApplication::translate("menubars", text);
 }
 
-// Standard editing on whatever text control has the focus; other controls
-// ignore the command. "Clear" deletes the selection, not the whole text.
-void editFocused(const char* command)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* combo = qobject_cast<QComboBox*>(focus))
-        focus = combo->lineEdit();
-    if (!focus)
-        return;
-    const QByteArrayView name(command);
-    if (name == "clear") {
-        if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-            if (line->hasSelectedText() && !line->isReadOnly())
-                line->del();
-        } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-            if (!text->isReadOnly())
-                text->textCursor().removeSelectedText();
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-            if (!plain->isReadOnly())
-                plain->textCursor().removeSelectedText();
-        }
-        return;
+// The text control that the Edit items act on: the focused line edit, the
+// edit line of a focused combo box, or a focused text area.
+struct EditTarget {
+    QLineEdit* line = nullptr;
+    QPlainTextEdit* plain = nullptr;
+    QTextEdit* rich = nullptr;
+
+    explicit EditTarget(QWidget* focus)
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(focus))
+            focus = combo->lineEdit();
+        line = qobject_cast<QLineEdit*>(focus);
+        plain = qobject_cast<QPlainTextEdit*>(focus);
+        rich = qobject_cast<QTextEdit*>(focus);
     }
-    if (focus->metaObject()->indexOfSlot((QByteArray(command) + "()").constData()) >= 0)
-        QMetaObject::invokeMethod(focus, command);
+    QWidget* widget() const
+    {
+        if (line)
+            return line;
+        if (plain)
+            return plain;
+        return rich;
+    }
+    bool readOnly() const
+    {
+        if (line)
+            return line->isReadOnly();
+        if (plain)
+            return plain->isReadOnly();
+        return rich && rich->isReadOnly();
+    }
+    bool hasSelection() const
+    {
+        if (line)
+            return line->hasSelectedText();
+        if (plain)
+            return plain->textCursor().hasSelection();
+        return rich && rich->textCursor().hasSelection();
+    }
+    bool isEmpty() const
+    {
+        if (line)
+            return line->text().isEmpty();
+        if (plain)
+            return plain->document()->isEmpty();
+        return !rich || rich->document()->isEmpty();
+    }
+    bool undoAvailable() const
+    {
+        if (line)
+            return line->isUndoAvailable();
+        if (plain)
+            return plain->document()->isUndoAvailable();
+        return rich && rich->document()->isUndoAvailable();
+    }
+    // A password field gives nothing away.
+    bool mayCopy() const { return !line || line->echoMode() == QLineEdit::Normal; }
+};
+
+bool clipboardHasText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && !clipboard->text().isEmpty();
 }
+
+// Whether an Edit command can act on the control now. A read-only field is
+// never changed, whatever the command.
+bool canEdit(const EditTarget& target, EditCommand command)
+{
+    if (!target.widget() || !target.widget()->isEnabled())
+        return false;
+    const bool writable = !target.readOnly();
+    switch (command) {
+    case EditCommand::Undo:
+        return writable && target.undoAvailable();
+    case EditCommand::Cut:
+    case EditCommand::Clear:
+        return writable && target.hasSelection() && target.mayCopy();
+    case EditCommand::Copy:
+        return target.hasSelection() && target.mayCopy();
+    case EditCommand::Paste:
+        return writable && clipboardHasText();
+    case EditCommand::SelectAll:
+        return !target.isEmpty();
+    }
+    return false;
+}
+
+// QLineEdit, QPlainTextEdit and QTextEdit share these slots but no base class.
+template <typename Control> void apply(Control* control, EditCommand command)
+{
+    switch (command) {
+    case EditCommand::Undo:
+        control->undo();
+        break;
+    case EditCommand::Cut:
+        control->cut();
+        break;
+    case EditCommand::Copy:
+        control->copy();
+        break;
+    case EditCommand::Paste:
+        control->paste();
+        break;
+    case EditCommand::Clear:
+        // The selection only, not the whole text.
+        if constexpr (std::is_same_v<Control, QLineEdit>)
+            control->del();
+        else
+            control->textCursor().removeSelectedText();
+        break;
+    case EditCommand::SelectAll:
+        control->selectAll();
+        break;
+    }
+}
+
+void run(const EditTarget& target, EditCommand command)
+{
+    if (!canEdit(target, command))
+        return;
+    if (target.line)
+        apply(target.line, command);
+    else if (target.plain)
+        apply(target.plain, command);
+    else if (target.rich)
+        apply(target.rich, command);
+}
+
+// Keeps a bar's Edit items enabled exactly when they can act on the focused
+// control, following the focus, the control's text and the clipboard.
+class EditItems : public QObject {
+public:
+    explicit EditItems(QMenuBar* bar) : QObject(bar)
+    {
+        connect(qApp, &QApplication::focusChanged, this, &EditItems::follow);
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            connect(clipboard, &QClipboard::dataChanged, this, &EditItems::update);
+    }
+
+    void add(QAction* action, EditCommand command)
+    {
+        m_items.push_back({action, command});
+        connect(action, &QAction::triggered, this,
+                [command] { run(EditTarget(QApplication::focusWidget()), command); });
+    }
+
+    void follow()
+    {
+        for (const QMetaObject::Connection& connection : std::as_const(m_watching))
+            disconnect(connection);
+        m_watching.clear();
+        const EditTarget target(QApplication::focusWidget());
+        auto watch = [this](auto* sender, auto signal) {
+            m_watching.push_back(connect(sender, signal, this, &EditItems::update));
+        };
+        if (target.line) {
+            watch(target.line, &QLineEdit::textChanged);
+            watch(target.line, &QLineEdit::selectionChanged);
+        } else if (target.plain) {
+            watch(target.plain, &QPlainTextEdit::textChanged);
+            watch(target.plain, &QPlainTextEdit::selectionChanged);
+            watch(target.plain, &QPlainTextEdit::undoAvailable);
+        } else if (target.rich) {
+            watch(target.rich, &QTextEdit::textChanged);
+            watch(target.rich, &QTextEdit::selectionChanged);
+            watch(target.rich, &QTextEdit::undoAvailable);
+        }
+        update();
+    }
+
+    void update()
+    {
+        const EditTarget target(QApplication::focusWidget());
+        for (const auto& [action, command] : m_items)
+            action->setEnabled(canEdit(target, command));
+    }
+
+private:
+    std::vector<std::pair<QAction*, EditCommand>> m_items;
+    QList<QMetaObject::Connection> m_watching;
+};
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption,
                std::initializer_list<Item> items)
 {
     QMenu* menu = bar->addMenu(tr(caption));
+    EditItems* editItems = nullptr;
     menu->setObjectName(QString::fromLatin1(name));
     for (const Item& item : items) {
         QAction* action = nullptr;
@@ -74,8 +239,9 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption,
             if (item.shortcut)
                 action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             if (item.editCommand) {
-                const char* slot = item.editCommand;
-                QObject::connect(action, &QAction::triggered, menu, [slot] { editFocused(slot); });
+                if (!editItems)
+                    editItems = new EditItems(bar);
+                editItems->add(action, *item.editCommand);
             }
         }
         action->setObjectName(QString::fromLatin1(item.name));
@@ -88,17 +254,16 @@ void addFileAndEdit(QMenuBar* bar, const char* separator1, const char* separator
                     Qt::ShortcutContext quitContext)
 {
     addMenu(bar, "FileMenu", "&File",
-            {{"FilePrintHelp", "Print Help", "Ctrl+P", nullptr},
-             {"FileQuit", "Quit", "Ctrl+Q", nullptr}});
+            {{"FilePrintHelp", "Print Help", "Ctrl+P"}, {"FileQuit", "Quit", "Ctrl+Q"}});
     addMenu(bar, "EditMenu", "&Edit",
-            {{"EditUndo", "&Undo", "Ctrl+Z", "undo"},
-             {separator1, "-", nullptr, nullptr},
-             {"EditCut", "Cu&t", "Ctrl+X", "cut"},
-             {"EditCopy", "&Copy", "Ctrl+C", "copy"},
-             {"EditPaste", "&Paste", "Ctrl+V", "paste"},
-             {"EditClear", "Clear", nullptr, "clear"},
-             {separator2, "-", nullptr, nullptr},
-             {"EditSelectAll", "Select &All", "Ctrl+A", "selectAll"}});
+            {{"EditUndo", "&Undo", "Ctrl+Z", EditCommand::Undo},
+             {separator1, "-", nullptr},
+             {"EditCut", "Cu&t", "Ctrl+X", EditCommand::Cut},
+             {"EditCopy", "&Copy", "Ctrl+C", EditCommand::Copy},
+             {"EditPaste", "&Paste", "Ctrl+V", EditCommand::Paste},
+             {"EditClear", "Clear", nullptr, EditCommand::Clear},
+             {separator2, "-", nullptr},
+             {"EditSelectAll", "Select &All", "Ctrl+A", EditCommand::SelectAll}});
     QAction* quit = bar->findChild<QAction*>(QStringLiteral("FileQuit"));
     quit->setMenuRole(QAction::QuitRole);
     // The main window's Ctrl+Q works from every window. A second bar's copy
@@ -111,6 +276,9 @@ QMenuBar* newBar(QWidget* window, const char* name)
 {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QString::fromLatin1(name));
+    // In the desktop's font at 11 pt and up the captions no longer fit the
+    // main window's width and the last menus would hide behind "»".
+    bar->setFont(controls::systemFont());
     return bar;
 }
 
@@ -121,18 +289,17 @@ QMenuBar* buildMenuBar1(QWidget* window)
     QMenuBar* bar = newBar(window, "MenuBar1");
     addFileAndEdit(bar, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
     addMenu(bar, "ScoresMenu", "Scores",
-            {{"ScoresShowStateScores", "Show State Scores", nullptr, nullptr},
-             {"ScoresShowCountryScores", "Show Country Scores", nullptr, nullptr}});
+            {{"ScoresShowStateScores", "Show State Scores", nullptr},
+             {"ScoresShowCountryScores", "Show Country Scores", nullptr}});
     addMenu(bar, "MaintenanceMenu", "Maintenance",
-            {{"MaintenanceShowStates", "Show States", nullptr, nullptr},
-             {"MaintenanceShowCountries", "Show Countries", nullptr, nullptr}});
+            {{"MaintenanceShowStates", "Show States", nullptr},
+             {"MaintenanceShowCountries", "Show Countries", nullptr}});
     addMenu(bar, "SoundMenu", "Sound",
-            {{"SoundSoundOn", "On", nullptr, nullptr}, {"SoundSoundOff", "Off", nullptr, nullptr}});
+            {{"SoundSoundOn", "On", nullptr}, {"SoundSoundOff", "Off", nullptr}});
     addMenu(bar, "CheckForUpdateMenu", "Check For Update",
-            {{"CheckForUpdateCheckNow", "Check Now", nullptr, nullptr}});
+            {{"CheckForUpdateCheckNow", "Check Now", nullptr}});
     addMenu(bar, "HelpMenu", "Veltrano Help",
-            {{"HelpShow", "Show Help", nullptr, nullptr},
-             {"VeltranoHelpAbout", "About...", nullptr, nullptr}});
+            {{"HelpShow", "Show Help", nullptr}, {"VeltranoHelpAbout", "About...", nullptr}});
     for (const char* name : {"SoundSoundOn", "SoundSoundOff"})
         bar->findChild<QAction*>(QString::fromLatin1(name))->setCheckable(true);
     bar->findChild<QAction*>(QStringLiteral("VeltranoHelpAbout"))->setMenuRole(QAction::AboutRole);

@@ -11,6 +11,8 @@ class QWidget;
 // connected by whoever handles it (the application or the window).
 namespace menubars {
 
+enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
+
 // The full bar of the application and the main window.
 QMenuBar* buildMenuBar1(QWidget* window);
 // The reduced bar of the help window: File and Edit only.

@@ -48,6 +48,9 @@ Window1::Window1(QWidget* parent) : QMainWindow(parent), m_session(new QuizSessi
     connectSession();
     AddMenuHandlers();
     Event_Open();
+    // The empty read-only question field is first in the tab order, but the
+    // player starts at "Start Test".
+    m_startTest->setFocus();
 }
 
 Window1::~Window1() = default;
@@ -328,12 +331,15 @@ void Window1::refuseList(QuizSession::StartResult result, int rows)
         result != QuizSession::StartResult::TooManyRows)
         return;
     const bool states = m_session->kind() == Kind::States;
-    desktop().message(this, tr("The %1 list has %2 rows. A test needs at least %3 rows and "
-                               "at most %4.")
-                                .arg(states ? tr("States") : tr("Countries"))
-                                .arg(rows)
-                                .arg(kRowsForFullTest)
-                                .arg(states ? kStatesCapacity : kCountriesCapacity));
+    const QString kind = states ? tr("States") : tr("Countries");
+    const QString has = rows == 1 ? tr("The %1 list has 1 row.").arg(kind)
+                                  : tr("The %1 list has %2 rows.").arg(kind).arg(rows);
+    desktop().message(this, has + QLatin1Char(' ') +
+                                tr("A test needs at least %1 rows and at most %2. Add or delete "
+                                   "rows with Maintenance \u2192 Show %3.")
+                                    .arg(kRowsForFullTest)
+                                    .arg(states ? kStatesCapacity : kCountriesCapacity)
+                                    .arg(kind));
 }
 
 void Window1::StartTest_Action()

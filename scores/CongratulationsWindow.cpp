@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/RowsModel.h"
+#include "platform/WindowHelpers.h"
 #include "scores/GameScoresWindow.h"
 
 #include <QCloseEvent>
@@ -45,6 +46,8 @@ CongratulationsWindow::CongratulationsWindow(const CongratulationsKind& kind) : 
     connect(m_nameField, &QLineEdit::textChanged, this,
             &CongratulationsWindow::NameField_TextChange);
     connect(m_enter, &QPushButton::clicked, this, &CongratulationsWindow::Enter_Action);
+
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
 }
 
 void CongratulationsWindow::showForScore(qint32 points, const QString& lastName)

@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
+#include "platform/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -47,6 +48,7 @@ GameScoresWindow::GameScoresWindow(const ScoresKind& kind)
     connect(m_clearScores, &QPushButton::clicked, this, &GameScoresWindow::ClearScores_Action);
 
     Event_Open();
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 void GameScoresWindow::Event_Open()

@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -191,6 +192,40 @@ private Q_SLOTS:
         QCOMPARE(Help::instance()->textArea()->toPlainText(), helptext::text());
     }
 
+    // Tab moves on rather than typing a tab, in both directions.
+    void tabLeavesTheHelpText()
+    {
+        Help::showHelp();
+        Help* help = Help::instance();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QPlainTextEdit* area = help->textArea();
+        area->setFocus();
+        QTRY_VERIFY(area->hasFocus());
+        area->moveCursor(QTextCursor::Start);
+        QTest::keyClick(area, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(area->toPlainText(), helptext::text());
+        QVERIFY(!area->toPlainText().contains(QLatin1Char('\t')));
+    }
+
+    // The body face is named, not left to whatever "Courier" resolves to
+    // among the fonts installed, so pagination does not depend on them.
+    void printBodyFaceIsLiberationMono()
+    {
+        const QFontInfo resolved(helpprint::bodyFont());
+        QCOMPARE(resolved.family(), QStringLiteral("Liberation Mono"));
+        QVERIFY(resolved.bold());
+
+        m_desktop->printToPdf = m_pdf;
+        QVERIFY(helpprint::printHelp(nullptr));
+        QProcess fonts;
+        fonts.start(QStringLiteral("pdffonts"), {m_pdf});
+        QVERIFY(fonts.waitForFinished());
+        const QString listed = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(listed.contains(QStringLiteral("LiberationMono-Bold")), qPrintable(listed));
+        QVERIFY2(!listed.contains(QStringLiteral("Nimbus")), qPrintable(listed));
+    }
+
     void printPages_data()
     {
         QTest::addColumn<QString>("text"); // null: the window's own text
@@ -246,7 +281,9 @@ private Q_SLOTS:
                 QVERIFY2(word.box.bottom() <= origin.y() + 708, qPrintable(word.text));
                 QVERIFY(word.box.top() >= origin.y() + 36);
                 QVERIFY(word.box.left() >= origin.x() + 36 - 0.5);
-                QVERIFY2(word.box.right() <= origin.x() + 36 + 492, qPrintable(word.text));
+                // A full line of the monospaced face is exactly 492 wide; the
+                // PDF places text to a fraction of a point.
+                QVERIFY2(word.box.right() <= origin.x() + 36 + 492 + 0.1, qPrintable(word.text));
             }
             // "page", the number, then the words of the time stamp.
             QCOMPARE(footer.size(), 3 + stamp.count(QLatin1Char(' ')));

@@ -2,19 +2,29 @@
 #include "core/TextUtil.h"
 #include "platform/DefaultButtons.h"
 #include "platform/FileErrors.h"
+#include "platform/Desktop.h"
+#include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/SingleRun.h"
 #include "platform/SoundEffects.h"
 #include "platform/SoundModuleLoader.h"
+#include "platform/WindowHelpers.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -305,6 +315,171 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(secondPresses, 2);
         QCOMPARE(defaults.current(), nullptr);
+    }
+
+    void fittedPosition_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("fitted");
+        // On a 640 x 480 screen whose top 30 pixels hold a panel.
+        QTest::addRow("fits: unchanged") << QRect(600 - 400, 70, 250, 236) << QPoint(200, 70);
+        QTest::addRow("right edge over") << QRect(600, 70, 250, 236) << QPoint(390, 70);
+        QTest::addRow("bottom edge over") << QRect(50, 300, 400, 299) << QPoint(50, 181);
+        QTest::addRow("both over") << QRect(600, 400, 100, 100) << QPoint(540, 380);
+        QTest::addRow("under the panel") << QRect(10, 0, 100, 100) << QPoint(10, 30);
+        QTest::addRow("off the left") << QRect(-50, 70, 100, 100) << QPoint(0, 70);
+        QTest::addRow("taller than the screen") << QRect(20, 70, 300, 900) << QPoint(20, 30);
+        QTest::addRow("wider than the screen") << QRect(20, 70, 900, 100) << QPoint(0, 70);
+    }
+    void fittedPosition()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, fitted);
+        QCOMPARE(windowhelpers::fittedPosition(frame, QRect(0, 30, 640, 450)), fitted);
+    }
+
+    // Kept where it is put while it fits; moved just enough when it does not,
+    // both when it is shown and when it is moved while shown.
+    void windowKeepsOnScreen()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        window.setFixedSize(250, 236);
+        windowhelpers::setUpSecondaryWindow(&window);
+        window.move(screen.left() + 40, screen.top() + 70);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pos(), QPoint(screen.left() + 40, screen.top() + 70));
+
+        window.move(screen.right() - 100, screen.top() + 70);
+        QVERIFY(window.frameGeometry().right() <= screen.right());
+        QCOMPARE(window.y(), screen.top() + 70);
+        window.move(screen.left() + 10, screen.bottom());
+        QVERIFY(window.frameGeometry().bottom() <= screen.bottom());
+        QCOMPARE(window.x(), screen.left() + 10);
+
+        QWidget hidden;
+        hidden.setFixedSize(250, 236);
+        windowhelpers::setUpSecondaryWindow(&hidden);
+        hidden.move(screen.right() - 10, screen.top() + 70);
+        hidden.show();
+        QVERIFY(hidden.frameGeometry().right() <= screen.right());
+        QCOMPARE(hidden.y(), screen.top() + 70);
+    }
+
+    void messageBoxesCarryTheProgramName()
+    {
+        QApplication::setApplicationName(QStringLiteral("Veltrano"));
+        QtDesktop real;
+        QStringList titles;
+        auto answer = [&] {
+            QTimer::singleShot(0, this, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                titles.append(box->windowTitle());
+                box->reject();
+            });
+        };
+        answer();
+        real.message(nullptr, QStringLiteral("No peeking during a test!"));
+        answer();
+        real.confirm(nullptr, QStringLiteral("Last chance - I'm going to clear the scores!"));
+        answer();
+        real.ask(nullptr, QuestionDialog{QString(), QStringLiteral("m"), {}, QStringLiteral("a")});
+        answer();
+        real.ask(nullptr, QuestionDialog{QStringLiteral("New version available!"),
+                                         QStringLiteral("m"),
+                                         {},
+                                         QStringLiteral("a")});
+        QCOMPARE(titles,
+                 (QStringList{"Veltrano", "Veltrano", "Veltrano", "New version available!"}));
+    }
+
+    // The Edit items act through the focused control's own rules: a
+    // read-only field never changes, and an item is enabled only when it can
+    // act now.
+    void editItemsFollowTheFocusedField()
+    {
+        QMainWindow window;
+        QMenuBar* bar = menubars::buildMenuBar1(&window);
+        window.setMenuBar(bar);
+        auto* central = new QWidget(&window);
+        window.setCentralWidget(central);
+        auto* question = new QLineEdit(QStringLiteral("Vermont"), central);
+        question->setReadOnly(true);
+        auto* field = new QLineEdit(central);
+        field->move(0, 40);
+        auto* combo = new QComboBox(central);
+        combo->setEditable(true);
+        combo->move(0, 80);
+        auto* area = new QPlainTextEdit(central);
+        area->move(0, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        auto action = [&](const char* name) { return menubars::item(&window, name); };
+        auto enabled = [&] {
+            QStringList names;
+            for (const char* name :
+                 {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+                if (action(name)->isEnabled())
+                    names.append(QString::fromLatin1(name));
+            }
+            return names;
+        };
+        QGuiApplication::clipboard()->setText(QStringLiteral("Montpelier"));
+
+        // The read-only question: it can be selected and copied, nothing more.
+        question->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), question);
+        QCOMPARE(enabled(), (QStringList{"EditSelectAll"}));
+        action("EditSelectAll")->trigger();
+        QCOMPARE(enabled(), (QStringList{"EditCopy", "EditSelectAll"}));
+        for (const char* name : {"EditPaste", "EditCut", "EditClear", "EditUndo"})
+            action(name)->trigger();
+        QTest::keyClick(question, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(question, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(question, Qt::Key_Delete);
+        QCOMPARE(question->text(), QStringLiteral("Vermont"));
+        action("EditCopy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Vermont"));
+
+        // An empty writable field: only Paste, while the clipboard holds text.
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(enabled(), (QStringList{"EditPaste"}));
+        QGuiApplication::clipboard()->clear();
+        QCOMPARE(enabled(), QStringList());
+        QGuiApplication::clipboard()->setText(QStringLiteral("Concord"));
+        action("EditPaste")->trigger();
+        QCOMPARE(field->text(), QStringLiteral("Concord"));
+        QCOMPARE(enabled(), (QStringList{"EditUndo", "EditPaste", "EditSelectAll"}));
+        action("EditSelectAll")->trigger();
+        action("EditCut")->trigger();
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Concord"));
+        action("EditUndo")->trigger();
+        QCOMPARE(field->text(), QStringLiteral("Concord"));
+        action("EditSelectAll")->trigger();
+        action("EditClear")->trigger();
+        QCOMPARE(field->text(), QString());
+
+        // A combo box's edit line and a text area follow the same rules.
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        action("EditPaste")->trigger();
+        QCOMPARE(combo->currentText(), QStringLiteral("Concord"));
+        area->setFocus();
+        QTRY_VERIFY(area->hasFocus());
+        QCOMPARE(enabled(), (QStringList{"EditPaste"}));
+        action("EditPaste")->trigger();
+        QCOMPARE(area->toPlainText(), QStringLiteral("Concord"));
+        QCOMPARE(enabled(), (QStringList{"EditUndo", "EditPaste", "EditSelectAll"}));
+        area->setReadOnly(true);
+        action("EditSelectAll")->trigger();
+        action("EditClear")->trigger();
+        action("EditPaste")->trigger();
+        QCOMPARE(area->toPlainText(), QStringLiteral("Concord"));
     }
 
     void soundsLoadOnceAndPlayEachTime()

@@ -6,15 +6,20 @@
 
 #include <BuildSettings.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
+
+#include <zlib.h>
 
 namespace {
 
@@ -105,6 +110,44 @@ QByteArray versionFile(const QByteArray& version, const QByteArray& description 
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Update>\n<CurrentVersion>" + version +
            "</CurrentVersion>\n<Description>" + description + "</Description>\n<Free>" + free +
            "</Free>\n</Update>\n";
+}
+
+// A gzip stream of `head` followed by `padding` bytes of 'x', made without
+// holding the unpacked text: a reply that unpacks far beyond its size.
+QByteArray gzipBomb(const QByteArray& head, qint64 padding)
+{
+    z_stream stream{};
+    // 15 + 16: a gzip header and trailer around the deflate data.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        return {};
+    QByteArray out;
+    QByteArray chunk(64 * 1024, 'x');
+    char buffer[64 * 1024];
+    auto feed = [&](const QByteArray& input, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+        stream.avail_in = uInt(input.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, qsizetype(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    feed(head, Z_NO_FLUSH);
+    for (qint64 left = padding; left > 0; left -= chunk.size())
+        feed(left >= chunk.size() ? chunk : chunk.left(left), Z_NO_FLUSH);
+    feed(QByteArray(), Z_FINISH);
+    deflateEnd(&stream);
+    return out;
+}
+
+QByteArray gzipReply(const QByteArray& compressed, const QByteArray& status = "200 OK")
+{
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: text/xml\r\nContent-Encoding: gzip\r\n"
+           "Content-Length: " +
+           QByteArray::number(compressed.size()) + "\r\nConnection: close\r\n\r\n" + compressed;
 }
 
 const QString kCurrentMessage =
@@ -217,7 +260,7 @@ private Q_SLOTS:
         m_desktop = std::make_unique<FakeDesktop>();
         m_observer = std::make_unique<ObservingDesktop>(*m_desktop);
         m_server = std::make_unique<LoopbackServer>();
-        updateWindow::setUpdateAddress(m_server->url());
+        UpdateChecker::setUpdateAddress(m_server->url());
     }
 
     void cleanup()
@@ -225,7 +268,7 @@ private Q_SLOTS:
         SingleInstance<updateWindow>::destroy();
         SingleInstance<selfTest>::destroy();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        updateWindow::setUpdateAddress(QUrl());
+        UpdateChecker::setUpdateAddress(QUrl());
         m_server.reset();
         m_observer.reset();
         m_desktop.reset();
@@ -566,7 +609,7 @@ private Q_SLOTS:
     {
         // The version comes first; the description only after the first MiB.
         QByteArray body = "<CurrentVersion>9.0.0</CurrentVersion>";
-        body += QByteArray(2 * updateWindow::kMaxBodyBytes, 'x');
+        body += QByteArray(2 * UpdateChecker::kMaxBodyBytes, 'x');
         body += "<Description>late</Description>";
         m_server->reply = httpReply(body);
         QPointer<updateWindow> window = startCheck();
@@ -601,7 +644,7 @@ private Q_SLOTS:
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             const quint16 port = probe.serverPort();
             probe.close();
-            updateWindow::setUpdateAddress(
+            UpdateChecker::setUpdateAddress(
                 QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/veltrano.xml").arg(port)));
         }
         m_server->reply = reply;
@@ -651,6 +694,145 @@ private Q_SLOTS:
         QVERIFY(m_desktop->messages.isEmpty());
         QVERIFY(m_desktop->questions.isEmpty());
         QCOMPARE(m_desktop->beeps, 0);
+    }
+
+    // --- Hostile replies ---
+
+    void gzipBombIsReadUpToTheCap_data()
+    {
+        QTest::addColumn<qint64>("unpacked");
+        QTest::addRow("11 MiB") << qint64(11) * 1024 * 1024;
+        QTest::addRow("300 MiB") << qint64(300) * 1024 * 1024;
+    }
+    void gzipBombIsReadUpToTheCap()
+    {
+        QFETCH(qint64, unpacked);
+        const QByteArray head = "<CurrentVersion>9.0.0</CurrentVersion><Description>Big."
+                                "</Description><Free>Yes</Free>";
+        m_server->reply = gzipReply(gzipBomb(head, unpacked));
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->beeps, 0);
+        QVERIFY(m_desktop->messages.isEmpty());
+        QCOMPARE(m_desktop->questions.size(), 1);
+        QVERIFY2(m_desktop->questions.first().message.startsWith(
+                     QStringLiteral("Version 9.0.0 is now available. ")),
+                 qPrintable(m_desktop->questions.first().message));
+        QCOMPARE(m_desktop->questions.first().explanation, QStringLiteral("Big."));
+    }
+
+    // An error with a status that is not an HTTP failure is a failure, not
+    // a page: the body is not what the server meant to send.
+    void brokenBodyWithSuccessStatusIsAFailure_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QByteArray garbage = gzipBomb("<CurrentVersion>1.3.0</CurrentVersion>", 1000);
+        garbage.replace(12, 20, QByteArray(20, '\xff'));
+        QTest::addRow("damaged gzip") << gzipReply(garbage);
+        QTest::addRow("not gzip at all") << gzipReply(versionFile("9.0.0"));
+    }
+    void brokenBodyWithSuccessStatusIsAFailure()
+    {
+        QFETCH(QByteArray, reply);
+        m_server->reply = reply;
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->beeps, 1);
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY2(m_desktop->messages.first().startsWith(
+                     QStringLiteral("There was a communication error with the website.")),
+                 qPrintable(m_desktop->messages.first()));
+        QVERIFY(m_desktop->questions.isEmpty());
+    }
+
+    void anyStatusWithABodyIsProcessed_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        for (const char* status :
+             {"200 OK", "203 Non-Authoritative", "401 Unauthorized", "403 Forbidden",
+              "404 Not Found", "407 Proxy Authentication Required", "410 Gone", "418 Teapot",
+              "500 Internal Server Error", "503 Service Unavailable", "599 Odd"})
+            QTest::addRow("%s", status) << QByteArray(status);
+    }
+    void anyStatusWithABodyIsProcessed()
+    {
+        QFETCH(QByteArray, status);
+        m_server->reply = httpReply(versionFile("9.1.0"), status);
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->beeps, 0);
+        QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.join(u'|')));
+        QCOMPARE(m_desktop->questions.size(), 1);
+        QVERIFY(m_desktop->questions.first().message.startsWith(
+            QStringLiteral("Version 9.1.0 is now available. ")));
+    }
+
+    void boundedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lineChars");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("short") << "Fixes." << 10 << 3 << "Fixes.";
+        QTest::addRow("empty") << "" << 10 << 3 << "";
+        QTest::addRow("markup stays literal") << "<b>x</b> &amp;" << 20 << 3 << "<b>x</b> &amp;";
+        QTest::addRow("wrapped at a blank") << "aaaa bbbb cccc" << 10 << 3 << "aaaa bbbb\ncccc";
+        QTest::addRow("unbroken run cut") << "abcdefghijkl" << 5 << 3 << "abcde\nfghij\nkl";
+        QTest::addRow("too many lines")
+            << "1\n2\n3\n4" << 10 << 2 << QString::fromUtf8("1\n2\u2026");
+        QTest::addRow("one line elided")
+            << "1.3.0.0.0.0.0" << 6 << 1 << QString::fromUtf8("1.3.0\u2026");
+        QTest::addRow("line breaks kept") << "a\n\nb" << 10 << 5 << "a\n\nb";
+    }
+    void boundedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lineChars);
+        QFETCH(int, lines);
+        QFETCH(QString, shown);
+        QCOMPARE(updateWindow::boundedText(text, lineChars, lines), shown);
+    }
+
+    // A broken or hostile version file: what the dialog shows stays small and
+    // literal, and the real dialog fits the screen at once.
+    void longVersionAndDescriptionAreBounded()
+    {
+        const QByteArray version = "9." + QByteArray(5000, '9');
+        QByteArray description;
+        for (int i = 0; i < 10000; ++i)
+            description +=
+                "<b>line</b> " + QByteArray::number(i) + ' ' + QByteArray(30, 'w') + '\n';
+        description += QByteArray(100000, 'z');
+        m_server->reply = httpReply(versionFile(version, description));
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->questions.size(), 1);
+        const QuestionDialog dialog = m_desktop->questions.first();
+        QVERIFY(dialog.message.size() < 400);
+        QVERIFY(dialog.message.startsWith(QStringLiteral("Version 9.999")));
+        const QStringList lines = dialog.explanation.split(u'\n');
+        QVERIFY(lines.size() <= updateWindow::kMaxDescriptionLines);
+        for (const QString& line : lines)
+            QVERIFY(line.size() <= updateWindow::kMaxLineChars + 1);
+        QVERIFY(dialog.explanation.startsWith(QStringLiteral("<b>line</b> 0 ")));
+
+        // The real dialog, with the texts as shown.
+        setDesktop(nullptr);
+        QtDesktop real;
+        QRect shown;
+        QRect screen;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            box->reject();
+        });
+        real.ask(nullptr, dialog);
+        setDesktop(m_observer.get());
+        QVERIFY(shown.isValid());
+        QVERIFY2(shown.width() <= screen.width() && shown.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
     }
 
     void replyAfterCloseIsIgnored_data()

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
+#include "platform/WindowHelpers.h"
 #include "update/updateWindow.h"
 
 #include "BuildSettings.h"
@@ -28,6 +29,7 @@ selfTest::selfTest()
 
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
     StaticText2_Open();
+    windowhelpers::setUpSecondaryWindow(this);
 }
 
 void selfTest::StaticText2_Open()
@@ -37,9 +39,10 @@ void selfTest::StaticText2_Open()
 
 void selfTest::PushButton1_Action()
 {
-    // The update window is modal but does not block here: it closes this
-    // window as it opens, and the event loop keeps running while it waits.
+    // The update window is modal but does not block here: this window closes
+    // as it opens, and the event loop keeps running while it waits.
     updateWindow* window = updateWindow::instance();
+    connect(window, &updateWindow::opened, this, &QWidget::close, Qt::UniqueConnection);
     window->show();
     window->raise();
     window->activateWindow();

@@ -4,41 +4,15 @@
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
-#include "update/selfTest.h"
+#include "platform/WindowHelpers.h"
 
 #include "BuildSettings.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
-
-namespace {
-
-QUrl& addressOverride()
-{
-    static QUrl address;
-    return address;
-}
-
-// QNetworkReply also reports HTTP error statuses as errors. A page that came
-// back with a status (a 404 page, say) is still a reply; only a request that
-// never got a whole answer from the server is a failure.
-bool isTransportFailure(QNetworkReply::NetworkError error, bool hasStatus)
-{
-    if (error == QNetworkReply::NoError)
-        return false;
-    if (!hasStatus)
-        return true;
-    // Network and proxy errors (the connection lost mid-reply, say) and a
-    // broken reply, as opposed to the errors that stand for a status.
-    return error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure;
-}
-
-} // namespace
 
 updateWindow::updateWindow()
 {
@@ -58,8 +32,10 @@ updateWindow::updateWindow()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
-    hp = new QNetworkAccessManager(this);
+    hp = new UpdateChecker(this);
     hp->setObjectName(QStringLiteral("hp"));
+    connect(hp, &UpdateChecker::pageReceived, this, &updateWindow::hp_PageReceived);
+    connect(hp, &UpdateChecker::failed, this, &updateWindow::hp_Error);
 
     PushButton1 = controls::button(this, "PushButton1", tr("Cancel"), QRect(208, 80, 72, 20),
                                    controls::systemFont());
@@ -68,22 +44,8 @@ updateWindow::updateWindow()
     PushButton1->setFocus();
 
     connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
-}
-
-updateWindow::~updateWindow()
-{
-    dropRequest();
-}
-
-QUrl updateWindow::updateAddress()
-{
-    const QUrl& address = addressOverride();
-    return address.isEmpty() ? QUrl(QString::fromUtf8(buildsettings::kUpdateUrl)) : address;
-}
-
-void updateWindow::setUpdateAddress(const QUrl& address)
-{
-    addressOverride() = address;
+    // Escape presses Cancel (below).
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
 }
 
 QString updateWindow::startTag(QStringView name)
@@ -101,6 +63,41 @@ QString updateWindow::returnValue(QStringView source, QStringView name)
     return versionfile::returnValue(source, name);
 }
 
+QString updateWindow::boundedText(const QString& text, int lineChars, int lines)
+{
+    const QChar ellipsis(0x2026);
+    QStringList shown;
+    bool cut = false;
+    qsizetype pos = 0;
+    // Only as much of the text is looked at as can be shown.
+    while (pos <= text.size()) {
+        if (shown.size() == lines) {
+            cut = pos < text.size();
+            break;
+        }
+        qsizetype end = text.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0)
+            end = text.size();
+        qsizetype length = end - pos;
+        if (length > lineChars) {
+            // A line too long for the dialog: break at the last blank that
+            // fits, else anywhere, and go on with the rest on the next line.
+            const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), pos + lineChars);
+            length = blank > pos ? blank - pos : lineChars;
+            shown.append(text.mid(pos, length));
+            pos += length + (blank > pos ? 1 : 0);
+            continue;
+        }
+        shown.append(text.mid(pos, length));
+        pos = end + 1;
+    }
+    if (lines == 1 && text.size() > lineChars)
+        return text.left(lineChars - 1) + ellipsis;
+    if (cut)
+        shown.last().append(ellipsis);
+    return shown.join(QLatin1Char('\n'));
+}
+
 void updateWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -113,75 +110,22 @@ void updateWindow::showEvent(QShowEvent* event)
 void updateWindow::Event_Open()
 {
     ProgressBar1->setMaximum(0);
-
-    m_body.clear();
-    m_reply = hp->get(QNetworkRequest(updateAddress()));
-    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::readBody);
-    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
-
-    if (selfTest::exists())
-        selfTest::instance()->close();
+    hp->start();
+    // The Self Test window that asked for the check closes now.
+    Q_EMIT opened();
 }
 
-void updateWindow::readBody()
+void updateWindow::hp_PageReceived(const UpdateReply& reply)
 {
-    if (!m_reply)
-        return;
-    m_body += m_reply->read(kMaxBodyBytes - m_body.size());
-    if (m_body.size() < kMaxBodyBytes)
-        return;
-
-    // A version file is a few hundred bytes: stop fetching and use what came.
-    const QUrl address = m_reply->url();
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const Headers headers = m_reply->rawHeaderPairs();
-    dropRequest();
-    hp_PageReceived(address, status, headers, QString::fromUtf8(m_body));
-}
-
-void updateWindow::replyFinished()
-{
-    readBody();
-    if (!m_reply)
-        return;
-
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = m_reply->error();
-    const QUrl address = m_reply->url();
-    const Headers headers = m_reply->rawHeaderPairs();
-    dropRequest();
-
-    if (isTransportFailure(error, status.isValid()))
-        hp_Error(int(error));
-    else
-        hp_PageReceived(address, status.toInt(), headers, QString::fromUtf8(m_body));
-}
-
-void updateWindow::dropRequest()
-{
-    if (!m_reply)
-        return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
-}
-
-void updateWindow::hp_PageReceived(const QUrl&, int, const Headers&, const QString& content)
-{
-    if (content.isEmpty()) {
+    if (reply.body.isEmpty()) {
         close();
         return;
     }
 
-    const versionfile::Announcement published = versionfile::read(content);
     ProgressBar1->hide();
-
-    if (!versionfile::isCurrentVersion(published.version, buildsettings::kMajor,
-                                       buildsettings::kMinor, buildsettings::kBugFix)) {
-        askUpgrade(published.version, published.description,
-                   QString::fromUtf8(buildsettings::kDownloadUrl), published.free);
+    if (!reply.current) {
+        askUpgrade(reply.announcement.version, reply.announcement.description,
+                   QString::fromUtf8(buildsettings::kDownloadUrl), reply.announcement.free);
         return;
     }
 
@@ -213,13 +157,14 @@ void updateWindow::askUpgrade(const QString& newVersion, const QString& descript
     QuestionDialog dialog;
     dialog.title = tr("New version available!");
     // One arg() call for both, so a "%1" inside the published version stays literal.
+    const QString version = boundedText(newVersion, kMaxVersionChars, 1);
     dialog.message = tr("Version %1 is now available. (You are using version %2.) ")
-                         .arg(newVersion, QString::fromUtf8(buildsettings::kShortVersion));
+                         .arg(version, QString::fromUtf8(buildsettings::kShortVersion));
     dialog.message += freeUpgrade ? tr("This is a free upgrade. Would you like to automatically "
                                        "download this update (using your web browser)?")
                                   : tr("This is a paid upgrade. Would you like to automatically "
                                        "download the trial version (using your web browser)?");
-    dialog.explanation = description;
+    dialog.explanation = boundedText(description, kMaxLineChars, kMaxDescriptionLines);
     dialog.alternateCaption = tr("Go to Website");
 
     const QPointer<updateWindow> alive(this);
@@ -250,7 +195,7 @@ void updateWindow::PushButton1_Action()
 
 void updateWindow::closeEvent(QCloseEvent* event)
 {
-    dropRequest();
+    hp->cancel();
     QWidget::closeEvent(event);
 }
 

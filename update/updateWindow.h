@@ -1,50 +1,41 @@
 #pragma once
 
 #include "platform/SingleInstance.h"
+#include "update/UpdateChecker.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QNetworkReply>
-#include <QPair>
-#include <QPointer>
-#include <QUrl>
 #include <QWidget>
 
 class DefaultButtons;
 class QLabel;
-class QNetworkAccessManager;
 class QProgressBar;
 class QPushButton;
 
-// Fetches the published version file, compares it with the running version
-// and offers the download when they differ. Modal while it waits, without
-// blocking the event loop; closing it ends the request.
+// Shows an update check: waits modally (without blocking the event loop)
+// while its checker fetches the version file, then reports the result and
+// offers the download when the versions differ. Closing it ends the request.
 class updateWindow : public QWidget, public SingleInstance<updateWindow> {
     Q_OBJECT
 public:
-    using Headers = QList<QPair<QByteArray, QByteArray>>;
-
-    // Replies are read up to this many bytes; the rest is not fetched.
-    static constexpr qint64 kMaxBodyBytes = 1024 * 1024;
-
     updateWindow();
-    ~updateWindow() override;
-
-    // The version file's address: the build's unless a test has set another.
-    // An empty address restores the build's.
-    static QUrl updateAddress();
-    static void setUpdateAddress(const QUrl& address);
 
     static QString startTag(QStringView name);
     static QString endTag(QStringView name);
     static QString returnValue(QStringView source, QStringView name);
 
+    // The longest version text and the most lines and characters per line of
+    // a description that the dialog shows; a broken or hostile version file
+    // must not make a dialog larger than the screen.
+    static constexpr int kMaxVersionChars = 40;
+    static constexpr int kMaxLineChars = 80;
+    static constexpr int kMaxDescriptionLines = 15;
+    // The text as shown: literal, long lines broken, at most that many lines.
+    static QString boundedText(const QString& text, int lineChars, int lines);
+
     void askUpgrade(const QString& newVersion, const QString& description,
                     const QString& downloadAddress, bool freeUpgrade);
 
     void Event_Open();
-    void hp_PageReceived(const QUrl& address, int httpStatus, const Headers& headers,
-                         const QString& content);
+    void hp_PageReceived(const UpdateReply& reply);
     void hp_Error(int code);
     void PushButton1_Action();
 
@@ -54,8 +45,12 @@ public:
 
     QLabel* StaticText1;
     QProgressBar* ProgressBar1;
-    QNetworkAccessManager* hp;
+    UpdateChecker* hp;
     QPushButton* PushButton1;
+
+Q_SIGNALS:
+    // The window has opened and its request is on its way.
+    void opened();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -63,13 +58,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void readBody();
-    void replyFinished();
-    // Forgets the request in flight, so nothing it still delivers reaches us.
-    void dropRequest();
-
     DefaultButtons* m_defaults;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
     bool m_opened = false;
 };

@@ -1,0 +1,141 @@
+#include "platform/WindowHelpers.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <QShortcut>
+#include <QWidget>
+#include <QWindow>
+
+namespace windowhelpers {
+
+namespace {
+
+constexpr char kWindowRole[] = "veltranoAccessibleWindow";
+
+// Plain QWidget windows report themselves as a pane ("filler"); give ours the
+// role of a window or a dialog.
+QAccessibleInterface* windowInterface(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->isWindow() || !widget->property(kWindowRole).toBool())
+        return nullptr;
+    const bool dialog = widget->windowType() == Qt::Dialog;
+    return new QAccessibleWidget(widget, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
+
+// The frame a window adds around its content. Before a window has been shown
+// the window manager has not told us, so borrow another window's frame.
+QMargins frameMargins(const QWidget* window)
+{
+    if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    for (const QWindow* other : QGuiApplication::topLevelWindows()) {
+        if (other->isVisible() && !other->frameMargins().isNull())
+            return other->frameMargins();
+    }
+    return {};
+}
+
+void fitOnScreen(QWidget* window)
+{
+    // A window's position is that of its frame's top-left corner.
+    const QMargins margins = frameMargins(window);
+    const QRect placed(window->pos(), window->size().grownBy(margins));
+    QScreen* screen = QGuiApplication::screenAt(placed.topLeft());
+    if (!screen)
+        screen = window->screen();
+    if (!screen)
+        return;
+    const QPoint fitted = fittedPosition(placed, screen->availableGeometry());
+    if (fitted != window->pos())
+        window->move(fitted);
+}
+
+class WindowWatcher : public QObject {
+public:
+    WindowWatcher(QWidget* window, bool keyboardClose)
+        : QObject(window), m_window(window), m_keyboardClose(keyboardClose)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            fitOnScreen(m_window);
+            break;
+        case QEvent::Move:
+            // The program moved a shown window; the user's own moves (which
+            // come from the window system) are left alone.
+            if (!event->spontaneous() && m_window->isVisible())
+                fitOnScreen(m_window);
+            break;
+        case QEvent::KeyPress: {
+            // Reaches the window only when the focused control did not use it.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (m_keyboardClose && key->key() == Qt::Key_Escape &&
+                key->modifiers() == Qt::NoModifier) {
+                m_window->close();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    bool m_keyboardClose;
+};
+
+} // namespace
+
+QPoint fittedPosition(const QRect& frame, const QRect& available)
+{
+    QPoint position = frame.topLeft();
+    if (frame.right() > available.right())
+        position.rx() -= frame.right() - available.right();
+    if (frame.bottom() > available.bottom())
+        position.ry() -= frame.bottom() - available.bottom();
+    position.rx() = std::max(position.x(), available.left());
+    position.ry() = std::max(position.y(), available.top());
+    return position;
+}
+
+void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // A main window already reports itself as one.
+    if (!qobject_cast<QMainWindow*>(window))
+        window->setProperty(kWindowRole, true);
+
+    const QRect area = window->rect();
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !area.intersects(child->geometry()))
+            child->hide();
+    }
+
+    new WindowWatcher(window, keyboardClose == KeyboardClose::Yes);
+    if (keyboardClose == KeyboardClose::Yes) {
+        auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
+        QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
+    }
+}
+
+} // namespace windowhelpers

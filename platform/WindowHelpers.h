@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// What every secondary window shares: its place on the screen, closing from
+// the keyboard, and how it is reported to assistive technology.
+namespace windowhelpers {
+
+enum class KeyboardClose { No, Yes };
+
+// Call at the end of a window's constructor, once its controls exist:
+// - the window keeps the place it is moved to while it fits on its screen,
+//   and is otherwise moved just enough to fit (a small or scaled screen);
+// - it is reported as a window (a dialog for Qt::Dialog) rather than a
+//   plain pane, and controls it keeps outside its area are hidden, so they
+//   are not reported as showing (the program can still press them);
+// - with KeyboardClose::Yes, Escape (when no control takes it) and Ctrl+W
+//   close it as its close box would.
+void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose = KeyboardClose::Yes);
+
+// Where a window whose frame is `frame` goes so that it lies inside
+// `available`: unchanged when it fits, otherwise moved just enough. A frame
+// larger than the area keeps its top-left corner (title bar) on screen.
+QPoint fittedPosition(const QRect& frame, const QRect& available);
+
+} // namespace windowhelpers

@@ -1,0 +1,497 @@
+// Every window at the desktop font sizes and colour schemes people use: each
+// text shows whole, menus keep their items on the bar, windows stay on the
+// screen, and assistive technology sees windows, not panes. Run once at
+// scale 1 and once with QT_SCALE_FACTOR=2 (see CMakeLists.txt).
+
+#include "help/AboutBox.h"
+#include "help/Help.h"
+#include "lists/CountryMaintenance.h"
+#include "lists/StateMaintenance.h"
+#include "platform/RowsModel.h"
+#include "quiz/Window1.h"
+#include "scores/CountriesCongratulations.h"
+#include "scores/CountriesGameScores.h"
+#include "scores/StatesCongratulations.h"
+#include "scores/StatesGameScores.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+#include "update/UpdateChecker.h"
+#include "update/selfTest.h"
+#include "update/updateWindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QTableView>
+#include <QTcpServer>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The windows, by object name: how to open one and how to tear it down.
+struct WindowCase {
+    const char* name;
+    std::function<QWidget*()> open;
+    std::function<void()> destroy;
+};
+
+template <typename W> std::function<void()> destroyer()
+{
+    return [] { SingleInstance<W>::destroy(); };
+}
+
+QWidget* shown(QWidget* window)
+{
+    window->show();
+    return window;
+}
+
+QPointer<Window1> g_main;
+
+const QList<WindowCase>& windowCases()
+{
+    static const QList<WindowCase> cases = {
+        {"Window1", [] { return shown(g_main = new Window1()); }, [] { delete g_main.data(); }},
+        {"selfTest", [] { return shown(selfTest::instance()); }, destroyer<selfTest>()},
+        {"updateWindow", [] { return shown(updateWindow::instance()); }, destroyer<updateWindow>()},
+        {"AboutBox",
+         [] {
+             AboutBox::present();
+             return static_cast<QWidget*>(AboutBox::instance());
+         },
+         destroyer<AboutBox>()},
+        {"Help",
+         [] {
+             Help::showHelp();
+             return static_cast<QWidget*>(Help::instance());
+         },
+         destroyer<Help>()},
+        {"StatesGameScores",
+         [] {
+             StatesGameScores::instance()->move(600, 70);
+             return shown(StatesGameScores::instance());
+         },
+         destroyer<StatesGameScores>()},
+        {"CountriesGameScores",
+         [] {
+             CountriesGameScores::instance()->move(600, 70);
+             return shown(CountriesGameScores::instance());
+         },
+         destroyer<CountriesGameScores>()},
+        {"StatesCongratulations",
+         [] {
+             StatesCongratulations::instance()->showForScore(40);
+             return static_cast<QWidget*>(StatesCongratulations::instance());
+         },
+         destroyer<StatesCongratulations>()},
+        {"CountriesCongratulations",
+         [] {
+             CountriesCongratulations::instance()->showForScore(40);
+             return static_cast<QWidget*>(CountriesCongratulations::instance());
+         },
+         destroyer<CountriesCongratulations>()},
+        {"StateMaintenance",
+         [] {
+             StateMaintenance::instance()->move(StateMaintenance::instance()->x(), 70);
+             return shown(StateMaintenance::instance());
+         },
+         destroyer<StateMaintenance>()},
+        {"CountryMaintenance",
+         [] {
+             CountryMaintenance::instance()->move(CountryMaintenance::instance()->x(), 70);
+             return shown(CountryMaintenance::instance());
+         },
+         destroyer<CountryMaintenance>()},
+    };
+    return cases;
+}
+
+const WindowCase& windowCase(const QString& name)
+{
+    for (const WindowCase& c : windowCases()) {
+        if (name == QLatin1String(c.name))
+            return c;
+    }
+    qFatal("no window %s", qPrintable(name));
+}
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(0x2d, 0x2d, 0x2d);
+    const QColor base(0x1e, 0x1e, 0x1e);
+    const QColor text(0xe6, 0xe6, 0xe6);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    return p;
+}
+
+// The lines of a text as drawn in a font: the widest line, and the height
+// from the first line's top to the last line's ink.
+QSize textSize(const QFontMetrics& metrics, const QString& text)
+{
+    int width = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        width = qMax(width, metrics.horizontalAdvance(line));
+    const int ink = metrics.tightBoundingRect(lines.constLast()).height();
+    return {width, int(lines.size() - 1) * metrics.lineSpacing() + ink};
+}
+
+// Why a control's text does not fit it, or an empty text when it does.
+QString clipped(QWidget* widget)
+{
+    QString text;
+    QRect room;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        room = label->contentsRect();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = button->text();
+        text.remove(QLatin1Char('&'));
+        QStyle* style = button->style();
+        if (qobject_cast<QRadioButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        } else {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        }
+    }
+    if (text.isEmpty())
+        return {};
+    const QSize needed = textSize(widget->fontMetrics(), text);
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return {};
+    return QStringLiteral("needs %1x%2 in %3x%4")
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+} // namespace
+
+class LookTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDesktop> m_desktop;
+    // Holds the update check's request open, so its window waits.
+    QTcpServer m_server;
+    QPalette m_lightPalette;
+    QFont m_systemFont;
+    QString m_shots;
+
+    // Opens a window of the table; it is torn down when the result goes.
+    struct Opened {
+        QWidget* window;
+        QScopeGuard<std::function<void()>> teardown;
+    };
+    static Opened open(const QString& name)
+    {
+        const WindowCase& c = windowCase(name);
+        return {c.open(), qScopeGuard(std::function<void()>([&c] {
+                    c.destroy();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }))};
+    }
+
+    void setLook(int pointSize, bool dark)
+    {
+        QFont font = m_systemFont;
+        font.setPointSize(pointSize);
+        QApplication::setFont(font);
+        QApplication::setPalette(dark ? darkPalette() : m_lightPalette);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testenv::enableTestMode();
+        testenv::clearPreferences();
+        m_desktop = std::make_unique<FakeDesktop>();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        m_lightPalette = QApplication::style()->standardPalette();
+        m_systemFont = QApplication::font();
+        QVERIFY(m_server.listen(QHostAddress::LocalHost));
+        UpdateChecker::setUpdateAddress(QUrl(
+            QStringLiteral("http://127.0.0.1:%1/Updates/veltrano.xml").arg(m_server.serverPort())));
+        // Screenshots for a person to look at: VELTRANO_LOOK_SHOTS=<folder>.
+        m_shots = qEnvironmentVariable("VELTRANO_LOOK_SHOTS");
+        if (!m_shots.isEmpty())
+            QDir().mkpath(m_shots);
+    }
+
+    void cleanupTestCase()
+    {
+        UpdateChecker::setUpdateAddress(QUrl());
+        m_desktop.reset();
+    }
+
+    void windowsShowEveryTextWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("dark");
+        for (const WindowCase& c : windowCases()) {
+            for (int pointSize : {9, 10, 11, 14}) {
+                for (bool dark : {false, true})
+                    QTest::addRow("%s %dpt %s", c.name, pointSize, dark ? "dark" : "light")
+                        << QString::fromLatin1(c.name) << pointSize << dark;
+            }
+        }
+    }
+    void windowsShowEveryTextWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, pointSize);
+        QFETCH(bool, dark);
+        setLook(pointSize, dark);
+        const Opened shown = open(window);
+        QWidget* opened = shown.window;
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+
+        QStringList faults;
+        const QRect area = opened->rect();
+        for (QWidget* child : opened->findChildren<QWidget*>()) {
+            // Controls kept out of sight and popups are not part of the look.
+            if (child->isWindow() || child->window() != opened)
+                continue;
+            const QRect inWindow(child->mapTo(opened, QPoint(0, 0)), child->size());
+            if (!area.intersects(inWindow))
+                continue;
+            const QString why = clipped(child);
+            if (!why.isEmpty())
+                faults.append(child->objectName() + QLatin1Char(' ') +
+                              child->property("text").toString() + QStringLiteral(": ") + why);
+        }
+        for (QMenuBar* bar : opened->findChildren<QMenuBar*>()) {
+            auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+            if (more && more->isVisible())
+                faults.append(bar->objectName() + QStringLiteral(" hides menus behind \u00bb"));
+        }
+        for (QTableView* table : opened->findChildren<QTableView*>()) {
+            QHeaderView* header = table->horizontalHeader();
+            if (header->isHidden() || !table->isVisible())
+                continue;
+            for (int section = 0; section < header->count(); ++section) {
+                const QString heading =
+                    table->model()->headerData(section, Qt::Horizontal).toString();
+                if (header->fontMetrics().horizontalAdvance(heading) > header->sectionSize(section))
+                    faults.append(table->objectName() + QStringLiteral(" heading ") + heading);
+            }
+        }
+
+        // On the screen as a whole, title bar included.
+        const QRect screen = opened->screen()->availableGeometry();
+        QRect frame = opened->frameGeometry();
+        if (!screen.contains(frame))
+            faults.append(QStringLiteral("window at %1,%2 %3x%4 leaves the screen %5x%6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(screen.width())
+                              .arg(screen.height()));
+
+        if (!m_shots.isEmpty()) {
+            const QString file = QStringLiteral("%1/%2-%3pt-%4-x%5.png")
+                                     .arg(m_shots, window)
+                                     .arg(pointSize)
+                                     .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                                     .arg(opened->devicePixelRatio());
+            opened->grab().save(file);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Black labels need a light window behind them, whatever the scheme.
+    void aboutBoxStaysLightOnADarkScheme()
+    {
+        setLook(10, true);
+        AboutBox::present();
+        AboutBox* about = AboutBox::instance();
+        auto cleanup = qScopeGuard([] { SingleInstance<AboutBox>::destroy(); });
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        const QImage image = about->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        // A corner of the window, away from every control.
+        QVERIFY(QColor(image.pixel(int(5 * ratio), int(250 * ratio))).lightness() > 200);
+        for (QLabel* label : about->findChildren<QLabel*>())
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        // The buttons keep the scheme's own readable colours.
+        auto* button = about->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        QCOMPARE(button->palette().color(QPalette::ButtonText),
+                 darkPalette().color(QPalette::ButtonText));
+    }
+
+    void escapeAndCtrlWClose_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closes");
+        for (const char* name : {"selfTest", "AboutBox", "Help", "StatesGameScores",
+                                 "CountriesGameScores", "StateMaintenance", "CountryMaintenance"})
+            QTest::addRow("%s", name) << QString::fromLatin1(name) << true;
+        // A name entry is not dismissed by a stray key.
+        QTest::addRow("StatesCongratulations") << QStringLiteral("StatesCongratulations") << false;
+    }
+    void escapeAndCtrlWClose()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, closes);
+        setLook(10, false);
+        const WindowCase& c = windowCase(window);
+        auto cleanup = qScopeGuard([&] {
+            c.destroy();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+            QPointer<QWidget> opened = c.open();
+            opened->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(opened), qPrintable(QKeySequence(key).toString()));
+            QWidget* focus =
+                QApplication::focusWidget() ? QApplication::focusWidget() : opened.data();
+            QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+            if (closes)
+                QTRY_VERIFY(!opened || !opened->isVisible());
+            else
+                QVERIFY(opened && opened->isVisible());
+            c.destroy();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The empty read-only question is first in the tab order, but a player
+    // starts at "Start Test".
+    void startTestHasTheFocusAtStart()
+    {
+        setLook(10, false);
+        const Opened shown = open(QStringLiteral("Window1"));
+        shown.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("StartTest"));
+    }
+
+    // Says how many rows, with a plural that fits, and where to change them.
+    void listSizeMessage_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        const QString hint =
+            QStringLiteral(" A test needs at least 29 rows and at most 100. Add or "
+                           "delete rows with Maintenance \u2192 Show States.");
+        QTest::addRow("one") << 1 << QStringLiteral("The States list has 1 row.") + hint;
+        QTest::addRow("none") << 0 << QStringLiteral("The States list has 0 rows.") + hint;
+        QTest::addRow("28") << 28 << QStringLiteral("The States list has 28 rows.") + hint;
+    }
+    void listSizeMessage()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        const Opened shown = open(QStringLiteral("Window1"));
+        RowsModel* list = StateMaintenance::instance()->wordwell();
+        const std::vector<RowsModel::Row> kept = list->rows();
+        auto restore = qScopeGuard([&] { list->setRows(kept); });
+        list->setRows(std::vector<RowsModel::Row>(std::size_t(rows), {"Vermont", "Montpelier"}));
+        m_desktop->messages.clear();
+        shown.window->findChild<QPushButton*>(QStringLiteral("StartTest"))->click();
+        QCOMPARE(m_desktop->messages, QStringList{message});
+    }
+
+    void windowsAreReportedAsWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        for (const WindowCase& c : windowCases()) {
+            const bool dialog = QByteArrayView(c.name) == "updateWindow";
+            QTest::addRow("%s", c.name) << QString::fromLatin1(c.name)
+                                        << int(dialog ? QAccessible::Dialog : QAccessible::Window);
+        }
+    }
+    void windowsAreReportedAsWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        setLook(10, false);
+        const Opened shown = open(window);
+        QWidget* opened = shown.window;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(opened);
+        QVERIFY(iface);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), opened->windowTitle());
+
+        // What lies outside the window is not reported as showing; what is
+        // inside is.
+        const QRect area = opened->rect();
+        for (QWidget* child : opened->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() || child->isHidden())
+                continue;
+            QVERIFY2(area.intersects(child->geometry()), qPrintable(child->objectName()));
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(child);
+            QVERIFY(!control->state().invisible);
+        }
+    }
+
+    void listTablesNameTheirColumns_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("columns");
+        QTest::addRow("states") << "StateMaintenance"
+                                << "Wordwell" << QStringList{"State", "Capital"};
+        QTest::addRow("countries") << "CountryMaintenance"
+                                   << "Wordwell" << QStringList{"Country", "Capital"};
+        QTest::addRow("state scores") << "StatesGameScores"
+                                      << "StatesHighScores" << QStringList{"Name", "Score"};
+    }
+    void listTablesNameTheirColumns()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        QFETCH(QStringList, columns);
+        const Opened shown = open(window);
+        QWidget* opened = shown.window;
+        auto* view = opened->findChild<QTableView*>(table);
+        QVERIFY(view);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(iface && iface->tableInterface());
+        QCOMPARE(iface->tableInterface()->columnCount(), int(columns.size()));
+        for (int column = 0; column < columns.size(); ++column)
+            QCOMPARE(iface->tableInterface()->columnDescription(column), columns[column]);
+        // The built-in table beside a list window is out of sight and says so.
+        if (auto* builtIn = opened->findChild<QTableView*>(QStringLiteral("Wordwell1")))
+            QVERIFY(QAccessible::queryAccessibleInterface(builtIn)->state().invisible);
+    }
+};
+
+QTEST_MAIN(LookTest)
+#include "tst_look.moc"
