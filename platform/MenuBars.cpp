@@ -122,7 +122,8 @@ QMenuBar* buildMenuBar1(QWidget* window)
     addFileAndEdit(bar, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
     addMenu(bar, "ScoresMenu", "Scores",
             {{"ScoresShowStateScores", "Show State Scores", nullptr, nullptr},
-             {"ScoresShowCountryScores", "Show Country Scores", nullptr, nullptr}});
+             {"ScoresShowCountryScores", "Show Country Scores", nullptr, nullptr},
+             {"ScoresShowProgress", "Show Progress", "Ctrl+G", nullptr}});
     addMenu(bar, "MaintenanceMenu", "Maintenance",
             {{"MaintenanceShowStates", "Show States", nullptr, nullptr},
              {"MaintenanceShowCountries", "Show Countries", nullptr, nullptr}});
@@ -133,6 +134,9 @@ QMenuBar* buildMenuBar1(QWidget* window)
     addMenu(bar, "HelpMenu", "Veltrano Help",
             {{"HelpShow", "Show Help", nullptr, nullptr},
              {"VeltranoHelpAbout", "About...", nullptr, nullptr}});
+    // Like Quit, Progress opens from whichever window is in front.
+    bar->findChild<QAction*>(QStringLiteral("ScoresShowProgress"))
+        ->setShortcutContext(Qt::ApplicationShortcut);
     for (const char* name : {"SoundSoundOn", "SoundSoundOff"})
         bar->findChild<QAction*>(QString::fromLatin1(name))->setCheckable(true);
     bar->findChild<QAction*>(QStringLiteral("VeltranoHelpAbout"))->setMenuRole(QAction::AboutRole);

@@ -76,7 +76,10 @@ std::optional<QString> writeFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
+    // Flushed here: commit() drops the error of a write that fails only as
+    // the buffer is flushed (a full disk), and would replace the old file
+    // with a cut-off one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
         return error;
