@@ -35,7 +35,7 @@ QTableWidget* newTable(QWidget* parent, const char* name, const QString& accessi
     table->setTabKeyNavigation(false);
     table->setAlternatingRowColors(true);
     table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     table->horizontalHeader()->setHighlightSections(false);
     return table;
 }
@@ -100,6 +100,8 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("ProgressTabs"));
     m_tabs->tabBar()->setAccessibleName(tr("Chart or table"));
+    // Below this the axis labels no longer fit.
+    m_tabs->setMinimumHeight(280);
     m_figures = newTable(this, "FiguresTable", tr("Points per scored test"));
     m_figures->setColumnCount(4);
     m_figures->setHorizontalHeaderLabels(
@@ -153,6 +155,8 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     connect(m_practiceThese, &QPushButton::clicked, this, &Progress::PracticeThese_Action);
 
     refresh();
+    // The keyboard starts at the choice of kind.
+    (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setFocus();
 }
 
 void Progress::setKind(TestRecord::Kind kind)

@@ -36,7 +36,8 @@ public:
 
         auto* points = new QLineSeries(chart);
         points->setName(tr("Points"));
-        points->setPointsVisible(true);
+        // A mark per test while they can be told apart; beyond, the line alone.
+        points->setPointsVisible(figures.scored.size() <= 120);
         auto* average = new QLineSeries(chart);
         average->setName(tr("Average of the last ten"));
         auto* best = new QLineSeries(chart);
