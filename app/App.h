@@ -9,7 +9,8 @@ class Window1;
 struct TestRecord;
 
 // The application object: starts the program and carries out the commands
-// that work whichever window is in front. It keeps no state of its own.
+// that work whichever window is in front. Its one state is the Progress
+// window, which it creates on first use and frees.
 class App : public QObject {
     Q_OBJECT
 public:
