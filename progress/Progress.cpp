@@ -191,7 +191,9 @@ void Progress::showFigures(const historyfile::Figures& figures)
 {
     const qsizetype n = figures.scored.size();
     QStringList sentences;
-    if (m_history.entries.isEmpty()) {
+    if (!m_history.error.isEmpty()) {
+        sentences << tr("The history file could not be read: %1").arg(m_history.error);
+    } else if (m_history.entries.isEmpty()) {
         sentences << tr("No history yet. Finish a test, and your progress shows here.");
     } else if (n == 0) {
         sentences << tr("No scored %1 test yet.").arg(kindName());
@@ -217,8 +219,6 @@ void Progress::showFigures(const historyfile::Figures& figures)
                           ? tr("1 line of the history file could not be read and is left out.")
                           : tr("%1 lines of the history file could not be read and are left out.")
                                 .arg(m_history.invalidLines));
-    if (!m_history.error.isEmpty())
-        sentences << tr("The history file could not be read: %1").arg(m_history.error);
     m_summary->setText(sentences.join(u' '));
 
     m_tabs->setVisible(n > 0);
