@@ -8,6 +8,8 @@
 #include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
 #include "platform/MenuBars.h"
+#include "progress/History.h"
+#include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "scores/CountriesGameScores.h"
 #include "scores/StatesGameScores.h"
@@ -32,6 +34,12 @@ void present(QWidget* window)
 } // namespace
 
 App::App(QObject* parent) : QObject(parent) {}
+
+App::~App()
+{
+    // The one window App creates without a static owner.
+    delete m_progress.data();
+}
 
 void App::describeApplication()
 {
@@ -72,6 +80,7 @@ void App::registerMenuHandlers()
         {"ScoresShowCountryScores", &App::ScoresShowCountryScores},
         {"CheckForUpdateCheckNow", &App::CheckForUpdateCheckNow},
         {"VeltranoHelpAbout", &App::VeltranoHelpAbout},
+        {"ScoresShowProgress", &App::ScoresShowProgress},
     };
     for (const auto& [name, handler] : handlers)
         connect(menubars::item(m_window1, name), &QAction::triggered, this, handler);
@@ -163,4 +172,32 @@ void App::CheckForUpdateCheckNow()
 void App::VeltranoHelpAbout()
 {
     AboutBox::present();
+}
+
+void App::ScoresShowProgress()
+{
+    // The most-missed table lists capitals, which would answer the question.
+    if (m_window1 && m_window1->testRunning()) {
+        desktop().message(m_window1, tr("No peeking during a test!"));
+        return;
+    }
+    if (!m_progress) {
+        m_progress = new Progress();
+        m_progress->setAttribute(Qt::WA_DeleteOnClose);
+        m_progress->move(120, 70);
+    } else {
+        m_progress->refresh();
+    }
+    present(m_progress);
+}
+
+Progress* App::progressWindow() const
+{
+    return m_progress.data();
+}
+
+void App::recordTest(const TestRecord& test)
+{
+    if (history::recordTest(test, m_window1) && m_progress)
+        m_progress->refresh();
 }

@@ -3,15 +3,19 @@
 #include <QObject>
 #include <QPointer>
 
+class Progress;
 class QWidget;
 class Window1;
+struct TestRecord;
 
 // The application object: starts the program and carries out the commands
-// that work whichever window is in front. It keeps no state of its own.
+// that work whichever window is in front. Its one state is the Progress
+// window, which it creates on first use and frees.
 class App : public QObject {
     Q_OBJECT
 public:
     explicit App(QObject* parent = nullptr);
+    ~App() override;
 
     // Name, version, desktop entry and icon of the running application.
     static void describeApplication();
@@ -34,6 +38,13 @@ public:
     void ScoresShowCountryScores();
     void CheckForUpdateCheckNow();
     void VeltranoHelpAbout();
+    void ScoresShowProgress();
+
+    // Called at the end of every test, finished or abandoned: a finished
+    // one joins the history, and an open Progress window shows it.
+    void recordTest(const TestRecord& test);
+    // The Progress window while it is open, else null.
+    Progress* progressWindow() const;
 
 private:
     void registerMenuHandlers();
@@ -44,4 +55,5 @@ private:
     void closeListWindows();
 
     QPointer<Window1> m_window1;
+    QPointer<Progress> m_progress;
 };

@@ -290,7 +290,8 @@ QMenuBar* buildMenuBar1(QWidget* window)
     addFileAndEdit(bar, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
     addMenu(bar, "ScoresMenu", "Scores",
             {{"ScoresShowStateScores", "Show State Scores", nullptr},
-             {"ScoresShowCountryScores", "Show Country Scores", nullptr}});
+             {"ScoresShowCountryScores", "Show Country Scores", nullptr},
+             {"ScoresShowProgress", "Show Progress", "Ctrl+G"}});
     addMenu(bar, "MaintenanceMenu", "Maintenance",
             {{"MaintenanceShowStates", "Show States", nullptr},
              {"MaintenanceShowCountries", "Show Countries", nullptr}});
@@ -300,6 +301,9 @@ QMenuBar* buildMenuBar1(QWidget* window)
             {{"CheckForUpdateCheckNow", "Check Now", nullptr}});
     addMenu(bar, "HelpMenu", "Veltrano Help",
             {{"HelpShow", "Show Help", nullptr}, {"VeltranoHelpAbout", "About...", nullptr}});
+    // Like Quit, Progress opens from whichever window is in front.
+    bar->findChild<QAction*>(QStringLiteral("ScoresShowProgress"))
+        ->setShortcutContext(Qt::ApplicationShortcut);
     for (const char* name : {"SoundSoundOn", "SoundSoundOff"})
         bar->findChild<QAction*>(QString::fromLatin1(name))->setCheckable(true);
     bar->findChild<QAction*>(QStringLiteral("VeltranoHelpAbout"))->setMenuRole(QAction::AboutRole);

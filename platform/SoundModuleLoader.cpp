@@ -16,15 +16,21 @@ QStringList searchDirs()
 
 CreateSound load(const QStringList& dirs)
 {
+    return reinterpret_cast<CreateSound>(
+        resolve(dirs, QStringLiteral(VELTRANO_SOUND_MODULE_FILE), kCreateSoundSymbol));
+}
+
+QFunctionPointer resolve(const QStringList& dirs, const QString& fileName, const char* symbol)
+{
     for (const QString& dir : dirs) {
-        const QString path = QDir(dir).absoluteFilePath(QStringLiteral(VELTRANO_SOUND_MODULE_FILE));
+        const QString path = QDir(dir).absoluteFilePath(fileName);
         if (!QFileInfo(path).isFile())
             continue;
         // An absolute name: QLibrary looks only in that folder, never in the
         // loader's search paths. Going out of scope does not unload it.
         QLibrary library(path);
-        if (auto create = reinterpret_cast<CreateSound>(library.resolve(kCreateSoundSymbol)))
-            return create;
+        if (QFunctionPointer function = library.resolve(symbol))
+            return function;
     }
     return nullptr;
 }

@@ -16,4 +16,8 @@ QStringList searchDirs();
 // stays loaded.
 CreateSound load(const QStringList& dirs);
 
+// The same for any module the program opens late (the chart module lives
+// beside the sound module): `symbol` of the module file `fileName`.
+QFunctionPointer resolve(const QStringList& dirs, const QString& fileName, const char* symbol);
+
 } // namespace soundmodule

@@ -1,0 +1,414 @@
+#include "core/HistoryFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <deque>
+
+namespace historyfile {
+
+namespace {
+
+constexpr char kSeparator = '\t';
+
+QByteArray kindText(TestRecord::Kind kind)
+{
+    return kind == TestRecord::Kind::States ? QByteArrayLiteral("States")
+                                            : QByteArrayLiteral("Countries");
+}
+
+QByteArray escaped(QString text)
+{
+    if (text.size() > kMaxTextLength) {
+        // Never split a surrogate pair.
+        qsizetype length = kMaxTextLength;
+        if (text.at(length - 1).isHighSurrogate())
+            --length;
+        text.truncate(length);
+    }
+    QByteArray bytes;
+    const QByteArray utf8 = text.toUtf8();
+    bytes.reserve(utf8.size());
+    for (char c : utf8) {
+        switch (c) {
+        case '\\':
+            bytes += "\\\\";
+            break;
+        case '\t':
+            bytes += "\\t";
+            break;
+        case '\n':
+            bytes += "\\n";
+            break;
+        case '\r':
+            bytes += "\\r";
+            break;
+        default:
+            bytes += c;
+        }
+    }
+    return bytes;
+}
+
+std::optional<QString> unescaped(QByteArrayView field)
+{
+    QByteArray bytes;
+    bytes.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c == '\r' || c == '\n')
+            return std::nullopt;
+        if (c != '\\') {
+            bytes += c;
+            continue;
+        }
+        if (++i == field.size())
+            return std::nullopt;
+        switch (field[i]) {
+        case '\\':
+            bytes += '\\';
+            break;
+        case 't':
+            bytes += '\t';
+            break;
+        case 'n':
+            bytes += '\n';
+            break;
+        case 'r':
+            bytes += '\r';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    // Bytes that are not UTF-8 are no line of ours.
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return std::nullopt;
+    return text;
+}
+
+// A decimal integer of at most six digits, with a minus sign when allowed.
+std::optional<int> number(QByteArrayView field, bool negativeAllowed)
+{
+    const bool negative = negativeAllowed && field.startsWith('-');
+    const QByteArrayView digits = negative ? field.sliced(1) : field;
+    if (digits.isEmpty() || digits.size() > 6)
+        return std::nullopt;
+    int value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+std::optional<QDateTime> utcTime(QByteArrayView field)
+{
+    const QString text = QString::fromLatin1(field);
+    const QDateTime time = QDateTime::fromString(text, Qt::ISODate);
+    // Only the exact form the writer uses: UTC, whole seconds.
+    if (!time.isValid() || time.toUTC().toString(Qt::ISODate) != text)
+        return std::nullopt;
+    return time.toUTC();
+}
+
+QDateTime wholeSecondsUtc(const QDateTime& time)
+{
+    QDateTime utc = time.toUTC();
+    const QTime t = utc.time();
+    utc.setTime(QTime(t.hour(), t.minute(), t.second()));
+    return utc;
+}
+
+QByteArray timeText(const QDateTime& time)
+{
+    return wholeSecondsUtc(time).toString(Qt::ISODate).toLatin1();
+}
+
+// Collects the lines of a device: non-empty, within the cap, newest kept.
+class LineCollector {
+public:
+    explicit LineCollector(bool skipFirst) : m_skipping(skipFirst) {}
+
+    void add(const char* data, qsizetype size)
+    {
+        for (qsizetype i = 0; i < size; ++i) {
+            const char c = data[i];
+            if (c == '\n' && m_afterCr) {
+                m_afterCr = false;
+                continue;
+            }
+            m_afterCr = c == '\r';
+            if (c == '\n' || c == '\r') {
+                endLine();
+                continue;
+            }
+            if (m_skipping)
+                continue;
+            if (m_line.size() < kMaxLineBytes)
+                m_line += c;
+            else
+                m_tooLong = true;
+        }
+    }
+
+    void finish(Contents& contents)
+    {
+        endLine();
+        contents.invalidLines += m_overlong;
+        contents.lines.reserve(qsizetype(m_lines.size()));
+        for (QByteArray& line : m_lines)
+            contents.lines.append(std::move(line));
+    }
+
+private:
+    void endLine()
+    {
+        if (m_skipping) {
+            // The line cut by the start of the read: none of it is kept.
+            m_skipping = false;
+        } else if (m_tooLong) {
+            ++m_overlong;
+        } else if (!m_line.isEmpty()) {
+            m_lines.push_back(m_line);
+            if (m_lines.size() > std::size_t(kMaxTests))
+                m_lines.pop_front();
+        }
+        m_line.clear();
+        m_tooLong = false;
+    }
+
+    bool m_skipping;
+    bool m_afterCr = false;
+    bool m_tooLong = false;
+    int m_overlong = 0;
+    QByteArray m_line;
+    std::deque<QByteArray> m_lines;
+};
+
+} // namespace
+
+Entry entryFor(const TestRecord& test, const QDateTime& when)
+{
+    Entry entry;
+    entry.time = wholeSecondsUtc(when);
+    entry.kind = test.kind;
+    entry.points = test.points;
+    entry.rightAnswers = test.rightAnswers();
+    entry.practice = test.practice;
+    entry.misses = test.misses();
+    return entry;
+}
+
+QByteArray formatLine(const Entry& entry)
+{
+    QByteArray line = timeText(entry.time);
+    line += kSeparator + kindText(entry.kind);
+    line += kSeparator + QByteArray::number(entry.points);
+    line += kSeparator + QByteArray::number(entry.rightAnswers);
+    line += kSeparator + (entry.practice ? QByteArrayLiteral("practice") : "scored");
+    for (const CapitalPair& miss : entry.misses) {
+        const QByteArray pair =
+            kSeparator + escaped(miss.name) + kSeparator + escaped(miss.capital);
+        if (line.size() + pair.size() > kMaxLineBytes)
+            break;
+        line += pair;
+    }
+    return line;
+}
+
+std::optional<Entry> parseLine(QByteArrayView line)
+{
+    if (line.size() > kMaxLineBytes)
+        return std::nullopt;
+    const QList<QByteArrayView> fields = [&] {
+        QList<QByteArrayView> parts;
+        qsizetype start = 0;
+        for (qsizetype tab; (tab = line.indexOf(kSeparator, start)) >= 0; start = tab + 1)
+            parts.append(line.sliced(start, tab - start));
+        parts.append(line.sliced(start));
+        return parts;
+    }();
+    if (fields.size() < 5 || (fields.size() - 5) % 2 != 0)
+        return std::nullopt;
+
+    Entry entry;
+    const std::optional<QDateTime> time = utcTime(fields[0]);
+    const std::optional<int> points = number(fields[2], true);
+    const std::optional<int> right = number(fields[3], false);
+    if (!time || !points || !right)
+        return std::nullopt;
+    entry.time = *time;
+    entry.points = *points;
+    entry.rightAnswers = *right;
+
+    if (fields[1] == kindText(TestRecord::Kind::States))
+        entry.kind = TestRecord::Kind::States;
+    else if (fields[1] == kindText(TestRecord::Kind::Countries))
+        entry.kind = TestRecord::Kind::Countries;
+    else
+        return std::nullopt;
+
+    if (fields[4] == "practice")
+        entry.practice = true;
+    else if (fields[4] != "scored")
+        return std::nullopt;
+
+    for (qsizetype i = 5; i < fields.size(); i += 2) {
+        std::optional<QString> name = unescaped(fields[i]);
+        std::optional<QString> capital = unescaped(fields[i + 1]);
+        if (!name || !capital)
+            return std::nullopt;
+        entry.misses.append({std::move(*name), std::move(*capital)});
+    }
+    return entry;
+}
+
+Contents read(QIODevice& device)
+{
+    Contents contents;
+    contents.exists = true;
+    qint64 start = 0;
+    if (!device.isSequential() && device.size() > kMaxReadBytes) {
+        start = device.size() - kMaxReadBytes;
+        if (!device.seek(start)) {
+            contents.error = device.errorString();
+            return contents;
+        }
+    }
+    LineCollector collector(start > 0);
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = device.read(chunk.data(), chunk.size());
+        if (n < 0) {
+            contents.error = device.errorString();
+            return contents;
+        }
+        if (n == 0)
+            break;
+        collector.add(chunk.constData(), n);
+        // A device that keeps growing (or never ends) is read no further.
+        total += n;
+        if (total >= kMaxReadBytes)
+            break;
+    }
+    collector.finish(contents);
+    for (const QByteArray& line : std::as_const(contents.lines)) {
+        if (std::optional<Entry> entry = parseLine(line))
+            contents.entries.append(std::move(*entry));
+        else
+            ++contents.invalidLines;
+    }
+    return contents;
+}
+
+Contents read(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    Contents contents;
+    contents.exists = true;
+    // Never open a FIFO or a device: reading it could block for ever.
+    if (!info.isFile()) {
+        contents.error = QCoreApplication::translate("historyfile", "%1 is not a file").arg(path);
+        return contents;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        contents.error = file.errorString();
+        return contents;
+    }
+    return read(file);
+}
+
+QByteArray withEntry(const Contents& contents, const Entry& entry)
+{
+    const qsizetype keep = std::min<qsizetype>(contents.lines.size(), kMaxTests - 1);
+    QByteArray bytes;
+    for (qsizetype i = contents.lines.size() - keep; i < contents.lines.size(); ++i)
+        bytes += contents.lines[i] + '\n';
+    bytes += formatLine(entry) + '\n';
+    return bytes;
+}
+
+Figures figures(const QList<Entry>& entries, TestRecord::Kind kind)
+{
+    Figures result;
+    double windowSum = 0;
+    for (const Entry& entry : entries) {
+        if (entry.kind != kind)
+            continue;
+        if (entry.practice) {
+            ++result.practiceTests;
+            continue;
+        }
+        result.scored.append({entry.time, entry.points});
+        const qsizetype n = result.scored.size();
+        windowSum += entry.points;
+        if (n > 10)
+            windowSum -= result.scored[n - 11].points;
+        result.rollingAverage.append(windowSum / double(std::min<qsizetype>(n, 10)));
+        result.best = std::max(result.best.value_or(entry.points), entry.points);
+    }
+    if (!result.scored.isEmpty()) {
+        result.averageOfLastTen = result.rollingAverage.last();
+        const qsizetype n = result.scored.size();
+        for (qsizetype i = std::max<qsizetype>(0, n - 10); i < n; ++i)
+            result.bestOfLastTen = std::max(result.bestOfLastTen.value_or(result.scored[i].points),
+                                            result.scored[i].points);
+    }
+    return result;
+}
+
+QList<MissedCapital> mostMissed(const QList<Entry>& entries, TestRecord::Kind kind, int count)
+{
+    QHash<QString, qsizetype> byKey; // 1 + the index in `missed`; 0 for none yet
+    QList<MissedCapital> missed;
+    for (const Entry& entry : entries) {
+        if (entry.kind != kind)
+            continue;
+        for (const CapitalPair& miss : entry.misses) {
+            const QString key = miss.name.toCaseFolded() + u'\t' + miss.capital.toCaseFolded();
+            qsizetype& index = byKey[key];
+            if (index == 0) {
+                missed.append(MissedCapital{});
+                index = missed.size();
+            }
+            MissedCapital& capital = missed[index - 1];
+            ++capital.timesMissed;
+            // The newest spelling and time stand for the entry; a clock put
+            // back leaves the later time in place.
+            if (!capital.lastMissed.isValid() || entry.time >= capital.lastMissed) {
+                capital.lastMissed = entry.time;
+                capital.name = miss.name;
+                capital.capital = miss.capital;
+            }
+        }
+    }
+    const auto before = [](const MissedCapital& a, const MissedCapital& b) {
+        if (a.timesMissed != b.timesMissed)
+            return a.timesMissed > b.timesMissed;
+        if (a.lastMissed != b.lastMissed)
+            return a.lastMissed > b.lastMissed;
+        if (const int c = a.name.compare(b.name, Qt::CaseInsensitive))
+            return c < 0;
+        if (const int c = a.capital.compare(b.capital, Qt::CaseInsensitive))
+            return c < 0;
+        if (const int c = a.name.compare(b.name))
+            return c < 0;
+        return a.capital < b.capital;
+    };
+    std::sort(missed.begin(), missed.end(), before);
+    if (missed.size() > count)
+        missed.resize(std::max(count, 0));
+    return missed;
+}
+
+} // namespace historyfile

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/TestRecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The history of finished tests, "veltrano-history.txt" in the preferences
+// folder: one line per test, newest last, fields separated by one TAB:
+//
+//   time  kind  points  right  practice|scored  [name  capital]...
+//
+// time is ISO 8601 in UTC ("2026-12-12T21:30:00Z"), kind "States" or
+// "Countries", points and right answers decimal integers; then each missed
+// question as its name and capital. In names and capitals a backslash, TAB,
+// LF and CR are written as \\, \t, \n and \r, so no field can hold a
+// separator or a line end. A line that does not read exactly so is skipped
+// by the figures and kept as it stands when the file is rewritten.
+namespace historyfile {
+
+inline constexpr char kFileName[] = "veltrano-history.txt";
+// Only the newest lines are kept, so the file and its reading stay bounded.
+inline constexpr int kMaxTests = 10000;
+// A longer line is no test of ours; it is skipped and dropped on rewrite.
+inline constexpr qsizetype kMaxLineBytes = 16 * 1024;
+// No more than this is read from the end of the file: far more than the
+// newest kMaxTests lines of real tests take.
+inline constexpr qint64 kMaxReadBytes = 32 * 1024 * 1024;
+// Names and capitals are cut to this many characters when written, so
+// that every line of a twenty-question test stays within kMaxLineBytes.
+inline constexpr qsizetype kMaxTextLength = 100;
+
+// One finished test as the history keeps it.
+struct Entry {
+    QDateTime time; // UTC, whole seconds
+    TestRecord::Kind kind = TestRecord::Kind::States;
+    int points = 0;
+    int rightAnswers = 0;
+    bool practice = false;
+    QList<CapitalPair> misses; // in the order they were asked
+
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+// The entry of a finished test that ended at `when`.
+Entry entryFor(const TestRecord& test, const QDateTime& when);
+
+// The line of an entry, without a line end. Misses that would make the line
+// longer than kMaxLineBytes are left out (only absurdly long names do).
+QByteArray formatLine(const Entry& entry);
+// The entry a line holds, or none when it is not a valid line.
+std::optional<Entry> parseLine(QByteArrayView line);
+
+struct Contents {
+    bool exists = false;
+    // Set when the file exists but could not be read: it must not be
+    // written over, or the tests in it would be lost.
+    QString error;
+    // The newest kMaxTests non-empty lines within kMaxLineBytes, oldest
+    // first, as they stand: what a rewrite keeps.
+    QList<QByteArray> lines;
+    // The valid lines among them, oldest first.
+    QList<Entry> entries;
+    // Lines skipped by the figures: not valid, or over kMaxLineBytes.
+    int invalidLines = 0;
+};
+
+// Reads a history from a device, from its last kMaxReadBytes on.
+Contents read(QIODevice& device);
+// Reads the history file. A missing file is an empty history; a folder, a
+// FIFO or any file that cannot be opened or read gives an error.
+Contents read(const QString& path);
+
+// The whole file after appending `entry`: the newest lines of `contents`,
+// one fewer than kMaxTests, then the new line.
+QByteArray withEntry(const Contents& contents, const Entry& entry);
+
+// The points of one scored test.
+struct ScoredTest {
+    QDateTime time;
+    int points = 0;
+};
+
+// What the progress of one kind of test looks like. Practice tests are
+// counted but never part of the scored figures.
+struct Figures {
+    QList<ScoredTest> scored; // oldest first
+    // For each scored test, the average of it and up to nine before it.
+    QList<double> rollingAverage;
+    std::optional<int> best;
+    std::optional<int> bestOfLastTen;
+    std::optional<double> averageOfLastTen;
+    int practiceTests = 0;
+};
+
+Figures figures(const QList<Entry>& entries, TestRecord::Kind kind);
+
+// A capital missed in tests of one kind.
+struct MissedCapital {
+    QString name;
+    QString capital;
+    int timesMissed = 0;
+    QDateTime lastMissed;
+
+    friend bool operator==(const MissedCapital&, const MissedCapital&) = default;
+};
+
+// The capitals missed most often in finished tests of a kind, practice tests
+// included, at most `count`. A name and capital are the same entry whatever
+// their letter case (answers are checked that way); it is shown as last
+// missed. Ties go to the one missed most recently, then by name and capital
+// in alphabetical order, so the ranking never depends on the file's order.
+QList<MissedCapital> mostMissed(const QList<Entry>& entries, TestRecord::Kind kind, int count = 10);
+
+} // namespace historyfile

@@ -1,0 +1,290 @@
+#include "progress/Progress.h"
+
+#include "platform/DefaultButtons.h"
+#include "platform/SoundModuleLoader.h"
+#include "progress/History.h"
+#include "progress/chart/ProgressChart.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The newest tests named in the chart's description; the table has them all.
+constexpr int kDescribedTests = 20;
+
+QTableWidget* newTable(QWidget* parent, const char* name, const QString& accessibleName)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setAccessibleName(accessibleName);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table instead of walking its cells.
+    table->setTabKeyNavigation(false);
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->horizontalHeader()->setHighlightSections(false);
+    return table;
+}
+
+// Fills a row; the columns in `numbers` (bit n for column n) align right.
+void setRow(QTableWidget* table, int row, const QStringList& cells, unsigned numbers)
+{
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setTextAlignment(Qt::AlignVCenter |
+                               (numbers & (1u << column) ? Qt::AlignRight : Qt::AlignLeft));
+        table->setItem(row, column, item);
+    }
+}
+
+QString dateText(const QDateTime& time)
+{
+    return QLocale().toString(time.toLocalTime().date(), QLocale::ShortFormat);
+}
+
+QString averageText(double value)
+{
+    return QLocale().toString(value, 'f', 1);
+}
+
+} // namespace
+
+QStringList Progress::chartModuleDirs()
+{
+    return soundmodule::searchDirs();
+}
+
+Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_defaultButtons(new DefaultButtons(this))
+{
+    setObjectName(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
+    resize(660, 760);
+    setMinimumSize(480, 640);
+
+    auto* kinds = new QGroupBox(tr("Test"), this);
+    kinds->setObjectName(QStringLiteral("ProgressKind"));
+    m_states = new QRadioButton(tr("States"), kinds);
+    m_states->setObjectName(QStringLiteral("ProgressStates"));
+    m_countries = new QRadioButton(tr("Countries"), kinds);
+    m_countries->setObjectName(QStringLiteral("ProgressCountries"));
+    for (QRadioButton* radio : {m_states, m_countries})
+        radio->setAccessibleName(radio->text());
+    auto* kindsLayout = new QHBoxLayout(kinds);
+    kindsLayout->addWidget(m_states);
+    kindsLayout->addWidget(m_countries);
+    kindsLayout->addStretch();
+    auto* group = new QButtonGroup(this);
+    group->addButton(m_states);
+    group->addButton(m_countries);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("Summary"));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("ProgressTabs"));
+    m_tabs->tabBar()->setAccessibleName(tr("Chart or table"));
+    // Below this the axis labels no longer fit.
+    m_tabs->setMinimumHeight(280);
+    m_figures = newTable(this, "FiguresTable", tr("Points per scored test"));
+    m_figures->setColumnCount(4);
+    m_figures->setHorizontalHeaderLabels(
+        {tr("Test"), tr("Date"), tr("Points"), tr("Average of the last ten")});
+    m_figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    if (auto create = reinterpret_cast<chartmodule::CreateChart>(
+            soundmodule::resolve(moduleDirs, QStringLiteral(VELTRANO_CHART_MODULE_FILE),
+                                 chartmodule::kCreateChartSymbol))) {
+        m_chart = create(this);
+        m_chart->setObjectName(QStringLiteral("Chart"));
+        m_chart->setAccessibleName(tr("Chart of points per scored test"));
+        m_tabs->addTab(m_chart, tr("Chart"));
+    }
+    m_tabs->addTab(m_figures, tr("Table"));
+
+    m_missedHeading = new QLabel(this);
+    m_missedHeading->setObjectName(QStringLiteral("MissedHeading"));
+    m_missedHeading->setTextFormat(Qt::PlainText);
+    m_mostMissed = newTable(this, "MostMissed", tr("Capitals missed most often"));
+    m_mostMissed->setColumnCount(4);
+    m_mostMissed->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_mostMissed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_missedHeading->setBuddy(m_mostMissed);
+
+    m_practiceThese = new QPushButton(tr("Practice These"), this);
+    m_practiceThese->setObjectName(QStringLiteral("PracticeThese"));
+    m_practiceThese->setAccessibleName(m_practiceThese->text());
+    m_defaultButtons->setDefault(m_practiceThese, true);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(m_practiceThese);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(kinds);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_missedHeading);
+    layout->addWidget(m_mostMissed);
+    layout->addStretch(0); // takes the room of the chart while there is none
+    layout->addLayout(buttons);
+
+    setTabOrder(m_states, m_countries);
+    setTabOrder(m_countries, m_tabs);
+    setTabOrder(m_tabs, m_figures);
+    setTabOrder(m_figures, m_mostMissed);
+    setTabOrder(m_mostMissed, m_practiceThese);
+
+    connect(m_states, &QRadioButton::clicked, this, [this] { setKind(TestRecord::Kind::States); });
+    connect(m_countries, &QRadioButton::clicked, this,
+            [this] { setKind(TestRecord::Kind::Countries); });
+    connect(m_practiceThese, &QPushButton::clicked, this, &Progress::PracticeThese_Action);
+
+    refresh();
+    // The keyboard starts at the choice of kind.
+    (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setFocus();
+}
+
+void Progress::setKind(TestRecord::Kind kind)
+{
+    m_kindChosen = true;
+    m_kind = kind;
+    showHistory();
+}
+
+void Progress::refresh()
+{
+    m_history = history::load();
+    // Until the player picks one, the window follows the kind last played.
+    if (!m_kindChosen && !m_history.entries.isEmpty())
+        m_kind = m_history.entries.last().kind;
+    showHistory();
+}
+
+QString Progress::kindName() const
+{
+    return m_kind == TestRecord::Kind::States ? tr("States") : tr("Countries");
+}
+
+void Progress::showHistory()
+{
+    (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setChecked(true);
+    showFigures(historyfile::figures(m_history.entries, m_kind));
+    showMissed();
+}
+
+void Progress::showFigures(const historyfile::Figures& figures)
+{
+    const qsizetype n = figures.scored.size();
+    QStringList sentences;
+    if (!m_history.error.isEmpty()) {
+        sentences << tr("The history file could not be read: %1").arg(m_history.error);
+    } else if (m_history.entries.isEmpty()) {
+        sentences << tr("No history yet. Finish a test, and your progress shows here.");
+    } else if (n == 0) {
+        sentences << tr("No scored %1 test yet.").arg(kindName());
+    } else {
+        const int lastTen = int(std::min<qsizetype>(n, 10));
+        const QString from = dateText(figures.scored.first().time);
+        const QString to = dateText(figures.scored.last().time);
+        sentences << (n == 1 ? tr("1 scored %1 test, on %2.").arg(kindName(), to)
+                             : tr("%1 scored %2 tests from %3 to %4.")
+                                   .arg(QLocale().toString(n), kindName(), from, to))
+                  << tr("Best: %1.").arg(*figures.best)
+                  << tr("Best of the last %1: %2.").arg(lastTen).arg(*figures.bestOfLastTen)
+                  << tr("Average of the last %1: %2.")
+                         .arg(lastTen)
+                         .arg(averageText(*figures.averageOfLastTen));
+    }
+    if (figures.practiceTests > 0)
+        sentences << (figures.practiceTests == 1
+                          ? tr("1 practice test not counted.")
+                          : tr("%1 practice tests not counted.").arg(figures.practiceTests));
+    if (m_history.invalidLines > 0)
+        sentences << (m_history.invalidLines == 1
+                          ? tr("1 line of the history file could not be read and is left out.")
+                          : tr("%1 lines of the history file could not be read and are left out.")
+                                .arg(m_history.invalidLines));
+    m_summary->setText(sentences.join(u' '));
+
+    m_tabs->setVisible(n > 0);
+    m_figures->setRowCount(int(n));
+    // Newest first: the latest tests are what a reader looks for.
+    for (qsizetype i = 0; i < n; ++i) {
+        const historyfile::ScoredTest& test = figures.scored[i];
+        setRow(m_figures, int(n - 1 - i),
+               {QLocale().toString(int(i + 1)),
+                QLocale().toString(test.time.toLocalTime(), QLocale::ShortFormat),
+                QLocale().toString(test.points), averageText(figures.rollingAverage[i])},
+               0b1101);
+    }
+    if (m_chart) {
+        m_chart->setFigures(figures);
+        QStringList recent;
+        for (qsizetype i = std::max<qsizetype>(0, n - kDescribedTests); i < n; ++i)
+            recent << QLocale().toString(figures.scored[i].points);
+        m_chart->setAccessibleDescription(
+            n == 0 ? QString()
+                   : tr("Points of the last %1 of %2 scored tests, oldest first: %3. %4")
+                         .arg(recent.size())
+                         .arg(n)
+                         .arg(recent.join(QStringLiteral(", ")), m_summary->text()));
+    }
+}
+
+void Progress::showMissed()
+{
+    m_missed = historyfile::mostMissed(m_history.entries, m_kind);
+    m_missedHeading->setText(m_missed.isEmpty() ? tr("No %1 capital missed yet.").arg(kindName())
+                                                : tr("Capitals missed most often:"));
+    m_mostMissed->setHorizontalHeaderLabels(
+        {m_kind == TestRecord::Kind::States ? tr("State") : tr("Country"), tr("Capital"),
+         tr("Times Missed"), tr("Last Missed")});
+    m_mostMissed->setRowCount(int(m_missed.size()));
+    for (int row = 0; row < m_missed.size(); ++row) {
+        const historyfile::MissedCapital& missed = m_missed[row];
+        setRow(m_mostMissed, row,
+               {missed.name, missed.capital, QLocale().toString(missed.timesMissed),
+                dateText(missed.lastMissed)},
+               0b0100);
+    }
+    // Tall enough for every row it holds: ten at most, never a scroll bar.
+    m_mostMissed->setFixedHeight(m_mostMissed->horizontalHeader()->sizeHint().height() +
+                                 m_mostMissed->verticalHeader()->length() +
+                                 2 * m_mostMissed->frameWidth());
+    m_mostMissed->setVisible(!m_missed.isEmpty());
+    m_practiceThese->setEnabled(!m_missed.isEmpty());
+}
+
+void Progress::PracticeThese_Action()
+{
+    if (m_missed.isEmpty())
+        return;
+    QList<CapitalPair> entries;
+    for (const historyfile::MissedCapital& missed : std::as_const(m_missed))
+        entries.append({missed.name, missed.capital});
+    Q_EMIT practiceRequested(m_kind, entries);
+}
+
+void Progress::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

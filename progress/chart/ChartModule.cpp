@@ -1,0 +1,132 @@
+#include "progress/chart/ProgressChart.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QLineSeries>
+#include <QPen>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace {
+
+class LineChart final : public ProgressChart {
+public:
+    explicit LineChart(QWidget* parent) : ProgressChart(parent), m_view(new QChartView(this))
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_view);
+        m_view->setObjectName(QStringLiteral("ChartView"));
+        m_view->setRenderHint(QPainter::Antialiasing);
+        // The chart is a picture: the window's focus goes to its container.
+        m_view->setFocusPolicy(Qt::NoFocus);
+    }
+
+    void setFigures(const historyfile::Figures& figures) override
+    {
+        auto* chart = new QChart();
+        chart->setAnimationOptions(QChart::NoAnimation);
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->setMargins(QMargins(4, 4, 4, 4));
+
+        auto* points = new QLineSeries(chart);
+        points->setName(tr("Points"));
+        // A mark per test while they can be told apart; beyond, the line alone.
+        points->setPointsVisible(figures.scored.size() <= 120);
+        auto* average = new QLineSeries(chart);
+        average->setName(tr("Average of the last ten"));
+        auto* best = new QLineSeries(chart);
+        best->setName(tr("Best"));
+
+        const qsizetype n = figures.scored.size();
+        int low = 0;
+        int high = 100;
+        for (qsizetype i = 0; i < n; ++i) {
+            const int value = figures.scored[i].points;
+            points->append(double(i + 1), value);
+            average->append(double(i + 1), figures.rollingAverage.value(i));
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+        if (figures.best) {
+            best->append(1, *figures.best);
+            best->append(std::max<double>(double(n), 1), *figures.best);
+        }
+
+        QPen averagePen(QColor(0xd9, 0x5f, 0x02), 2, Qt::DashLine);
+        average->setPen(averagePen);
+        QPen bestPen(QColor(0x1b, 0x9e, 0x77), 1.5, Qt::DotLine);
+        best->setPen(bestPen);
+        QPen pointsPen(QColor(0x37, 0x5e, 0x97), 2);
+        points->setPen(pointsPen);
+
+        chart->addSeries(points);
+        chart->addSeries(average);
+        chart->addSeries(best);
+
+        auto* x = new QValueAxis(chart);
+        x->setTitleText(tr("Scored tests, oldest first"));
+        x->setLabelFormat(QStringLiteral("%d"));
+        // A little room at both ends, so the first and last marks show whole.
+        const double pad = std::max(0.3, double(n) / 60);
+        x->setRange(1 - pad, std::max<double>(double(n), 2) + pad);
+        x->setTickType(QValueAxis::TicksDynamic);
+        x->setTickAnchor(1);
+        x->setTickInterval(niceStep(std::max<double>(double(n) - 1, 1), 8));
+        auto* y = new QValueAxis(chart);
+        y->setTitleText(tr("Points"));
+        y->setLabelFormat(QStringLiteral("%d"));
+        // Whole tens around the range of a test (-20 to 100), widened when
+        // a test of some other length scored beyond it.
+        y->setRange(std::floor(std::min(low, -20) / 10.0) * 10, std::ceil(high / 10.0) * 10);
+        y->setTickType(QValueAxis::TicksDynamic);
+        y->setTickAnchor(0);
+        y->setTickInterval(niceStep(y->max() - y->min(), 6));
+        chart->addAxis(x, Qt::AlignBottom);
+        chart->addAxis(y, Qt::AlignLeft);
+        for (QAbstractSeries* series : chart->series()) {
+            series->attachAxis(x);
+            series->attachAxis(y);
+        }
+
+        QChart* old = m_view->chart();
+        m_view->setChart(chart);
+        // The view owned the chart it showed before.
+        delete old;
+    }
+
+private:
+    static QString tr(const char* text)
+    {
+        return QCoreApplication::translate("ProgressChart", text);
+    }
+
+    // A round step (1, 2 or 5 times a power of ten) giving at most `ticks`
+    // intervals over `span`.
+    static double niceStep(double span, int ticks)
+    {
+        const double raw = span / ticks;
+        const double power = std::pow(10.0, std::floor(std::log10(raw)));
+        for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+            if (factor * power >= raw)
+                return std::max(1.0, factor * power);
+        }
+        return std::max(1.0, 10 * power);
+    }
+
+    QChartView* m_view;
+};
+
+} // namespace
+
+static_assert(std::is_same_v<decltype(&veltrano_create_chart), chartmodule::CreateChart>);
+
+ProgressChart* veltrano_create_chart(QWidget* parent)
+{
+    return new LineChart(parent);
+}

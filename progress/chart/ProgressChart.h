@@ -1,0 +1,37 @@
+#pragma once
+
+// The chart of the Progress window, drawn by the chart module: the only code
+// of the program that links Qt Charts. Qt Charts and the graphics view it
+// draws with cost time and memory at every start, so the program opens the
+// module only when the Progress window is first opened.
+//
+// The module exports one C function:
+//
+//   ProgressChart* veltrano_create_chart(QWidget* parent);
+//
+// It returns a new chart widget owned by `parent`. Program and module come
+// from the same build and share Qt, so passing C++ types across is safe; the
+// module stays loaded to the end of the process.
+
+#include "core/HistoryFile.h"
+
+#include <QWidget>
+
+class ProgressChart : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Draws the points of each scored test, oldest first, with the average
+    // of the last ten at each test and the best as a level line.
+    virtual void setFigures(const historyfile::Figures& figures) = 0;
+};
+
+namespace chartmodule {
+
+using CreateChart = ProgressChart* (*)(QWidget* parent);
+
+inline constexpr char kCreateChartSymbol[] = "veltrano_create_chart";
+
+} // namespace chartmodule
+
+extern "C" Q_DECL_EXPORT ProgressChart* veltrano_create_chart(QWidget* parent);

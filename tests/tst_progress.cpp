@@ -1,0 +1,802 @@
+#include "app/App.h"
+#include "core/HistoryFile.h"
+#include "core/TestRecord.h"
+#include "lists/CountryMaintenance.h"
+#include "lists/StateMaintenance.h"
+#include "platform/MenuBars.h"
+#include "platform/Preferences.h"
+#include "progress/History.h"
+#include "progress/Progress.h"
+#include "quiz/Window1.h"
+#include "scores/CountriesCongratulations.h"
+#include "scores/CountriesGameScores.h"
+#include "scores/StatesCongratulations.h"
+#include "scores/StatesGameScores.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using historyfile::Entry;
+using Kind = TestRecord::Kind;
+
+namespace {
+
+const QString kHistory = QString::fromLatin1(historyfile::kFileName);
+
+// A finished test of twenty questions whose misses are `misses`, the rest
+// right; points as the game counts them.
+TestRecord finishedTest(Kind kind, const QList<CapitalPair>& misses, bool practice = false)
+{
+    TestRecord test;
+    test.kind = kind;
+    test.practice = practice;
+    test.finished = true;
+    for (const CapitalPair& miss : misses)
+        test.questions.append({miss.name, QStringLiteral("Atlantis"), miss.capital, false});
+    for (qsizetype i = misses.size(); i < 20; ++i)
+        test.questions.append({QStringLiteral("Right %1").arg(i), QStringLiteral("Town %1").arg(i),
+                               QStringLiteral("Town %1").arg(i), true});
+    test.points = 5 * test.rightAnswers() - int(misses.size());
+    return test;
+}
+
+QDateTime utc(const char* text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
+}
+
+Entry entry(const char* time, Kind kind, int points, bool practice = false,
+            QList<CapitalPair> misses = {})
+{
+    Entry e;
+    e.time = utc(time);
+    e.kind = kind;
+    e.points = points;
+    e.rightAnswers = std::max(0, 20 - int(misses.size()));
+    e.practice = practice;
+    e.misses = std::move(misses);
+    return e;
+}
+
+QByteArray linesOf(const QList<Entry>& entries)
+{
+    QByteArray bytes;
+    for (const Entry& e : entries)
+        bytes += historyfile::formatLine(e) + '\n';
+    return bytes;
+}
+
+// A history of a few dozen tests of both kinds, oldest first, with a few
+// capitals missed again and again.
+QList<Entry> aFewDozenTests()
+{
+    const QList<CapitalPair> states = {
+        {"Vermont", "Montpelier"},     {"Nevada", "Carson City"},   {"Kentucky", "Frankfort"},
+        {"South Dakota", "Pierre"},    {"Delaware", "Dover"},       {"Michigan", "Lansing"},
+        {"Washington", "Olympia"},     {"Illinois", "Springfield"}, {"New York", "Albany"},
+        {"California", "Sacramento"},  {"Florida", "Tallahassee"},  {"Oregon", "Salem"},
+        {"Missouri", "Jefferson City"}};
+    QList<Entry> entries;
+    QDateTime time = utc("2026-11-02T18:00:00Z");
+    for (int i = 0; i < 36; ++i) {
+        QList<CapitalPair> misses;
+        // Fewer misses as the player learns; the hard ones keep coming back.
+        const int count = std::max(1, 9 - i / 5 - (i % 3));
+        for (int k = 0; k < count; ++k)
+            misses.append(states[(i * 7 + k * k) % (k < 3 ? 4 : states.size())]);
+        Entry e;
+        e.time = time;
+        e.kind = Kind::States;
+        e.rightAnswers = 20 - count;
+        e.points = 5 * e.rightAnswers - count;
+        e.practice = i % 9 == 8;
+        e.misses = misses;
+        entries.append(e);
+        if (i % 4 == 1)
+            entries.append(entry("2026-11-03T09:00:00Z", Kind::Countries, 40 + i, false,
+                                 {{"Bhutan", "Thimphu"}, {"Malawi", "Lilongwe"}}));
+        time = time.addSecs(3600 * 19 + i * 311);
+    }
+    return entries;
+}
+
+// Every control of a window a player can reach by keyboard.
+QList<QWidget*> focusableControls(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window) ||
+            control->focusProxy() || qobject_cast<QAbstractScrollArea*>(control->parentWidget()))
+            continue;
+        controls.append(control);
+    }
+    return controls;
+}
+
+} // namespace
+
+class ProgressTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDesktop> m_desktop;
+
+    static void writeHistory(const QByteArray& bytes) { testenv::writePreference(kHistory, bytes); }
+    static QByteArray historyBytes() { return testenv::preferenceBytes(kHistory); }
+
+    static QStringList moduleDirs() { return {QStringLiteral(VELTRANO_CHART_MODULE_DIR)}; }
+
+    template <typename T> static T* child(QWidget* window, const char* name)
+    {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qWarning("no %s", name);
+        return found;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+
+    void init()
+    {
+        testenv::clearPreferences();
+        history::resetWarnings();
+        m_desktop = std::make_unique<FakeDesktop>();
+    }
+
+    void cleanup() { m_desktop.reset(); }
+
+    // ---- The line format ----
+
+    void linesReadBackAsWritten_data()
+    {
+        QTest::addColumn<Entry>("written");
+        QTest::addRow("scored, no misses") << entry("2026-12-12T21:30:00Z", Kind::States, 100);
+        QTest::addRow("practice, negative points")
+            << entry("2026-01-01T00:00:00Z", Kind::Countries, -20, true,
+                     {{"Peru", "Lima"}, {"Chad", "N'Djamena"}});
+        QTest::addRow("separators and escapes in names")
+            << entry("2026-06-30T23:59:59Z", Kind::States, 13, false,
+                     {{"Tab\there", "Line\nend"}, {"Back\\slash\\t", "CR\r\n"}, {"", ""}});
+        QTest::addRow("letters beyond ASCII")
+            << entry("2026-03-04T05:06:07Z", Kind::Countries, 55, false,
+                     {{QStringLiteral("Côte d’Ivoire"), QStringLiteral("Yamoussoukro")},
+                      {QStringLiteral("日本"), QStringLiteral("東京 🗼")}});
+    }
+
+    void linesReadBackAsWritten()
+    {
+        QFETCH(Entry, written);
+        const QByteArray line = historyfile::formatLine(written);
+        QVERIFY(!line.contains('\n') && !line.contains('\r'));
+        QCOMPARE(line.count('\t'), 4 + 2 * written.misses.size());
+        const std::optional<Entry> read = historyfile::parseLine(line);
+        QVERIFY(read);
+        QCOMPARE(*read, written);
+    }
+
+    void lineFormatIsExact()
+    {
+        const Entry e = entry("2026-12-12T21:30:00Z", Kind::States, 43, false,
+                              {{"Vermont", "Montpelier"}, {"A\tB", "C\\D"}});
+        QCOMPARE(historyfile::formatLine(e),
+                 QByteArray("2026-12-12T21:30:00Z\tStates\t43\t18\tscored\t"
+                            "Vermont\tMontpelier\tA\\tB\tC\\\\D"));
+    }
+
+    void invalidLinesAreRejected_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        const QByteArray good = "2026-12-12T21:30:00Z\tStates\t43\t18\tscored";
+        QVERIFY(historyfile::parseLine(good));
+        QVERIFY(historyfile::parseLine(good + "\tOhio\tColumbus"));
+        QTest::addRow("empty") << QByteArray();
+        QTest::addRow("too few fields") << QByteArray("2026-12-12T21:30:00Z\tStates\t43\t18");
+        QTest::addRow("a name without capital") << good + "\tOhio";
+        QTest::addRow("local time") << QByteArray("2026-12-12T21:30:00\tStates\t43\t18\tscored");
+        QTest::addRow("time with offset")
+            << QByteArray("2026-12-12T21:30:00+01:00\tStates\t43\t18\tscored");
+        QTest::addRow("fractional seconds")
+            << QByteArray("2026-12-12T21:30:00.5Z\tStates\t43\t18\tscored");
+        QTest::addRow("no such day") << QByteArray("2026-02-30T21:30:00Z\tStates\t43\t18\tscored");
+        QTest::addRow("kind in lower case")
+            << QByteArray("2026-12-12T21:30:00Z\tstates\t43\t18\tscored");
+        QTest::addRow("points not a number")
+            << QByteArray("2026-12-12T21:30:00Z\tStates\t4x\t18\tscored");
+        QTest::addRow("points with plus")
+            << QByteArray("2026-12-12T21:30:00Z\tStates\t+4\t18\tscored");
+        QTest::addRow("points too long")
+            << QByteArray("2026-12-12T21:30:00Z\tStates\t9999999999\t18\tscored");
+        QTest::addRow("negative right answers")
+            << QByteArray("2026-12-12T21:30:00Z\tStates\t43\t-1\tscored");
+        QTest::addRow("neither practice nor scored")
+            << QByteArray("2026-12-12T21:30:00Z\tStates\t43\t18\tPractice");
+        QTest::addRow("unknown escape") << good + "\tOh\\io\tColumbus";
+        QTest::addRow("escape cut off") << good + "\tOhio\tColumbus\\";
+        QTest::addRow("not UTF-8") << good + "\tOh\xffio\tColumbus";
+        QTest::addRow("a line end inside") << good + "\tOh\nio\tColumbus";
+        QTest::addRow("over the length cap")
+            << good + "\t" + QByteArray(historyfile::kMaxLineBytes, 'x') + "\ty";
+    }
+
+    void invalidLinesAreRejected()
+    {
+        QFETCH(QByteArray, line);
+        QVERIFY(!historyfile::parseLine(line));
+    }
+
+    void longNamesAreCutToKeepTheLineWithinTheCap()
+    {
+        // Twenty misses of names far beyond any real one, in three-byte letters.
+        const QString huge(500, QChar(0x6771));
+        QList<CapitalPair> misses;
+        for (int i = 0; i < 20; ++i)
+            misses.append({huge + QString::number(i), huge});
+        const Entry e = entry("2026-12-12T21:30:00Z", Kind::Countries, -20, false, misses);
+        const QByteArray line = historyfile::formatLine(e);
+        QVERIFY(line.size() <= historyfile::kMaxLineBytes);
+        const std::optional<Entry> read = historyfile::parseLine(line);
+        QVERIFY(read);
+        QCOMPARE(read->misses.size(), 20);
+        QCOMPARE(read->misses[0].name, huge.left(historyfile::kMaxTextLength));
+    }
+
+    // ---- Reading: bounded, garbage skipped, nothing crashes ----
+
+    void garbageIsSkippedAndKept()
+    {
+        const Entry first =
+            entry("2026-12-01T10:00:00Z", Kind::States, 50, false, {{"Ohio", "Columbus"}});
+        const Entry second = entry("2026-12-02T10:00:00Z", Kind::Countries, 70, true);
+        QByteArray bytes = historyfile::formatLine(first) + "\r\n";
+        bytes += "some text a person typed\n\n\n";
+        bytes += QByteArray("\x00\x01\xfe\xff binary\tjunk", 17) + '\r';
+        bytes += QByteArray(historyfile::kMaxLineBytes + 10, 'z') + '\n';
+        bytes += historyfile::formatLine(second); // no line end at the very end
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const historyfile::Contents contents = historyfile::read(buffer);
+        QVERIFY(contents.error.isEmpty());
+        QCOMPARE(contents.entries, QList<Entry>({first, second}));
+        QCOMPARE(contents.invalidLines, 3);
+        // Kept as they stand for the next rewrite, except the over-long line.
+        QCOMPARE(contents.lines.size(), 4);
+        QCOMPARE(contents.lines[1], QByteArray("some text a person typed"));
+        QCOMPARE(contents.lines[2], QByteArray("\x00\x01\xfe\xff binary\tjunk", 17));
+    }
+
+    void theNewestTenThousandAreKept()
+    {
+        QByteArray bytes;
+        const int total = historyfile::kMaxTests + 50;
+        for (int i = 0; i < total; ++i)
+            bytes += historyfile::formatLine(entry("2020-01-01T00:00:00Z", Kind::States, i % 101)) +
+                     '\n';
+        writeHistory(bytes);
+        historyfile::Contents contents = history::load();
+        QCOMPARE(contents.entries.size(), historyfile::kMaxTests);
+        QCOMPARE(contents.entries.first().points, 50 % 101);
+        QCOMPARE(contents.entries.last().points, (total - 1) % 101);
+
+        // Appending drops the oldest lines: the file stays at the cap.
+        QVERIFY(history::recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        const QList<QByteArray> lines = historyBytes().split('\n');
+        QCOMPARE(lines.size(), historyfile::kMaxTests + 1); // after the last LF
+        QVERIFY(lines.last().isEmpty());
+        QCOMPARE(historyfile::parseLine(lines.first())->points, 51 % 101);
+        QCOMPARE(historyfile::parseLine(lines[lines.size() - 2])->kind, Kind::Countries);
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+
+    void aHugeFileIsReadOnlyFromItsEnd()
+    {
+        // One endless line, then two tests: only the end of the file is read.
+        QByteArray bytes(historyfile::kMaxReadBytes + 4096, 'g');
+        const Entry last = entry("2026-12-12T21:30:00Z", Kind::States, 88);
+        bytes += '\n' + historyfile::formatLine(last) + '\n';
+        writeHistory(bytes);
+        bytes.clear();
+        const historyfile::Contents contents = history::load();
+        QVERIFY(contents.error.isEmpty());
+        QCOMPARE(contents.entries, QList<Entry>{last});
+        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QCOMPARE(history::load().entries.size(), 2);
+        QVERIFY(historyBytes().size() < 1024);
+    }
+
+    // ---- Recording tests ----
+
+    void finishedTestsAreRecordedAbandonedOnesNot()
+    {
+        m_desktop->clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30, 15, 600), Qt::UTC);
+        QVERIFY(history::recordTest(finishedTest(Kind::States, {{"Vermont", "Montpelier"}})));
+        TestRecord abandoned = finishedTest(Kind::States, {{"Ohio", "Columbus"}});
+        abandoned.finished = false;
+        abandoned.questions.resize(7);
+        QVERIFY(!history::recordTest(abandoned));
+        m_desktop->clock = m_desktop->clock.addSecs(600);
+        QVERIFY(history::recordTest(
+            finishedTest(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}, true)));
+        QCOMPARE(historyBytes(),
+                 QByteArray("2026-12-12T21:30:15Z\tStates\t94\t19\tscored\tVermont\tMontpelier\n"
+                            "2026-12-12T21:40:15Z\tCountries\t88\t18\tpractice\tPeru\tLima\t"
+                            "Chad\tN'Djamena\n"));
+        QVERIFY(m_desktop->messages.isEmpty());
+    }
+
+    void aFileThatCannotBeReadIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addRow("FIFO") << "fifo";
+        QTest::addRow("folder") << "folder";
+        QTest::addRow("no read permission") << "mode0200";
+    }
+
+    void aFileThatCannotBeReadIsNeverWrittenOver()
+    {
+        QFETCH(QString, what);
+        const QString path = history::filePath();
+        const QByteArray old = linesOf({entry("2026-01-01T00:00:00Z", Kind::States, 40)});
+        if (what == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            if (geteuid() == 0)
+                QSKIP("root reads any file");
+            writeHistory(old);
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        }
+        // Two tests in a row: one warning, nothing replaced, nothing hangs.
+        QVERIFY(!history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(!history::recordTest(finishedTest(Kind::Countries, {})));
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("could not read")));
+        const QFileInfo info(path);
+        if (what == "fifo") {
+            QVERIFY(!info.isFile() && info.exists());
+        } else if (what == "folder") {
+            QVERIFY(info.isDir());
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(historyBytes(), old);
+        }
+        // The window says so instead of showing an empty history.
+        Progress window(moduleDirs());
+        QVERIFY(child<QLabel>(&window, "Summary")
+                    ->text()
+                    .contains(QStringLiteral("could not be read")));
+    }
+
+    void aFailedWriteKeepsTheOldFileAndWarnsOnce()
+    {
+        const QByteArray old = linesOf({entry("2026-01-01T00:00:00Z", Kind::States, 40)});
+        writeHistory(old);
+        // A full disk, for real: no file may grow past a few bytes.
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        struct sigaction previous = {};
+        sigaction(SIGXFSZ, &ignore, &previous);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit saved = limit;
+        limit.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const bool first = history::recordTest(finishedTest(Kind::States, {}));
+        const bool second = history::recordTest(finishedTest(Kind::States, {}));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        sigaction(SIGXFSZ, &previous, nullptr);
+        QVERIFY(!first && !second);
+        QCOMPARE(historyBytes(), old);
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("could not save")));
+        // Room again: the next test is added to what was there.
+        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QCOMPARE(history::load().entries.size(), 2);
+    }
+
+    void garbageFilesLoseNothingWhenATestIsAdded()
+    {
+        const QByteArray garbage = QByteArray("not a test\n\x01\x02\x03\n") +
+                                   linesOf({entry("2026-01-01T00:00:00Z", Kind::States, 40)}) +
+                                   "2026-01-02T00:00:00Z\tStates\tforty\t18\tscored\n";
+        writeHistory(garbage);
+        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        const QByteArray bytes = historyBytes();
+        QVERIFY(bytes.startsWith(garbage));
+        const historyfile::Contents contents = history::load();
+        QCOMPARE(contents.entries.size(), 2);
+        QCOMPARE(contents.invalidLines, 3);
+    }
+
+    // ---- Figures ----
+
+    void practiceTestsStayOutOfTheScoredFigures()
+    {
+        QList<Entry> entries;
+        const int points[] = {10, 30, 20, 95, 40, 50, 60, 70, 80, 90, 35, 45};
+        for (int p : points)
+            entries.append(entry("2026-12-01T00:00:00Z", Kind::States, p));
+        // Practice tests and the other kind in between change nothing.
+        entries.insert(3, entry("2026-12-01T00:00:00Z", Kind::States, 100, true));
+        entries.insert(7, entry("2026-12-01T00:00:00Z", Kind::Countries, 100));
+        entries.append(entry("2026-12-01T00:00:00Z", Kind::States, -20, true));
+
+        const historyfile::Figures f = historyfile::figures(entries, Kind::States);
+        QCOMPARE(f.scored.size(), 12);
+        QCOMPARE(f.practiceTests, 2);
+        QCOMPARE(f.best, 95);
+        // The last ten: 20 95 40 50 60 70 80 90 35 45.
+        QCOMPARE(f.bestOfLastTen, 95);
+        QCOMPARE(*f.averageOfLastTen, 58.5);
+        QCOMPARE(f.rollingAverage[0], 10.0);
+        QCOMPARE(f.rollingAverage[2], 20.0);
+        QCOMPARE(f.rollingAverage[11], 58.5);
+        QCOMPARE(f.rollingAverage[10], (30 + 20 + 95 + 40 + 50 + 60 + 70 + 80 + 90 + 35) / 10.0);
+
+        const historyfile::Figures countries = historyfile::figures(entries, Kind::Countries);
+        QCOMPARE(countries.scored.size(), 1);
+        QCOMPARE(countries.best, 100);
+        QCOMPARE(countries.practiceTests, 0);
+        const historyfile::Figures none = historyfile::figures({}, Kind::States);
+        QVERIFY(none.scored.isEmpty() && !none.best && !none.averageOfLastTen);
+    }
+
+    void mostMissedRanking_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("expected"); // name|capital|times|last missed
+
+        const QString s = QStringLiteral("\tStates\t50\t15\tscored");
+        QTest::addRow("by times missed")
+            << QStringList{"2026-01-01T10:00:00Z" + s + "\tOhio\tColumbus\tIowa\tDes Moines",
+                           "2026-01-02T10:00:00Z" + s + "\tIowa\tDes Moines",
+                           "2026-01-03T10:00:00Z" + s + "\tIowa\tDes Moines\tMaine\tAugusta"}
+            << QStringList{"Iowa|Des Moines|3|2026-01-03T10:00:00Z",
+                           "Maine|Augusta|1|2026-01-03T10:00:00Z",
+                           "Ohio|Columbus|1|2026-01-01T10:00:00Z"};
+        QTest::addRow("equal times: the most recent first")
+            << QStringList{"2026-01-01T10:00:00Z" + s + "\tOhio\tColumbus",
+                           "2026-01-05T10:00:00Z" + s + "\tUtah\tSalt Lake City",
+                           "2026-01-03T10:00:00Z" + s + "\tIdaho\tBoise"}
+            << QStringList{"Utah|Salt Lake City|1|2026-01-05T10:00:00Z",
+                           "Idaho|Boise|1|2026-01-03T10:00:00Z",
+                           "Ohio|Columbus|1|2026-01-01T10:00:00Z"};
+        QTest::addRow("same test: alphabetical, letter case aside")
+            << QStringList{"2026-01-01T10:00:00Z" + s +
+                           "\tohio\tColumbus\tAlaska\tJuneau\tNew York\tAlbany\tMaine\tAugusta"}
+            << QStringList{"Alaska|Juneau|1|2026-01-01T10:00:00Z",
+                           "Maine|Augusta|1|2026-01-01T10:00:00Z",
+                           "New York|Albany|1|2026-01-01T10:00:00Z",
+                           "ohio|Columbus|1|2026-01-01T10:00:00Z"};
+        QTest::addRow("letter case merges, newest spelling shown")
+            << QStringList{"2026-01-01T10:00:00Z" + s + "\tnew york\talbany",
+                           "2026-01-02T10:00:00Z" + s + "\tNew York\tAlbany",
+                           "2026-01-03T10:00:00Z" + s + "\tNEW YORK\tAlbany\tOhio\tColumbus"}
+            << QStringList{"NEW YORK|Albany|3|2026-01-03T10:00:00Z",
+                           "Ohio|Columbus|1|2026-01-03T10:00:00Z"};
+        QTest::addRow("same name, another capital is another entry")
+            << QStringList{"2026-01-01T10:00:00Z" + s + "\tGeorgia\tAtlanta",
+                           "2026-01-02T10:00:00Z" + s + "\tGeorgia\tTbilisi"}
+            << QStringList{"Georgia|Tbilisi|1|2026-01-02T10:00:00Z",
+                           "Georgia|Atlanta|1|2026-01-01T10:00:00Z"};
+        QTest::addRow("practice counts, the other kind and garbage do not")
+            << QStringList{"2026-01-01T10:00:00Z\tStates\t10\t5\tpractice\tOhio\tColumbus",
+                           "2026-01-02T10:00:00Z\tCountries\t10\t5\tscored\tOhio\tColumbus",
+                           "2026-01-03T10:00:00Z\tStates\tten\t5\tscored\tOhio\tColumbus",
+                           "2026-01-04T10:00:00Z" + s + "\tOhio\tColumbus"}
+            << QStringList{"Ohio|Columbus|2|2026-01-04T10:00:00Z"};
+        QTest::addRow("a clock put back: the latest time stands")
+            << QStringList{"2026-03-01T10:00:00Z" + s + "\tOhio\tColumbus",
+                           "2026-01-01T10:00:00Z" + s + "\tOhio\tColumbus\tUtah\tSalt Lake City",
+                           "2026-02-01T10:00:00Z" + s + "\tUtah\tSalt Lake City"}
+            << QStringList{"Ohio|Columbus|2|2026-03-01T10:00:00Z",
+                           "Utah|Salt Lake City|2|2026-02-01T10:00:00Z"};
+        QStringList many;
+        QStringList top;
+        for (int i = 0; i < 12; ++i) {
+            QString line =
+                QStringLiteral("2026-01-%1T10:00:00Z").arg(i + 1, 2, 10, QChar(u'0')) + s;
+            for (int k = 0; k <= i; ++k)
+                line += QStringLiteral("\tState %1\tCapital %1").arg(k, 2, 10, QChar(u'0'));
+            many << line;
+        }
+        for (int k = 0; k < 10; ++k)
+            top << QStringLiteral("State %1|Capital %1|%2|%3")
+                       .arg(k, 2, 10, QChar(u'0'))
+                       .arg(12 - k)
+                       .arg(QStringLiteral("2026-01-12T10:00:00Z"));
+        QTest::addRow("only the ten most missed") << many << top;
+        QTest::addRow("nothing missed") << QStringList{"2026-01-01T10:00:00Z" + s} << QStringList{};
+    }
+
+    void mostMissedRanking()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, expected);
+        QByteArray bytes = lines.join(u'\n').toUtf8();
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const historyfile::Contents contents = historyfile::read(buffer);
+        QStringList ranking;
+        for (const historyfile::MissedCapital& m :
+             historyfile::mostMissed(contents.entries, Kind::States))
+            ranking << QStringLiteral("%1|%2|%3|%4")
+                           .arg(m.name, m.capital)
+                           .arg(m.timesMissed)
+                           .arg(m.lastMissed.toString(Qt::ISODate));
+        QCOMPARE(ranking, expected);
+        // The same history in reverse file order ranks the same.
+        QList<Entry> reversed(contents.entries.rbegin(), contents.entries.rend());
+        QCOMPARE(historyfile::mostMissed(reversed, Kind::States).size(), expected.size());
+        if (!expected.isEmpty())
+            QCOMPARE(historyfile::mostMissed(reversed, Kind::States).first().timesMissed,
+                     expected.first().section(u'|', 2, 2).toInt());
+    }
+
+    // ---- The window ----
+
+    void noHistoryIsSaidInWords()
+    {
+        Progress window(moduleDirs());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.objectName(), QStringLiteral("Progress"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Progress"));
+        QVERIFY(
+            child<QLabel>(&window, "Summary")->text().startsWith(QStringLiteral("No history yet")));
+        QVERIFY(!child<QTabWidget>(&window, "ProgressTabs")->isVisible());
+        QVERIFY(!child<QTableWidget>(&window, "MostMissed")->isVisible());
+        QVERIFY(!child<QPushButton>(&window, "PracticeThese")->isEnabled());
+        QSignalSpy practice(&window, &Progress::practiceRequested);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(practice.size(), 0);
+    }
+
+    void aFewDozenTestsShown_data()
+    {
+        QTest::addColumn<bool>("module");
+        QTest::addRow("chart module") << true;
+        QTest::addRow("no chart module") << false;
+    }
+
+    void aFewDozenTestsShown()
+    {
+        QFETCH(bool, module);
+        const QList<Entry> entries = aFewDozenTests();
+        writeHistory(linesOf(entries));
+        QTemporaryDir empty;
+        Progress window(module ? moduleDirs() : QStringList{empty.path()});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.hasChart(), module);
+
+        // The kind of the newest test is shown first.
+        QCOMPARE(window.kind(), entries.last().kind);
+        QTest::mouseClick(child<QRadioButton>(&window, "ProgressStates"), Qt::LeftButton);
+        QCOMPARE(window.kind(), Kind::States);
+        const historyfile::Figures f = historyfile::figures(entries, Kind::States);
+        const QString summary = child<QLabel>(&window, "Summary")->text();
+        QVERIFY2(summary.contains(QStringLiteral("%1 scored States tests").arg(f.scored.size())),
+                 qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("Best: %1.").arg(*f.best)));
+        QVERIFY(summary.contains(
+            QStringLiteral("Average of the last 10: %1.").arg(*f.averageOfLastTen, 0, 'f', 1)));
+        QVERIFY(
+            summary.contains(QStringLiteral("%1 practice tests not counted").arg(f.practiceTests)));
+
+        auto* tabs = child<QTabWidget>(&window, "ProgressTabs");
+        QVERIFY(tabs->isVisible());
+        QCOMPARE(tabs->count(), module ? 2 : 1);
+        auto* figures = child<QTableWidget>(&window, "FiguresTable");
+        QCOMPARE(figures->rowCount(), f.scored.size());
+        // Newest first.
+        QCOMPARE(figures->item(0, 2)->text(), QString::number(f.scored.last().points));
+        QCOMPARE(figures->item(0, 0)->text(), QString::number(f.scored.size()));
+
+        auto* missed = child<QTableWidget>(&window, "MostMissed");
+        const QList<historyfile::MissedCapital> ranking =
+            historyfile::mostMissed(entries, Kind::States);
+        QCOMPARE(ranking.size(), 10);
+        QCOMPARE(missed->rowCount(), 10);
+        QCOMPARE(missed->horizontalHeaderItem(0)->text(), QStringLiteral("State"));
+        for (int row = 0; row < 10; ++row) {
+            QCOMPARE(missed->item(row, 0)->text(), ranking[row].name);
+            QCOMPARE(missed->item(row, 1)->text(), ranking[row].capital);
+            QCOMPARE(missed->item(row, 2)->text(), QString::number(ranking[row].timesMissed));
+        }
+
+        if (module) {
+            // The chart draws: the points line shows in its own colour, and the
+            // chart tells its figures to assistive technology.
+            auto* chart = child<QWidget>(&window, "Chart");
+            QVERIFY(chart->isVisible());
+            const QImage image = chart->grab().toImage();
+            int pointsPixels = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    pointsPixels += image.pixelColor(x, y) == QColor(0x37, 0x5e, 0x97);
+            QVERIFY2(pointsPixels > 200, qPrintable(QString::number(pointsPixels)));
+            QVERIFY(
+                chart->accessibleDescription().contains(QString::number(f.scored.last().points)));
+            QVERIFY(chart->accessibleDescription().contains(summary));
+            const QString shot = QDir(QStringLiteral(VELTRANO_SCREENSHOT_DIR))
+                                     .filePath(QStringLiteral("progress-window.png"));
+            window.grab().save(shot);
+        }
+
+        // The other kind, by keyboard: an arrow key in the radio buttons.
+        child<QRadioButton>(&window, "ProgressStates")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(window.kind(), Kind::Countries);
+        QCOMPARE(missed->rowCount(), 2);
+        QCOMPARE(missed->horizontalHeaderItem(0)->text(), QStringLiteral("Country"));
+        QCOMPARE(figures->rowCount(), historyfile::figures(entries, Kind::Countries).scored.size());
+    }
+
+    void keyboardOnly()
+    {
+        writeHistory(linesOf(aFewDozenTests()));
+        Progress window(moduleDirs());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // Tab visits every control a player needs, and comes round again.
+        child<QRadioButton>(&window, "ProgressStates")->setFocus();
+        QSet<QString> visited;
+        for (int i = 0; i < 12; ++i) {
+            visited.insert(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (const char* name : {"ProgressStates", "MostMissed", "PracticeThese"})
+            QVERIFY2(visited.contains(QString::fromLatin1(name)), name);
+        QVERIFY(visited.contains(QStringLiteral("FiguresTable")) ||
+                child<QTabWidget>(&window, "ProgressTabs")->currentIndex() == 0);
+
+        // Return, from the table, presses "Practice These" with the ranking.
+        child<QTableWidget>(&window, "MostMissed")->setFocus();
+        QSignalSpy practice(&window, &Progress::practiceRequested);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(practice.size(), 1);
+        QCOMPARE(practice[0][0].value<Kind>(), window.kind());
+        const auto entries = practice[0][1].value<QList<CapitalPair>>();
+        QCOMPARE(entries.size(), window.missed().size());
+        QCOMPARE(entries.first().name, window.missed().first().name);
+        QCOMPARE(entries.first().capital, window.missed().first().capital);
+
+        // Escape closes the window from any control.
+        child<QTableWidget>(&window, "FiguresTable")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        writeHistory(linesOf(aFewDozenTests()));
+        Progress window(moduleDirs());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QWidget*> controls = focusableControls(&window);
+        QVERIFY(controls.size() >= 5);
+        for (QWidget* control : controls) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(control->objectName() + u' ' +
+                                QString::fromLatin1(control->metaObject()->className())));
+        }
+        auto* chart = child<QWidget>(&window, "Chart");
+        QVERIFY(!chart->accessibleName().isEmpty());
+        QVERIFY(!chart->accessibleDescription().isEmpty());
+    }
+
+    void refreshShowsANewTest()
+    {
+        writeHistory(linesOf({entry("2026-01-01T00:00:00Z", Kind::Countries, 40)}));
+        Progress window(moduleDirs());
+        QCOMPARE(window.kind(), Kind::Countries);
+        QCOMPARE(child<QTableWidget>(&window, "FiguresTable")->rowCount(), 1);
+        QVERIFY(history::recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        window.refresh();
+        QCOMPARE(child<QTableWidget>(&window, "FiguresTable")->rowCount(), 2);
+        QCOMPARE(window.missed().size(), 1);
+        // A kind the player chose stays chosen when a test of the other kind comes in.
+        window.setKind(Kind::Countries);
+        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        window.refresh();
+        QCOMPARE(window.kind(), Kind::Countries);
+    }
+
+    // ---- In the application ----
+
+    void showProgressFromTheScoresMenu()
+    {
+        writeHistory(linesOf(aFewDozenTests()));
+        {
+            App app;
+            QPointer<Window1> main = app.start();
+            main->show();
+            main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main.data()));
+
+            auto* scores = main->findChild<QMenu*>(QStringLiteral("ScoresMenu"));
+            QVERIFY(scores);
+            QAction* item = scores->actions().last();
+            QCOMPARE(item->objectName(), QStringLiteral("ScoresShowProgress"));
+            QCOMPARE(item->text(), QStringLiteral("Show Progress"));
+            QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+
+            QVERIFY(!app.progressWindow());
+            QTest::keyClick(main.data(), Qt::Key_G, Qt::ControlModifier);
+            QPointer<Progress> window = app.progressWindow();
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->missed().size(), 10);
+            item->trigger();
+            QCOMPARE(app.progressWindow(), window.data());
+
+            // A test that ends while it is open shows at once.
+            const int before =
+                window->findChild<QTableWidget*>(QStringLiteral("FiguresTable"))->rowCount();
+            window->setKind(Kind::States);
+            app.recordTest(finishedTest(Kind::States, {{"Ohio", "Columbus"}}));
+            QCOMPARE(window->findChild<QTableWidget*>(QStringLiteral("FiguresTable"))->rowCount(),
+                     before + 1);
+            TestRecord abandoned = finishedTest(Kind::States, {});
+            abandoned.finished = false;
+            app.recordTest(abandoned);
+            QCOMPARE(history::load().entries.size(), aFewDozenTests().size() + 1);
+
+            // Closed, it is gone; the next command opens a fresh one.
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!window);
+            QVERIFY(!app.progressWindow());
+
+            // During a test the capitals would give the answers away.
+            main->findChild<QPushButton*>(QStringLiteral("StartTest"))->click();
+            QVERIFY(main->testRunning());
+            item->trigger();
+            QVERIFY(!app.progressWindow());
+            QCOMPARE(m_desktop->messages, QStringList{QStringLiteral("No peeking during a test!")});
+            main->findChild<QPushButton*>(QStringLiteral("Quit"))->click();
+            item->trigger();
+            QVERIFY(app.progressWindow());
+            delete main.data();
+        }
+        StatesCongratulations::destroy();
+        CountriesCongratulations::destroy();
+        StatesGameScores::destroy();
+        CountriesGameScores::destroy();
+        StateMaintenance::destroy();
+        CountryMaintenance::destroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(widget->parentWidget(), qPrintable(widget->objectName()));
+    }
+};
+
+QTEST_MAIN(ProgressTest)
+#include "tst_progress.moc"
