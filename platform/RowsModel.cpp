@@ -49,7 +49,8 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const
 
 bool RowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        !m_editable[std::size_t(index.column())])
         return false;
     setCell(index.row(), index.column(), value.toString());
     Q_EMIT cellEdited(index.row(), index.column());
@@ -124,13 +125,14 @@ void RowsModel::appendRow(const QString& column0, const QString& column1)
     endInsertRows();
 }
 
-void RowsModel::removeRow(int row)
+bool RowsModel::removeRows(int row, int count, const QModelIndex& parent)
 {
-    if (row < 0 || row >= count())
-        return;
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
+    if (parent.isValid() || row < 0 || count <= 0 || row > this->count() - count)
+        return false;
+    beginRemoveRows({}, row, row + count - 1);
+    m_rows.erase(m_rows.begin() + row, m_rows.begin() + row + count);
     endRemoveRows();
+    return true;
 }
 
 void RowsModel::clear()

@@ -40,7 +40,9 @@ public:
     // Cell texts never hold TAB, CR or LF: they become spaces.
     void setCell(int row, int column, const QString& text);
     void appendRow(const QString& column0, const QString& column1 = {});
-    void removeRow(int row);
+    // Removes `count` rows from `row` on; false, changing nothing, when they
+    // are not all there. removeRow(row) is the base's, which calls this.
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
     void clear();
     // Replaces every row at once: one reset instead of a signal per row.
     void setRows(std::vector<Row> rows);
