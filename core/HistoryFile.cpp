@@ -91,10 +91,12 @@ std::optional<QString> unescaped(QByteArrayView field)
     return text;
 }
 
+enum class Sign { Never, Allowed };
+
 // A decimal integer of at most six digits, with a minus sign when allowed.
-std::optional<int> number(QByteArrayView field, bool negativeAllowed)
+std::optional<int> number(QByteArrayView field, Sign sign)
 {
-    const bool negative = negativeAllowed && field.startsWith('-');
+    const bool negative = sign == Sign::Allowed && field.startsWith('-');
     const QByteArrayView digits = negative ? field.sliced(1) : field;
     if (digits.isEmpty() || digits.size() > 6)
         return std::nullopt;
@@ -239,8 +241,8 @@ std::optional<Entry> parseLine(QByteArrayView line)
 
     Entry entry;
     const std::optional<QDateTime> time = utcTime(fields[0]);
-    const std::optional<int> points = number(fields[2], true);
-    const std::optional<int> right = number(fields[3], false);
+    const std::optional<int> points = number(fields[2], Sign::Allowed);
+    const std::optional<int> right = number(fields[3], Sign::Never);
     if (!time || !points || !right)
         return std::nullopt;
     entry.time = *time;

@@ -31,7 +31,8 @@ constexpr int kCapitalLength = 19;
 CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
     : m_kind(kind), m_wordwell(new RowsModel(this)), m_wordwell1(new RowsModel(this))
 {
-    controls::setUpWindow(this, kind.windowName, tr(kind.title), 596, 367, /*closeBox=*/false);
+    controls::setUpWindow(this, kind.windowName, tr(kind.title), 596, 367,
+                          controls::TitleButtons::None);
 
     const QFont plain = controls::arial(12);
     const QFont bold = controls::arial(12, true);

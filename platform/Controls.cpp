@@ -63,14 +63,14 @@ void makeRed(QLabel* label)
 }
 
 void setUpWindow(QWidget* window, const char* name, const QString& title, int width, int height,
-                 bool closeBox, bool minimiseBox)
+                 TitleButtons buttons)
 {
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(title);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox)
+    if (buttons != TitleButtons::None)
         flags |= Qt::WindowCloseButtonHint;
-    if (minimiseBox)
+    if (buttons == TitleButtons::CloseAndMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
     window->setFixedSize(width, height);

@@ -26,9 +26,11 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, const QRect& geometry, co
 // Red feedback text of the main window.
 void makeRed(QLabel* label);
 
-// A fixed-size top-level window with a title and a close box (when asked),
-// and no minimise or zoom control.
+// The buttons in a window's title bar; never a zoom button.
+enum class TitleButtons { Close, CloseAndMinimise, None };
+
+// A fixed-size top-level window with a title and the given title-bar buttons.
 void setUpWindow(QWidget* window, const char* name, const QString& title, int width, int height,
-                 bool closeBox = true, bool minimiseBox = false);
+                 TitleButtons buttons = TitleButtons::Close);
 
 } // namespace controls

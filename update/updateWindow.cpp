@@ -16,7 +16,8 @@
 
 updateWindow::updateWindow()
 {
-    controls::setUpWindow(this, "updateWindow", tr("Update"), 300, 120, true, true);
+    controls::setUpWindow(this, "updateWindow", tr("Update"), 300, 120,
+                          controls::TitleButtons::CloseAndMinimise);
     setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
