@@ -11,10 +11,12 @@ struct CapitalListKind {
     const char* nameFieldName; // objectName of the name field
     const char* fileName;      // the persisted list, in the preferences folder
     const char* builtInTable;  // stored form: CR between rows, TAB between cells
+    // Top-left corners of the buttons, placed a little differently in each.
     QPoint sortTable;
     QPoint loadFile;
     QPoint saveFile;
     QPoint closeWindow;
+    // The hidden built-in list's place (it lies outside the window's area).
     int builtInTop;
     int builtInHeight;
 };

@@ -9,18 +9,18 @@ namespace {
 const CapitalListKind& countryKind()
 {
     static const CapitalListKind kind{
-        "CountryMaintenance",
-        QT_TRANSLATE_NOOP("CapitalListWindow", "Country Capital Maintenance"),
-        QT_TRANSLATE_NOOP("CapitalListWindow", "Country"),
-        "NewCountry",
-        "veltrano-countrymaintenance.txt",
-        defaultlists::countriesText(),
-        {490, 407},
-        {270, 407},
-        {378, 407},
-        {471, 327},
-        36,
-        169,
+        .windowName = "CountryMaintenance",
+        .title = QT_TRANSLATE_NOOP("CapitalListWindow", "Country Capital Maintenance"),
+        .word = QT_TRANSLATE_NOOP("CapitalListWindow", "Country"),
+        .nameFieldName = "NewCountry",
+        .fileName = "veltrano-countrymaintenance.txt",
+        .builtInTable = defaultlists::countriesText(),
+        .sortTable = {490, 407},
+        .loadFile = {270, 407},
+        .saveFile = {378, 407},
+        .closeWindow = {471, 327},
+        .builtInTop = 36,
+        .builtInHeight = 169,
     };
     return kind;
 }

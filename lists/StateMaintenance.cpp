@@ -9,18 +9,18 @@ namespace {
 const CapitalListKind& stateKind()
 {
     static const CapitalListKind kind{
-        "StateMaintenance",
-        QT_TRANSLATE_NOOP("CapitalListWindow", "State Capital Maintenance"),
-        QT_TRANSLATE_NOOP("CapitalListWindow", "State"),
-        "NewState",
-        "veltrano-statemaintenance.txt",
-        defaultlists::statesText(),
-        {484, 398},
-        {286, 398},
-        {388, 398},
-        {464, 327},
-        42,
-        178,
+        .windowName = "StateMaintenance",
+        .title = QT_TRANSLATE_NOOP("CapitalListWindow", "State Capital Maintenance"),
+        .word = QT_TRANSLATE_NOOP("CapitalListWindow", "State"),
+        .nameFieldName = "NewState",
+        .fileName = "veltrano-statemaintenance.txt",
+        .builtInTable = defaultlists::statesText(),
+        .sortTable = {484, 398},
+        .loadFile = {286, 398},
+        .saveFile = {388, 398},
+        .closeWindow = {464, 327},
+        .builtInTop = 42,
+        .builtInHeight = 178,
     };
     return kind;
 }

@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
-ListBox::ListBox(RowsModel* model, QWidget* parent) : QTableView(parent), m_rows(model)
+ListBox::ListBox(RowsModel* model, QWidget* parent) : QTableView(parent)
 {
     setModel(model);
     setSelectionMode(QAbstractItemView::SingleSelection);

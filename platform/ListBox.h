@@ -11,7 +11,6 @@ class ListBox : public QTableView {
 public:
     ListBox(RowsModel* model, QWidget* parent);
 
-    RowsModel* rows() const { return m_rows; }
     // Column widths as fractions of the view's width.
     void setColumnFractions(double column0, double column1);
     // Index of the selected row, -1 when none.
@@ -29,7 +28,6 @@ protected:
 private:
     void applyColumnWidths();
 
-    RowsModel* m_rows;
     double m_fraction0 = 0.5;
     double m_fraction1 = 0.5;
 };

@@ -1,9 +1,12 @@
 #include "scores/CountriesGameScores.h"
 
 namespace {
-const ScoresKind countries{"CountriesGameScores",
-                           QT_TRANSLATE_NOOP("GameScoresWindow", "High Scores - Countries"),
-                           "CountriesHighScores", "veltrano-countrieshighscores.txt"};
+const ScoresKind countries{
+    .windowName = "CountriesGameScores",
+    .title = QT_TRANSLATE_NOOP("GameScoresWindow", "High Scores - Countries"),
+    .listName = "CountriesHighScores",
+    .fileName = "veltrano-countrieshighscores.txt",
+};
 } // namespace
 
 CountriesGameScores::CountriesGameScores() : GameScoresWindow(countries) {}

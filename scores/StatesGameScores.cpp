@@ -1,9 +1,12 @@
 #include "scores/StatesGameScores.h"
 
 namespace {
-const ScoresKind states{"StatesGameScores",
-                        QT_TRANSLATE_NOOP("GameScoresWindow", "High Scores - States"),
-                        "StatesHighScores", "veltrano-statesshighscores.txt"};
+const ScoresKind states{
+    .windowName = "StatesGameScores",
+    .title = QT_TRANSLATE_NOOP("GameScoresWindow", "High Scores - States"),
+    .listName = "StatesHighScores",
+    .fileName = "veltrano-statesshighscores.txt",
+};
 } // namespace
 
 StatesGameScores::StatesGameScores() : GameScoresWindow(states) {}
