@@ -49,7 +49,7 @@ Help::Help()
     m_textArea->setPlainText(helptext::text());
 
     connect(menubars::item(this, "FilePrintHelp"), &QAction::triggered, this,
-            [this] { _FilePrintHelp_Action(); });
+            [this] { FilePrintHelp_Action(); });
     windowhelpers::setUpSecondaryWindow(this);
 }
 
@@ -75,7 +75,7 @@ void Help::showHelp()
     window->activateWindow();
 }
 
-bool Help::_FilePrintHelp_Action()
+bool Help::FilePrintHelp_Action()
 {
     return helpprint::printHelp(this);
 }

@@ -18,7 +18,7 @@ public:
     QPlainTextEdit* textArea() const { return m_textArea; }
 
     // "Print Help" from this window's File menu.
-    bool _FilePrintHelp_Action();
+    bool FilePrintHelp_Action();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

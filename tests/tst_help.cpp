@@ -334,7 +334,7 @@ private Q_SLOTS:
     {
         Help::showHelp();
         Help* help = Help::instance();
-        QVERIFY(help->_FilePrintHelp_Action());
+        QVERIFY(help->FilePrintHelp_Action());
         QCOMPARE(m_desktop->printDialogs, 1);
         QTRY_VERIFY(!Help::exists());
         QVERIFY(!QFile::exists(m_pdf));
