@@ -69,8 +69,13 @@ Qt::ItemFlags RowsModel::flags(const QModelIndex& index) const
 
 QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 2)
-        return m_headings[std::size_t(section)];
+    if (orientation == Qt::Horizontal) {
+        // The base would number a column that is not there.
+        if (section < 0 || section > 1)
+            return {};
+        if (role == Qt::DisplayRole)
+            return m_headings[std::size_t(section)];
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

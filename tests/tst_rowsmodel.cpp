@@ -207,6 +207,9 @@ private Q_SLOTS:
 
         QVERIFY(!model.setData(model.index(0, 0), QStringLiteral("x"), Qt::EditRole));
         QVERIFY(!model.setData(model.index(0, 1), QStringLiteral("x"), Qt::DisplayRole));
+        // Qt's index check says what is wrong with the two that follow.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("different from this model"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not valid"));
         QVERIFY(!model.setData(other.index(0, 1), QStringLiteral("x"), Qt::EditRole));
         QVERIFY(!model.setData({}, QStringLiteral("x"), Qt::EditRole));
         QCOMPARE(edited.count(), 0);
