@@ -42,7 +42,6 @@ public:
     void start();
     // Forgets the request in flight, so nothing it still delivers is reported.
     void cancel();
-    bool isRunning() const { return !m_reply.isNull(); }
 
 Q_SIGNALS:
     // Any reply that carries a status, error pages included.
