@@ -8,8 +8,10 @@
 // from the moment before fork), median wall time until the process is
 // reaped, and median and largest peak RSS (wait4's ru_maxrss), with the
 // ratios to the bare program. A third program, the bare window linked with
-// the same Qt modules as the program, shows what loading them alone costs. Runs under the offscreen
-// platform, then again under an X server from xvfb-run when it is installed.
+// the same Qt modules as the program, shows what loading them alone costs,
+// and a fourth, the bare window with one line of text, what a font costs.
+// Runs under the offscreen platform, then again under an X server from
+// xvfb-run when it is installed.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -30,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRuns = 10;
-constexpr double kTarget = 1.5;
+constexpr double kTarget = 1.25;
 const char* const kStateFiles[] = {
     "veltrano.plist", "veltrano-statemaintenance.txt", "veltrano-countrymaintenance.txt",
     "veltrano-statesshighscores.txt", "veltrano-countrieshighscores.txt"};
@@ -163,7 +165,8 @@ bool measure(const std::string& platform)
     };
     Program programs[] = {{"Veltrano", BENCH_STARTUP_APP, {}},
                           {"bare Qt", BENCH_STARTUP_BARE, {}},
-                          {"bare+libs", BENCH_STARTUP_BARELIBS, {}}};
+                          {"bare+libs", BENCH_STARTUP_BARELIBS, {}},
+                          {"bare+text", BENCH_STARTUP_BARETEXT, {}}};
     for (int i = -1; i < kRuns; ++i) { // run -1 warms the caches and is not counted
         for (Program& program : programs) {
             const fs::path config = root / ("run" + std::to_string(i + 1) + program.label);
@@ -194,11 +197,12 @@ bool measure(const std::string& platform)
     const double timeRatio = a.paintMs / b.paintMs;
     const double wallRatio = a.wallMs / b.wallMs;
     const double rssRatio = double(a.rssKb) / double(b.rssKb);
-    std::printf("  %-9s %12.2fx %9.2fx %14.2fx   (target <= %.1fx: %s)\n", "ratio", timeRatio,
+    std::printf("  %-9s %12.2fx %9.2fx %14.2fx   (target <= %.2fx: %s)\n", "ratio", timeRatio,
                 wallRatio, rssRatio, kTarget,
                 timeRatio <= kTarget && rssRatio <= kTarget ? "met" : "missed");
     std::printf("  ratio: Veltrano / bare Qt; bare+libs: the bare window with the program's\n"
-                "  Qt modules (Network, PrintSupport) loaded as well\n");
+                "  Qt modules (Network, PrintSupport) loaded as well; bare+text: the bare\n"
+                "  window with one line of text in the program's font\n");
     std::fflush(stdout);
     return true;
 }
