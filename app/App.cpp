@@ -4,6 +4,7 @@
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
+#include "help/HelpText.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace {
@@ -84,14 +86,25 @@ void App::registerMenuHandlers()
     };
     for (const auto& [name, handler] : handlers)
         connect(menubars::item(m_window1, name), &QAction::triggered, this, handler);
-    connect(m_window1, &Window1::printHelpRequested, this,
-            [this] { helpprint::printHelp(m_window1); });
+    connect(m_window1, &Window1::printHelpRequested, this, [this] { printHelpFromMainWindow(); });
     menubars::setQuitHandler([window = QPointer<Window1>(m_window1)] {
         if (window)
             window->close();
         else
             QCoreApplication::quit();
     });
+}
+
+void App::printHelpFromMainWindow()
+{
+    // The help window's text, edits included, while it is open; it closes
+    // afterwards, printed or not.
+    if (Help::exists()) {
+        helpprint::printHelp(m_window1, Help::instance()->textArea()->toPlainText());
+        Help::instance()->close();
+    } else {
+        helpprint::printHelp(m_window1, helptext::text());
+    }
 }
 
 void App::Event_Open()

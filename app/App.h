@@ -48,6 +48,7 @@ public:
 
 private:
     void registerMenuHandlers();
+    void printHelpFromMainWindow();
     void setSoundFlag(bool on);
     void showListWindow(QWidget* window);
     void showScoresWindow(QWidget* window);

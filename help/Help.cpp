@@ -77,5 +77,8 @@ void Help::showHelp()
 
 bool Help::_FilePrintHelp_Action()
 {
-    return helpprint::printHelp(this);
+    // The text as it stands, edits included; the window closes printed or not.
+    helpprint::printHelp(this, m_textArea->toPlainText());
+    close();
+    return true;
 }

@@ -23,8 +23,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -479,6 +482,37 @@ private Q_SLOTS:
         // Showing the window starts no check by itself.
         QVERIFY(m_desktop->questions.isEmpty());
     }
+    // "Print Help" from the main window prints the help window's text as it
+    // stands, or the built-in text when it is not open, and leaves it closed.
+    void printHelpFromTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("helpOpen");
+        QTest::addRow("help window open") << true;
+        QTest::addRow("no help window") << false;
+    }
+    void printHelpFromTheMainWindow()
+    {
+        QFETCH(bool, helpOpen);
+        startApp();
+        if (helpOpen) {
+            trigger("HelpShow");
+            QPlainTextEdit* area = Help::instance()->textArea();
+            area->moveCursor(QTextCursor::Start);
+            area->insertPlainText(QStringLiteral("Zanzibar "));
+        }
+        QTemporaryDir folder;
+        m_desktop->printToPdf = folder.filePath(QStringLiteral("help.pdf"));
+        trigger("FilePrintHelp");
+        QCOMPARE(m_desktop->printDialogs, 1);
+        QTRY_VERIFY(!Help::exists());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {m_desktop->printToPdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Veltrano! was developed")), qPrintable(printed));
+        QCOMPARE(printed.contains(QStringLiteral("Zanzibar")), helpOpen);
+    }
+
     // Assistive technology names every control a player can reach: by its
     // visible text, or by what it is for where it shows none.
     void everyControlHasAnAccessibleName()

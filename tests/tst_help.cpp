@@ -217,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(resolved.bold());
 
         m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr));
+        QVERIFY(helpprint::printHelp(nullptr, helptext::text()));
         QProcess fonts;
         fonts.start(QStringLiteral("pdffonts"), {m_pdf});
         QVERIFY(fonts.waitForFinished());
@@ -228,7 +228,7 @@ private Q_SLOTS:
 
     void printPages_data()
     {
-        QTest::addColumn<QString>("text"); // null: the window's own text
+        QTest::addColumn<QString>("text"); // null: the built-in text
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("bodyInOrder");
 
@@ -250,12 +250,9 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(QStringList, bodyInOrder);
 
-        if (!text.isNull())
-            Help::instance()->textArea()->setPlainText(text);
         m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr));
+        QVERIFY(helpprint::printHelp(nullptr, text.isNull() ? helptext::text() : text));
         QCOMPARE(m_desktop->printDialogs, 1);
-        QTRY_VERIFY(!Help::exists());
 
         const QString stamp = helpprint::timeStamp(m_desktop->clock);
         const QStringList texts = pageTexts(m_pdf);
@@ -317,17 +314,6 @@ private Q_SLOTS:
         const QStringList texts = pageTexts(m_pdf);
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts[0].contains(QStringLiteral("Zanzibar Veltrano! was developed")));
-    }
-
-    void printWithoutHelpWindowLeavesNoneOpen()
-    {
-        QVERIFY(!Help::exists());
-        m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr));
-        // Built for its text, never shown, and gone at the end.
-        QVERIFY(!Help::exists() || !Help::instance()->isVisible());
-        QTRY_VERIFY(!Help::exists());
-        QVERIFY(pageTexts(m_pdf).value(0).contains(QStringLiteral("Veltrano! was developed")));
     }
 
     void cancelledPrintClosesHelp()
