@@ -66,15 +66,6 @@ bool Help::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Help::showHelp()
-{
-    Help* window = instance();
-    window->move(50, 70);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 bool Help::_FilePrintHelp_Action()
 {
     // The text as it stands, edits included; the window closes printed or not.

@@ -6,8 +6,11 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
+class CapitalListWindow;
 class CongratulationsWindow;
+class GameScoresWindow;
 class DefaultButtons;
 class QComboBox;
 class QGroupBox;
@@ -17,11 +20,24 @@ class QPushButton;
 class QRadioButton;
 class QRandomGenerator;
 
+// The windows the main window reads and drives, handed over by their owner.
+struct Window1Links {
+    using Kind = QuizSession::Kind;
+    // The list windows, whose lists a test reads; they outlive the main window.
+    CapitalListWindow* stateList = nullptr;
+    CapitalListWindow* countryList = nullptr;
+    // The top-ten window of a kind, created when needed: its row 9 decides
+    // whether a score is new.
+    std::function<GameScoresWindow*(Kind)> scores;
+    // The name-entry window of a kind, created when needed.
+    std::function<CongratulationsWindow*(Kind)> nameEntry;
+};
+
 // The main window, where every test is played: a view of the quiz session.
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Window1(QWidget* parent = nullptr);
+    explicit Window1(Window1Links links, QWidget* parent = nullptr);
     ~Window1() override;
 
     // Tests draw from a seeded generator; the program uses the system's.
@@ -52,6 +68,8 @@ public:
 Q_SIGNALS:
     // "Print Help" chosen while this window is in front.
     void printHelpRequested();
+    // Back at rest after start-up or "Quit": the top-ten windows go out of sight.
+    void initialized();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +88,7 @@ private:
     void announce(QLabel* feedback);
     void refuseList(QuizSession::StartResult result, int rows);
 
+    Window1Links m_links;
     QuizSession* m_session = nullptr;
     DefaultButtons* m_defaults = nullptr;
     bool m_closed = false;
