@@ -177,20 +177,21 @@ void App::hideScoresWindows()
 
 void App::registerMenuHandlers()
 {
-    const std::pair<const char*, void (App::*)()> handlers[] = {
-        {"SoundSoundOn", &App::SoundSoundOn},
-        {"SoundSoundOff", &App::SoundSoundOff},
-        {"HelpShow", &App::HelpShow},
-        {"MaintenanceShowStates", &App::MaintenanceShowStates},
-        {"MaintenanceShowCountries", &App::MaintenanceShowCountries},
-        {"ScoresShowStateScores", &App::ScoresShowStateScores},
-        {"ScoresShowCountryScores", &App::ScoresShowCountryScores},
-        {"CheckForUpdateCheckNow", &App::CheckForUpdateCheckNow},
-        {"VeltranoHelpAbout", &App::VeltranoHelpAbout},
-        {"ScoresShowProgress", &App::ScoresShowProgress},
+    const menubars::MenuBar1Items& menu = m_window1->menuItems();
+    const std::pair<QAction*, void (App::*)()> handlers[] = {
+        {menu.soundSoundOn, &App::SoundSoundOn},
+        {menu.soundSoundOff, &App::SoundSoundOff},
+        {menu.helpShow, &App::HelpShow},
+        {menu.maintenanceShowStates, &App::MaintenanceShowStates},
+        {menu.maintenanceShowCountries, &App::MaintenanceShowCountries},
+        {menu.scoresShowStateScores, &App::ScoresShowStateScores},
+        {menu.scoresShowCountryScores, &App::ScoresShowCountryScores},
+        {menu.checkForUpdateCheckNow, &App::CheckForUpdateCheckNow},
+        {menu.veltranoHelpAbout, &App::VeltranoHelpAbout},
+        {menu.scoresShowProgress, &App::ScoresShowProgress},
     };
-    for (const auto& [name, handler] : handlers)
-        connect(menubars::item(m_window1, name), &QAction::triggered, this, handler);
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this, handler);
     connect(m_window1, &Window1::printHelpRequested, this, [this] { printHelpFromMainWindow(); });
     menubars::setQuitHandler([window = QPointer<Window1>(m_window1)] {
         if (window)

@@ -19,7 +19,8 @@ Help::Help()
     // The fixed size belongs to the content area below the menu bar.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMenuBar(menubars::buildMenuBar2(this));
+    const menubars::FileEditItems menu = menubars::buildMenuBar2(this);
+    setMenuBar(menu.bar);
 
     auto* content = new QWidget(this);
     content->setFixedSize(400, 299);
@@ -48,8 +49,7 @@ Help::Help()
     m_textArea->setPalette(palette);
     m_textArea->setPlainText(helptext::text());
 
-    connect(menubars::item(this, "FilePrintHelp"), &QAction::triggered, this,
-            [this] { _FilePrintHelp_Action(); });
+    connect(menu.filePrintHelp, &QAction::triggered, this, [this] { _FilePrintHelp_Action(); });
     windowhelpers::setUpSecondaryWindow(this);
 }
 

@@ -40,7 +40,8 @@ Window1::Window1(Window1Links links, QWidget* parent)
     setWindowTitle(tr("Veltrano!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setMenuBar(menubars::buildMenuBar1(this));
+    m_menu = menubars::buildMenuBar1(this);
+    setMenuBar(m_menu.bar);
     buildControls();
     // Not resizable: the window keeps the size of its content and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -163,8 +164,7 @@ void Window1::buildControls()
 
 void Window1::AddMenuHandlers()
 {
-    connect(menubars::item(this, "FilePrintHelp"), &QAction::triggered, this,
-            &Window1::_FilePrintHelp_Action);
+    connect(m_menu.filePrintHelp, &QAction::triggered, this, &Window1::_FilePrintHelp_Action);
 }
 
 bool Window1::_FilePrintHelp_Action()
@@ -401,8 +401,8 @@ void Window1::getPlist()
 void Window1::setSoundChecks()
 {
     const bool on = m_session->state().SoundFlag;
-    menubars::item(this, "SoundSoundOn")->setChecked(on);
-    menubars::item(this, "SoundSoundOff")->setChecked(!on);
+    m_menu.soundSoundOn->setChecked(on);
+    m_menu.soundSoundOff->setChecked(!on);
 }
 
 void Window1::savePlist()

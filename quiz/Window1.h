@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QuizSession.h"
+#include "platform/MenuBars.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -46,6 +47,8 @@ public:
     const QuizSession& session() const { return *m_session; }
     // True while a test runs ("Start Test" disabled).
     bool testRunning() const;
+    // The items of the window's menu bar, MenuBar1.
+    const menubars::MenuBar1Items& menuItems() const { return m_menu; }
     // The Sound menu's "On" and "Off": the flag and both check marks.
     void setSoundFlag(bool on);
 
@@ -89,6 +92,7 @@ private:
     void refuseList(QuizSession::StartResult result, int rows);
 
     Window1Links m_links;
+    menubars::MenuBar1Items m_menu;
     QuizSession* m_session = nullptr;
     DefaultButtons* m_defaults = nullptr;
     bool m_closed = false;

@@ -94,7 +94,7 @@ private:
 
     void trigger(const char* item)
     {
-        QAction* action = menubars::item(m_window, item);
+        auto* action = m_window->findChild<QAction*>(QString::fromLatin1(item));
         QVERIFY2(action, item);
         action->trigger();
     }
@@ -104,7 +104,10 @@ private:
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     }
 
-    bool checked(const char* item) { return menubars::item(m_window, item)->isChecked(); }
+    bool checked(const char* item)
+    {
+        return m_window->findChild<QAction*>(QString::fromLatin1(item))->isChecked();
+    }
 
     // Types the capital, or a text that is surely wrong, and presses "My Answer".
     void answer(bool right)

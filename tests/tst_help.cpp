@@ -312,7 +312,7 @@ private Q_SLOTS:
         help->textArea()->moveCursor(QTextCursor::Start);
         QTest::keyClicks(help->textArea(), QStringLiteral("Zanzibar "));
         m_desktop->printToPdf = m_pdf;
-        menubars::item(help, "FilePrintHelp")->trigger();
+        help->findChild<QAction*>(QStringLiteral("FilePrintHelp"))->trigger();
         QCOMPARE(m_desktop->printDialogs, 1);
         QTRY_VERIFY(!testenv::topLevel("Help"));
         const QStringList texts = pageTexts(m_pdf);

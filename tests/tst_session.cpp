@@ -278,6 +278,7 @@ private:
         return static_cast<T*>(found);
     }
     QComboBox* combo() const { return control<QComboBox>("ComboBox1"); }
+    const menubars::MenuBar1Items& menu() const { return m_window->menuItems(); }
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
     bool labelShown(const char* name) const { return control<QLabel>(name)->isVisibleTo(m_window); }
 
@@ -567,16 +568,16 @@ private:
             break;
         case Event::ShowStatesList:
         case Event::ShowCountriesList:
-            menubars::item(m_window, event == Event::ShowStatesList ? "MaintenanceShowStates"
-                                                                    : "MaintenanceShowCountries")
+            (event == Event::ShowStatesList ? menu().maintenanceShowStates
+                                            : menu().maintenanceShowCountries)
                 ->trigger();
             if (m.running)
                 ++m.messages;
             break;
         case Event::ShowStateScores:
         case Event::ShowCountryScores:
-            menubars::item(m_window, event == Event::ShowStateScores ? "ScoresShowStateScores"
-                                                                     : "ScoresShowCountryScores")
+            (event == Event::ShowStateScores ? menu().scoresShowStateScores
+                                             : menu().scoresShowCountryScores)
                 ->trigger();
             break;
         case Event::CloseScores:
@@ -586,7 +587,7 @@ private:
         case Event::SoundOn:
         case Event::SoundOff:
             m.sound = event == Event::SoundOn;
-            menubars::item(m_window, m.sound ? "SoundSoundOn" : "SoundSoundOff")->trigger();
+            (m.sound ? menu().soundSoundOn : menu().soundSoundOff)->trigger();
             break;
         }
         // Windows discarded by their close box go now, as between two events.
