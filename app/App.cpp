@@ -136,7 +136,20 @@ CongratulationsWindow* App::nameEntry(Kind kind)
 
 Help* App::help()
 {
-    return holdOne(m_help, [] { return new Help(); });
+    return holdOne(m_help, [this] {
+        auto* window = new Help();
+        connect(window->quitItem(), &QAction::triggered, this, &App::quit);
+        return window;
+    });
+}
+
+void App::quit()
+{
+    // Closing the main window saves and quits; without one there is nothing to save.
+    if (m_window1)
+        m_window1->close();
+    else
+        QCoreApplication::quit();
 }
 
 AboutBox* App::aboutBox()
@@ -193,12 +206,7 @@ void App::registerMenuHandlers()
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this, handler);
     connect(m_window1, &Window1::printHelpRequested, this, [this] { printHelpFromMainWindow(); });
-    menubars::setQuitHandler([window = QPointer<Window1>(m_window1)] {
-        if (window)
-            window->close();
-        else
-            QCoreApplication::quit();
-    });
+    connect(menu.fileQuit, &QAction::triggered, this, &App::quit);
 }
 
 void App::printHelpFromMainWindow()

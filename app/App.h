@@ -75,6 +75,8 @@ public:
 
 private:
     void registerMenuHandlers();
+    // "Quit" in any window's File menu, and Ctrl+Q.
+    void quit();
     void printHelpFromMainWindow();
     void setSoundFlag(bool on);
     void showListWindow(QWidget* window);

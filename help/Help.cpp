@@ -21,6 +21,7 @@ Help::Help()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const menubars::FileEditItems menu = menubars::buildMenuBar2(this);
     setMenuBar(menu.bar);
+    m_quit = menu.fileQuit;
 
     auto* content = new QWidget(this);
     content->setFixedSize(400, 299);

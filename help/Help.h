@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QPlainTextEdit;
 
 // The help window: the help text in an editable text area, with the reduced
@@ -13,6 +14,8 @@ public:
     Help();
 
     QPlainTextEdit* textArea() const { return m_textArea; }
+    // "Quit" in this window's File menu; the application handles it.
+    QAction* quitItem() const { return m_quit; }
 
     // "Print Help" from this window's File menu.
     bool _FilePrintHelp_Action();
@@ -22,4 +25,5 @@ protected:
 
 private:
     QPlainTextEdit* m_textArea = nullptr;
+    QAction* m_quit = nullptr;
 };

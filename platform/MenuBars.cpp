@@ -23,12 +23,6 @@ namespace menubars {
 
 namespace {
 
-std::function<void()>& quitHandler()
-{
-    static std::function<void()> handler = [] { QApplication::closeAllWindows(); };
-    return handler;
-}
-
 struct Item {
     const char* name;
     const char* caption; // "-" for a separator
@@ -275,7 +269,6 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
     // The main window's Ctrl+Q works from every window. A second bar's copy
     // only shows the key: two live application shortcuts would be ambiguous.
     quit->setShortcutContext(quitContext);
-    QObject::connect(quit, &QAction::triggered, bar, [] { quitHandler()(); });
 }
 
 QMenuBar* newBar(QWidget* window, const char* name)
@@ -334,11 +327,6 @@ FileEditItems buildMenuBar2(QWidget* window)
     items.bar = newBar(window, "MenuBar2");
     addFileAndEdit(items, "EditSeparator1", "EditSeparator2", Qt::WidgetShortcut);
     return items;
-}
-
-void setQuitHandler(std::function<void()> handler)
-{
-    quitHandler() = std::move(handler);
 }
 
 } // namespace menubars

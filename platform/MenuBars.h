@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QAction;
 class QMenuBar;
 class QWidget;
@@ -45,9 +43,5 @@ struct MenuBar1Items : FileEditItems {
 MenuBar1Items buildMenuBar1(QWidget* window);
 // The reduced bar of the help window: File and Edit only.
 FileEditItems buildMenuBar2(QWidget* window);
-
-// What "Quit" (FileQuit, Ctrl+Q) does in every bar. The application sets it
-// at start-up; until then it closes all windows.
-void setQuitHandler(std::function<void()> handler);
 
 } // namespace menubars

@@ -280,6 +280,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addRow("File menu Quit") << "menu";
+        QTest::addRow("help window's File menu Quit") << "help menu";
         QTest::addRow("Ctrl+Q in the main window") << "key";
         QTest::addRow("Ctrl+Q in a high-score window") << "key elsewhere";
         QTest::addRow("close box") << "close";
@@ -312,6 +313,9 @@ private Q_SLOTS:
 
         if (how == "menu") {
             trigger("FileQuit");
+        } else if (how == "help menu") {
+            trigger("HelpShow");
+            m_app->help()->quitItem()->trigger();
         } else if (how == "close") {
             m_window->close();
         } else {
