@@ -4,31 +4,47 @@
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
+#include "help/HelpText.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
 #include "platform/MenuBars.h"
+#include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
+#include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
+#include "scores/StatesCongratulations.h"
 #include "scores/StatesGameScores.h"
 #include "update/selfTest.h"
+#include "update/updateWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPlainTextEdit>
+
 #include <QWidget>
+#include <utility>
+
+using windowhelpers::present;
 
 namespace {
 
-// Brings a window to the front at its new place.
-void present(QWidget* window)
+std::size_t slot(App::Kind kind)
 {
-    window->show();
-    window->raise();
-    window->activateWindow();
+    return std::size_t(kind);
+}
+
+// The window held in `held`, created by `make` when there is none (not yet,
+// or its close box discarded it).
+template <typename Window, typename Make> Window* holdOne(QPointer<Window>& held, Make make)
+{
+    if (!held)
+        held = make();
+    return held;
 }
 
 } // namespace
@@ -37,7 +53,18 @@ App::App(QObject* parent) : QObject(parent) {}
 
 App::~App()
 {
-    // The one window App creates without a static owner.
+    // The main window first: it reads the others.
+    delete m_window1.data();
+    for (const auto& entry : m_nameEntries)
+        delete entry.data();
+    for (const auto& scores : m_scores)
+        delete scores.data();
+    for (const auto& list : m_lists)
+        delete list.data();
+    delete m_updateWindow.data();
+    delete m_selfTest.data();
+    delete m_aboutBox.data();
+    delete m_help.data();
     delete m_progress.data();
 }
 
@@ -55,8 +82,19 @@ void App::describeApplication()
 
 Window1* App::start()
 {
-    m_window1 = new Window1();
+    // The main window starts at rest, with both top-ten tables loaded and
+    // out of sight.
+    scoresWindow(Kind::States);
+    scoresWindow(Kind::Countries);
+    hideScoresWindows();
+    Window1Links links;
+    links.stateList = listWindow(Kind::States);
+    links.countryList = listWindow(Kind::Countries);
+    links.scores = [this](Kind kind) { return scoresWindow(kind); };
+    links.nameEntry = [this](Kind kind) { return nameEntry(kind); };
+    m_window1 = new Window1(std::move(links));
     m_window1->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_window1, &Window1::initialized, this, &App::hideScoresWindows);
     registerMenuHandlers();
     Event_Open();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeListWindows);
@@ -68,48 +106,140 @@ Window1* App::mainWindow() const
     return m_window1.data();
 }
 
+CapitalListWindow* App::listWindow(Kind kind)
+{
+    return holdOne(m_lists[slot(kind)], [kind]() -> CapitalListWindow* {
+        if (kind == Kind::States)
+            return new StateMaintenance();
+        return new CountryMaintenance();
+    });
+}
+
+GameScoresWindow* App::scoresWindow(Kind kind)
+{
+    return holdOne(m_scores[slot(kind)], [kind]() -> GameScoresWindow* {
+        if (kind == Kind::States)
+            return new StatesGameScores();
+        return new CountriesGameScores();
+    });
+}
+
+CongratulationsWindow* App::nameEntry(Kind kind)
+{
+    return holdOne(m_nameEntries[slot(kind)], [this, kind]() -> CongratulationsWindow* {
+        auto scores = [this, kind] { return scoresWindow(kind); };
+        if (kind == Kind::States)
+            return new StatesCongratulations(scores);
+        return new CountriesCongratulations(scores);
+    });
+}
+
+Help* App::help()
+{
+    return holdOne(m_help, [this] {
+        auto* window = new Help();
+        connect(window->quitItem(), &QAction::triggered, this, &App::quit);
+        return window;
+    });
+}
+
+void App::quit()
+{
+    // Closing the main window saves and quits; without one there is nothing to save.
+    if (m_window1)
+        m_window1->close();
+    else
+        QCoreApplication::quit();
+}
+
+AboutBox* App::aboutBox()
+{
+    return holdOne(m_aboutBox, [] { return new AboutBox(); });
+}
+
+selfTest* App::selfTestWindow()
+{
+    return holdOne(m_selfTest, [this] {
+        auto* window = new selfTest();
+        connect(window, &selfTest::checkRequested, this, &App::showUpdateWindow);
+        return window;
+    });
+}
+
+updateWindow* App::showUpdateWindow()
+{
+    updateWindow* window = holdOne(m_updateWindow, [] { return new updateWindow(); });
+    // The update window is modal but does not block here: the Self Test
+    // window closes as it opens, and the event loop keeps running while it
+    // waits.
+    if (m_selfTest)
+        connect(window, &updateWindow::opened, m_selfTest, &QWidget::close, Qt::UniqueConnection);
+    present(window);
+    return window;
+}
+
+void App::hideScoresWindows()
+{
+    for (const auto& scores : m_scores) {
+        if (scores) {
+            scores->move(740, 70);
+            scores->hide();
+        }
+    }
+}
+
 void App::registerMenuHandlers()
 {
-    const std::pair<const char*, void (App::*)()> handlers[] = {
-        {"SoundSoundOn", &App::SoundSoundOn},
-        {"SoundSoundOff", &App::SoundSoundOff},
-        {"HelpShow", &App::HelpShow},
-        {"MaintenanceShowStates", &App::MaintenanceShowStates},
-        {"MaintenanceShowCountries", &App::MaintenanceShowCountries},
-        {"ScoresShowStateScores", &App::ScoresShowStateScores},
-        {"ScoresShowCountryScores", &App::ScoresShowCountryScores},
-        {"CheckForUpdateCheckNow", &App::CheckForUpdateCheckNow},
-        {"VeltranoHelpAbout", &App::VeltranoHelpAbout},
-        {"ScoresShowProgress", &App::ScoresShowProgress},
+    const menubars::MenuBar1Items& menu = m_window1->menuItems();
+    const std::pair<QAction*, void (App::*)()> handlers[] = {
+        {menu.soundSoundOn, &App::SoundSoundOn},
+        {menu.soundSoundOff, &App::SoundSoundOff},
+        {menu.helpShow, &App::HelpShow},
+        {menu.maintenanceShowStates, &App::MaintenanceShowStates},
+        {menu.maintenanceShowCountries, &App::MaintenanceShowCountries},
+        {menu.scoresShowStateScores, &App::ScoresShowStateScores},
+        {menu.scoresShowCountryScores, &App::ScoresShowCountryScores},
+        {menu.checkForUpdateCheckNow, &App::CheckForUpdateCheckNow},
+        {menu.veltranoHelpAbout, &App::VeltranoHelpAbout},
+        {menu.scoresShowProgress, &App::ScoresShowProgress},
     };
-    for (const auto& [name, handler] : handlers)
-        connect(menubars::item(m_window1, name), &QAction::triggered, this, handler);
-    connect(m_window1, &Window1::printHelpRequested, this,
-            [this] { helpprint::printHelp(m_window1); });
-    menubars::setQuitHandler([window = QPointer<Window1>(m_window1)] {
-        if (window)
-            window->close();
-        else
-            QCoreApplication::quit();
-    });
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this, handler);
+    connect(m_window1, &Window1::printHelpRequested, this, [this] { printHelpFromMainWindow(); });
+    connect(menu.fileQuit, &QAction::triggered, this, &App::quit);
+}
+
+void App::printHelpFromMainWindow()
+{
+    // The help window's text, edits included, while it is open; it closes
+    // afterwards, printed or not.
+    if (m_help) {
+        helpprint::printHelp(m_window1, m_help->textArea()->toPlainText());
+        if (m_help)
+            m_help->close();
+    } else {
+        helpprint::printHelp(m_window1, helptext::text());
+    }
 }
 
 void App::Event_Open()
 {
     // Created hidden: their lists load now, before any test needs them.
-    StateMaintenance::instance();
-    CountryMaintenance::instance();
+    listWindow(Kind::States);
+    listWindow(Kind::Countries);
 }
 
 void App::closeListWindows()
 {
-    StateMaintenance::instance()->close();
-    CountryMaintenance::instance()->close();
+    for (const auto& list : m_lists)
+        if (list)
+            list->close();
 }
 
 void App::setSoundFlag(bool on)
 {
-    m_window1->setSoundFlag(on);
+    if (m_window1)
+        m_window1->setSoundFlag(on);
 }
 
 void App::SoundSoundOn()
@@ -124,22 +254,24 @@ void App::SoundSoundOff()
 
 void App::HelpShow()
 {
-    Help::showHelp();
+    Help* window = help();
+    window->move(50, 70);
+    present(window);
 }
 
 void App::MaintenanceShowStates()
 {
-    showListWindow(StateMaintenance::instance());
+    showListWindow(listWindow(Kind::States));
 }
 
 void App::MaintenanceShowCountries()
 {
-    showListWindow(CountryMaintenance::instance());
+    showListWindow(listWindow(Kind::Countries));
 }
 
 void App::showListWindow(QWidget* window)
 {
-    if (m_window1->testRunning()) {
+    if (m_window1 && m_window1->testRunning()) {
         desktop().message(m_window1, tr("No peeking during a test!"));
         return;
     }
@@ -150,12 +282,12 @@ void App::showListWindow(QWidget* window)
 
 void App::ScoresShowStateScores()
 {
-    showScoresWindow(StatesGameScores::instance());
+    showScoresWindow(scoresWindow(Kind::States));
 }
 
 void App::ScoresShowCountryScores()
 {
-    showScoresWindow(CountriesGameScores::instance());
+    showScoresWindow(scoresWindow(Kind::Countries));
 }
 
 void App::showScoresWindow(QWidget* window)
@@ -166,12 +298,12 @@ void App::showScoresWindow(QWidget* window)
 
 void App::CheckForUpdateCheckNow()
 {
-    present(selfTest::instance());
+    present(selfTestWindow());
 }
 
 void App::VeltranoHelpAbout()
 {
-    AboutBox::present();
+    present(aboutBox());
 }
 
 void App::ScoresShowProgress()

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -109,7 +110,7 @@ int main(int argc, char* argv[])
         }
     }
 
-    StateMaintenance* window = StateMaintenance::instance();
+    const auto window = std::make_unique<StateMaintenance>();
     window->show();
     QCoreApplication::processEvents();
     RowsModel* list = window->wordwell();
@@ -167,6 +168,5 @@ int main(int argc, char* argv[])
     std::printf("  memory per row beyond the text: %.0f bytes (target <= 200) %s\n", perRow,
                 verdict(perRow <= 200));
 
-    StateMaintenance::destroy();
     return 0;
 }

@@ -51,14 +51,6 @@ AboutBox::AboutBox()
     windowhelpers::setUpSecondaryWindow(this);
 }
 
-void AboutBox::present()
-{
-    AboutBox* window = instance();
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 void AboutBox::StaticText4_Open()
 {
     m_version->setText(QString::fromUtf8(buildsettings::kLongVersion));

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "platform/SingleInstance.h"
-
 #include <QWidget>
 
 class QLabel;
 
 // The About window: product, running version, credits, and buttons to write
-// to the author and to visit the web site. Not modal; one at a time.
-class AboutBox : public QWidget, public SingleInstance<AboutBox> {
+// to the author and to visit the web site. Not modal; the application keeps
+// one at a time.
+class AboutBox : public QWidget {
     Q_OBJECT
 
 public:
-    // "About...": the window in front, the same one when it is already open.
-    static void present();
+    AboutBox();
 
     void StaticText4_Open();
     void PushButton1_Action();
     void PushButton2_Action();
 
 private:
-    friend class SingleInstance<AboutBox>;
-    AboutBox();
-
     QLabel* m_version = nullptr;
 };

@@ -19,7 +19,9 @@ Help::Help()
     // The fixed size belongs to the content area below the menu bar.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMenuBar(menubars::buildMenuBar2(this));
+    const menubars::FileEditItems menu = menubars::buildMenuBar2(this);
+    setMenuBar(menu.bar);
+    m_quit = menu.fileQuit;
 
     auto* content = new QWidget(this);
     content->setFixedSize(400, 299);
@@ -48,8 +50,7 @@ Help::Help()
     m_textArea->setPalette(palette);
     m_textArea->setPlainText(helptext::text());
 
-    connect(menubars::item(this, "FilePrintHelp"), &QAction::triggered, this,
-            [this] { FilePrintHelp_Action(); });
+    connect(menu.filePrintHelp, &QAction::triggered, this, [this] { FilePrintHelp_Action(); });
     windowhelpers::setUpSecondaryWindow(this);
 }
 
@@ -66,16 +67,10 @@ bool Help::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Help::showHelp()
-{
-    Help* window = instance();
-    window->move(50, 70);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 bool Help::FilePrintHelp_Action()
 {
-    return helpprint::printHelp(this);
+    // The text as it stands, edits included; the window closes printed or not.
+    helpprint::printHelp(this, m_textArea->toPlainText());
+    close();
+    return true;
 }

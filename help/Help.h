@@ -1,21 +1,21 @@
 #pragma once
 
-#include "platform/SingleInstance.h"
-
 #include <QMainWindow>
 
+class QAction;
 class QPlainTextEdit;
 
 // The help window: the help text in an editable text area, with the reduced
 // File and Edit menu bar. Edits live only as long as the window.
-class Help : public QMainWindow, public SingleInstance<Help> {
+class Help : public QMainWindow {
     Q_OBJECT
 
 public:
-    // "Show Help": the window at its place on screen, in front.
-    static void showHelp();
+    Help();
 
     QPlainTextEdit* textArea() const { return m_textArea; }
+    // "Quit" in this window's File menu; the application handles it.
+    QAction* quitItem() const { return m_quit; }
 
     // "Print Help" from this window's File menu.
     bool FilePrintHelp_Action();
@@ -24,8 +24,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class SingleInstance<Help>;
-    Help();
-
     QPlainTextEdit* m_textArea = nullptr;
+    QAction* m_quit = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "help/HelpPrint.h"
 
-#include "help/Help.h"
 #include "help/TextBlockPrinter.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
@@ -9,7 +8,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 
 namespace helpprint {
@@ -90,19 +88,14 @@ QString timeStamp(const QDateTime& when)
            locale.toString(when.date(), QLocale::ShortFormat);
 }
 
-bool printHelp(QWidget* parent)
+bool printHelp(QWidget* parent, const QString& text)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     // Taken before the dialog, so every page shows when "Print Help" was chosen.
     const QString stamp = timeStamp(desktop().now());
-    if (desktop().choosePrinter(printer, parent)) {
-        // The window's text, edits included; created unseen when not open.
-        const QString text = Help::instance()->textArea()->toPlainText();
+    if (desktop().choosePrinter(printer, parent))
         printPages(printer, text, stamp);
-    }
-    if (Help::exists())
-        Help::instance()->close();
     return true;
 }
 

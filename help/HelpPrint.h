@@ -10,11 +10,11 @@ class QWidget;
 // window and of the help window.
 namespace helpprint {
 
-// Asks for a printer and prints the help window's text as it stands (the
-// built-in text when the window is not open), with "page N" and a time stamp
-// at the foot of every page. Closes the help window afterwards, printed or
-// not. Returns true: the command has been handled.
-bool printHelp(QWidget* parent);
+// Asks for a printer and prints `text` with "page N" and a time stamp at the
+// foot of every page. The caller passes the help window's text as it stands
+// (the built-in text when the window is not open) and closes that window
+// afterwards. Returns true: the command has been handled.
+bool printHelp(QWidget* parent, const QString& text);
 
 // The bold 10-point face of the printed body text.
 QFont bodyFont();

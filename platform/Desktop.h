@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sound/SoundOutput.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
@@ -8,13 +10,6 @@
 
 class QPrinter;
 class QWidget;
-
-// A loaded sound that can be played once from its start without blocking.
-class SoundOutput {
-public:
-    virtual ~SoundOutput() = default;
-    virtual void play() = 0;
-};
 
 // The three-button question of the update check.
 struct QuestionDialog {

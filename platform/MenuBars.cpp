@@ -23,17 +23,12 @@ namespace menubars {
 
 namespace {
 
-std::function<void()>& quitHandler()
-{
-    static std::function<void()> handler = [] { QApplication::closeAllWindows(); };
-    return handler;
-}
-
 struct Item {
     const char* name;
     const char* caption; // "-" for a separator
-    const char* shortcut;
+    const char* shortcut = nullptr;
     std::optional<EditCommand> editCommand = {}; // what an Edit item does to the focused control
+    QAction** action = nullptr;                  // where the built item goes
 };
 
 QString tr(const char* text)
@@ -246,30 +241,34 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption,
         }
         action->setObjectName(QString::fromLatin1(item.name));
         action->setMenuRole(QAction::NoRole);
+        if (item.action)
+            *item.action = action;
     }
     return menu;
 }
 
-void addFileAndEdit(QMenuBar* bar, const char* separator1, const char* separator2,
+void addFileAndEdit(FileEditItems& items, const char* separator1, const char* separator2,
                     Qt::ShortcutContext quitContext)
 {
+    QMenuBar* bar = items.bar;
     addMenu(bar, "FileMenu", "&File",
-            {{"FilePrintHelp", "Print Help", "Ctrl+P"}, {"FileQuit", "Quit", "Ctrl+Q"}});
-    addMenu(bar, "EditMenu", "&Edit",
-            {{"EditUndo", "&Undo", "Ctrl+Z", EditCommand::Undo},
-             {separator1, "-", nullptr},
-             {"EditCut", "Cu&t", "Ctrl+X", EditCommand::Cut},
-             {"EditCopy", "&Copy", "Ctrl+C", EditCommand::Copy},
-             {"EditPaste", "&Paste", "Ctrl+V", EditCommand::Paste},
-             {"EditClear", "Clear", nullptr, EditCommand::Clear},
-             {separator2, "-", nullptr},
-             {"EditSelectAll", "Select &All", "Ctrl+A", EditCommand::SelectAll}});
-    QAction* quit = bar->findChild<QAction*>(QStringLiteral("FileQuit"));
+            {{"FilePrintHelp", "Print Help", "Ctrl+P", {}, &items.filePrintHelp},
+             {"FileQuit", "Quit", "Ctrl+Q", {}, &items.fileQuit}});
+    addMenu(
+        bar, "EditMenu", "&Edit",
+        {{"EditUndo", "&Undo", "Ctrl+Z", EditCommand::Undo, &items.editUndo},
+         {separator1, "-"},
+         {"EditCut", "Cu&t", "Ctrl+X", EditCommand::Cut, &items.editCut},
+         {"EditCopy", "&Copy", "Ctrl+C", EditCommand::Copy, &items.editCopy},
+         {"EditPaste", "&Paste", "Ctrl+V", EditCommand::Paste, &items.editPaste},
+         {"EditClear", "Clear", nullptr, EditCommand::Clear, &items.editClear},
+         {separator2, "-"},
+         {"EditSelectAll", "Select &All", "Ctrl+A", EditCommand::SelectAll, &items.editSelectAll}});
+    QAction* quit = items.fileQuit;
     quit->setMenuRole(QAction::QuitRole);
     // The main window's Ctrl+Q works from every window. A second bar's copy
     // only shows the key: two live application shortcuts would be ambiguous.
     quit->setShortcutContext(quitContext);
-    QObject::connect(quit, &QAction::triggered, bar, [] { quitHandler()(); });
 }
 
 QMenuBar* newBar(QWidget* window, const char* name)
@@ -284,47 +283,50 @@ QMenuBar* newBar(QWidget* window, const char* name)
 
 } // namespace
 
-QMenuBar* buildMenuBar1(QWidget* window)
+MenuBar1Items buildMenuBar1(QWidget* window)
 {
-    QMenuBar* bar = newBar(window, "MenuBar1");
-    addFileAndEdit(bar, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
-    addMenu(bar, "ScoresMenu", "Scores",
-            {{"ScoresShowStateScores", "Show State Scores", nullptr},
-             {"ScoresShowCountryScores", "Show Country Scores", nullptr},
-             {"ScoresShowProgress", "Show Progress", "Ctrl+G"}});
+    MenuBar1Items items;
+    items.bar = newBar(window, "MenuBar1");
+    QMenuBar* bar = items.bar;
+    addFileAndEdit(items, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
+    addMenu(
+        bar, "ScoresMenu", "Scores",
+        {{"ScoresShowStateScores", "Show State Scores", nullptr, {}, &items.scoresShowStateScores},
+         {"ScoresShowCountryScores",
+          "Show Country Scores",
+          nullptr,
+          {},
+          &items.scoresShowCountryScores},
+         {"ScoresShowProgress", "Show Progress", "Ctrl+G", {}, &items.scoresShowProgress}});
     addMenu(bar, "MaintenanceMenu", "Maintenance",
-            {{"MaintenanceShowStates", "Show States", nullptr},
-             {"MaintenanceShowCountries", "Show Countries", nullptr}});
+            {{"MaintenanceShowStates", "Show States", nullptr, {}, &items.maintenanceShowStates},
+             {"MaintenanceShowCountries",
+              "Show Countries",
+              nullptr,
+              {},
+              &items.maintenanceShowCountries}});
     addMenu(bar, "SoundMenu", "Sound",
-            {{"SoundSoundOn", "On", nullptr}, {"SoundSoundOff", "Off", nullptr}});
+            {{"SoundSoundOn", "On", nullptr, {}, &items.soundSoundOn},
+             {"SoundSoundOff", "Off", nullptr, {}, &items.soundSoundOff}});
     addMenu(bar, "CheckForUpdateMenu", "Check For Update",
-            {{"CheckForUpdateCheckNow", "Check Now", nullptr}});
+            {{"CheckForUpdateCheckNow", "Check Now", nullptr, {}, &items.checkForUpdateCheckNow}});
     addMenu(bar, "HelpMenu", "Veltrano Help",
-            {{"HelpShow", "Show Help", nullptr}, {"VeltranoHelpAbout", "About...", nullptr}});
+            {{"HelpShow", "Show Help", nullptr, {}, &items.helpShow},
+             {"VeltranoHelpAbout", "About...", nullptr, {}, &items.veltranoHelpAbout}});
     // Like Quit, Progress opens from whichever window is in front.
-    bar->findChild<QAction*>(QStringLiteral("ScoresShowProgress"))
-        ->setShortcutContext(Qt::ApplicationShortcut);
-    for (const char* name : {"SoundSoundOn", "SoundSoundOff"})
-        bar->findChild<QAction*>(QString::fromLatin1(name))->setCheckable(true);
-    bar->findChild<QAction*>(QStringLiteral("VeltranoHelpAbout"))->setMenuRole(QAction::AboutRole);
-    return bar;
+    items.scoresShowProgress->setShortcutContext(Qt::ApplicationShortcut);
+    items.soundSoundOn->setCheckable(true);
+    items.soundSoundOff->setCheckable(true);
+    items.veltranoHelpAbout->setMenuRole(QAction::AboutRole);
+    return items;
 }
 
-QMenuBar* buildMenuBar2(QWidget* window)
+FileEditItems buildMenuBar2(QWidget* window)
 {
-    QMenuBar* bar = newBar(window, "MenuBar2");
-    addFileAndEdit(bar, "EditSeparator1", "EditSeparator2", Qt::WidgetShortcut);
-    return bar;
-}
-
-void setQuitHandler(std::function<void()> handler)
-{
-    quitHandler() = std::move(handler);
-}
-
-QAction* item(QWidget* window, const char* name)
-{
-    return window->findChild<QAction*>(QString::fromLatin1(name));
+    FileEditItems items;
+    items.bar = newBar(window, "MenuBar2");
+    addFileAndEdit(items, "EditSeparator1", "EditSeparator2", Qt::WidgetShortcut);
+    return items;
 }
 
 } // namespace menubars

@@ -1,28 +1,47 @@
 #pragma once
 
-#include <functional>
-
 class QAction;
 class QMenuBar;
 class QWidget;
 
-// The two menu bars, item by item, with the names their handlers are found
-// by. The Edit items act on the focused text control; every other item is
-// connected by whoever handles it (the application or the window).
+// The two menu bars, item by item; each item carries its name as its object
+// name. The Edit items act on the focused text control; every other item is
+// connected by whoever handles it (the application or the window), through
+// the items a bar's builder returns.
 namespace menubars {
 
 enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
 
-// The full bar of the application and the main window.
-QMenuBar* buildMenuBar1(QWidget* window);
+// The File and Edit items, which both bars have.
+struct FileEditItems {
+    QMenuBar* bar = nullptr;
+    QAction* filePrintHelp = nullptr;
+    QAction* fileQuit = nullptr;
+    QAction* editUndo = nullptr;
+    QAction* editCut = nullptr;
+    QAction* editCopy = nullptr;
+    QAction* editPaste = nullptr;
+    QAction* editClear = nullptr;
+    QAction* editSelectAll = nullptr;
+};
+
+// The items of the full bar.
+struct MenuBar1Items : FileEditItems {
+    QAction* scoresShowStateScores = nullptr;
+    QAction* scoresShowCountryScores = nullptr;
+    QAction* scoresShowProgress = nullptr;
+    QAction* maintenanceShowStates = nullptr;
+    QAction* maintenanceShowCountries = nullptr;
+    QAction* soundSoundOn = nullptr;
+    QAction* soundSoundOff = nullptr;
+    QAction* checkForUpdateCheckNow = nullptr;
+    QAction* helpShow = nullptr;
+    QAction* veltranoHelpAbout = nullptr;
+};
+
+// The full bar of the application and the main window, as `window`'s child.
+MenuBar1Items buildMenuBar1(QWidget* window);
 // The reduced bar of the help window: File and Edit only.
-QMenuBar* buildMenuBar2(QWidget* window);
-
-// An item of a window's bar by its name, or nullptr.
-QAction* item(QWidget* window, const char* name);
-
-// What "Quit" (FileQuit, Ctrl+Q) does in every bar. The application sets it
-// at start-up; until then it closes all windows.
-void setQuitHandler(std::function<void()> handler);
+FileEditItems buildMenuBar2(QWidget* window);
 
 } // namespace menubars

@@ -138,4 +138,11 @@ void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose)
     }
 }
 
+void present(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace windowhelpers

@@ -26,4 +26,8 @@ void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose = Keyboar
 // larger than the area keeps its top-left corner (title bar) on screen.
 QPoint fittedPosition(const QRect& frame, const QRect& available);
 
+// Shows a window, or brings it to the front where it stands, and gives it
+// the keyboard.
+void present(QWidget* window);
+
 } // namespace windowhelpers

@@ -2,8 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/SettingsFile.h"
-#include "lists/CountryMaintenance.h"
-#include "lists/StateMaintenance.h"
+#include "lists/CapitalListWindow.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
@@ -13,10 +12,7 @@
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
 #include "scores/CongratulationsWindow.h"
-#include "scores/CountriesCongratulations.h"
-#include "scores/CountriesGameScores.h"
-#include "scores/StatesCongratulations.h"
-#include "scores/StatesGameScores.h"
+#include "scores/GameScoresWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -31,17 +27,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 using Kind = QuizSession::Kind;
 using Default = QuizDisplay::Default;
 using Banner = QuizDisplay::Banner;
 
-Window1::Window1(QWidget* parent) : QMainWindow(parent), m_session(new QuizSession(this))
+Window1::Window1(Window1Links links, QWidget* parent)
+    : QMainWindow(parent), m_links(std::move(links)), m_session(new QuizSession(this))
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Veltrano!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    setMenuBar(menubars::buildMenuBar1(this));
+    m_menu = menubars::buildMenuBar1(this);
+    setMenuBar(m_menu.bar);
     buildControls();
     // Not resizable: the window keeps the size of its content and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -164,11 +164,10 @@ void Window1::buildControls()
 
 void Window1::AddMenuHandlers()
 {
-    connect(menubars::item(this, "FilePrintHelp"), &QAction::triggered, this,
-            &Window1::_FilePrintHelp_Action);
+    connect(m_menu.filePrintHelp, &QAction::triggered, this, &Window1::FilePrintHelp_Action);
 }
 
-bool Window1::_FilePrintHelp_Action()
+bool Window1::FilePrintHelp_Action()
 {
     Q_EMIT printHelpRequested();
     return true;
@@ -176,10 +175,8 @@ bool Window1::_FilePrintHelp_Action()
 
 void Window1::connectSession()
 {
-    m_session->setTenthScoreSource([](Kind kind) {
-        return kind == Kind::States ? StatesGameScores::instance()->scoreText(9)
-                                    : CountriesGameScores::instance()->scoreText(9);
-    });
+    m_session->setTenthScoreSource(
+        [this](Kind kind) { return m_links.scores(kind)->scoreText(9); });
     connect(m_session, &QuizSession::changed, this, &Window1::render);
     connect(m_session, &QuizSession::questionDrawn, this, &Window1::showChoices);
     connect(m_session, &QuizSession::soundRequested, this, &Window1::playSound);
@@ -269,10 +266,7 @@ void Window1::playSound(QuizSession::Sound sound)
 
 void Window1::openNameEntry(Kind kind, qint32 points, const QString& lastName)
 {
-    CongratulationsWindow* entry =
-        kind == Kind::States
-            ? static_cast<CongratulationsWindow*>(StatesCongratulations::instance())
-            : CountriesCongratulations::instance();
+    CongratulationsWindow* entry = m_links.nameEntry(kind);
     // The entry reports back; what a completed entry means is the quiz's matter.
     QPointer<CongratulationsWindow>& connected = m_entries[std::size_t(kind)];
     if (connected != entry) {
@@ -308,11 +302,7 @@ void Window1::Event_Open()
 void Window1::Initialize()
 {
     m_session->Initialize();
-    for (QWidget* scores : {static_cast<QWidget*>(StatesGameScores::instance()),
-                            static_cast<QWidget*>(CountriesGameScores::instance())}) {
-        scores->move(740, 70);
-        scores->hide();
-    }
+    Q_EMIT initialized();
 }
 
 void Window1::Quit_Action()
@@ -346,16 +336,15 @@ void Window1::StartTest_Action()
 {
     if (!m_session->display().startEnabled)
         return;
-    const RowsModel* list = m_session->kind() == Kind::States
-                                ? StateMaintenance::instance()->wordwell()
-                                : CountryMaintenance::instance()->wordwell();
+    const RowsModel* list =
+        (m_session->kind() == Kind::States ? m_links.stateList : m_links.countryList)->wordwell();
     const QuizSession::StartResult result = m_session->StartTest(list->rows());
     if (result != QuizSession::StartResult::Started) {
         refuseList(result, list->count());
         return;
     }
-    StateMaintenance::instance()->hide();
-    CountryMaintenance::instance()->hide();
+    m_links.stateList->hide();
+    m_links.countryList->hide();
     m_nPoints->repaint();
 }
 
@@ -412,21 +401,22 @@ void Window1::getPlist()
 void Window1::setSoundChecks()
 {
     const bool on = m_session->state().SoundFlag;
-    menubars::item(this, "SoundSoundOn")->setChecked(on);
-    menubars::item(this, "SoundSoundOff")->setChecked(!on);
+    m_menu.soundSoundOn->setChecked(on);
+    m_menu.soundSoundOff->setChecked(!on);
 }
 
 void Window1::savePlist()
 {
-    fileerrors::save(this, preferences::filePath(QString::fromLatin1(kSettingsFileName)),
-                     settingsBytes({m_session->state().SoundFlag, m_session->kind() == Kind::States}));
+    fileerrors::save(
+        this, preferences::filePath(QString::fromLatin1(kSettingsFileName)),
+        settingsBytes({m_session->state().SoundFlag, m_session->kind() == Kind::States}));
 }
 
 void Window1::Event_Close()
 {
     savePlist();
-    StateMaintenance::instance()->saveStatePlist1();
-    CountryMaintenance::instance()->saveCountryPlist1();
+    m_links.stateList->savePersistedList();
+    m_links.countryList->savePersistedList();
     QCoreApplication::quit();
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/QuizSession.h"
+#include "platform/MenuBars.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
+class CapitalListWindow;
 class CongratulationsWindow;
+class GameScoresWindow;
 class DefaultButtons;
 class QComboBox;
 class QGroupBox;
@@ -17,11 +21,24 @@ class QPushButton;
 class QRadioButton;
 class QRandomGenerator;
 
+// The windows the main window reads and drives, handed over by their owner.
+struct Window1Links {
+    using Kind = QuizSession::Kind;
+    // The list windows, whose lists a test reads; they outlive the main window.
+    CapitalListWindow* stateList = nullptr;
+    CapitalListWindow* countryList = nullptr;
+    // The top-ten window of a kind, created when needed: its row 9 decides
+    // whether a score is new.
+    std::function<GameScoresWindow*(Kind)> scores;
+    // The name-entry window of a kind, created when needed.
+    std::function<CongratulationsWindow*(Kind)> nameEntry;
+};
+
 // The main window, where every test is played: a view of the quiz session.
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Window1(QWidget* parent = nullptr);
+    explicit Window1(Window1Links links, QWidget* parent = nullptr);
     ~Window1() override;
 
     // Tests draw from a seeded generator; the program uses the system's.
@@ -30,6 +47,8 @@ public:
     const QuizSession& session() const { return *m_session; }
     // True while a test runs ("Start Test" disabled).
     bool testRunning() const;
+    // The items of the window's menu bar, MenuBar1.
+    const menubars::MenuBar1Items& menuItems() const { return m_menu; }
     // The Sound menu's "On" and "Off": the flag and both check marks.
     void setSoundFlag(bool on);
 
@@ -47,11 +66,13 @@ public:
     void Timer3_Action();
     void Quit_Action();
     void Kagi_Action();
-    bool _FilePrintHelp_Action();
+    bool FilePrintHelp_Action();
 
 Q_SIGNALS:
     // "Print Help" chosen while this window is in front.
     void printHelpRequested();
+    // Back at rest after start-up or "Quit": the top-ten windows go out of sight.
+    void initialized();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +91,8 @@ private:
     void announce(QLabel* feedback);
     void refuseList(QuizSession::StartResult result, int rows);
 
+    Window1Links m_links;
+    menubars::MenuBar1Items m_menu;
     QuizSession* m_session = nullptr;
     DefaultButtons* m_defaults = nullptr;
     bool m_closed = false;

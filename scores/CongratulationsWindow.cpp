@@ -18,10 +18,12 @@ namespace {
 constexpr int nameLength = 10;
 }
 
-CongratulationsWindow::CongratulationsWindow(const CongratulationsKind& kind) : m_kind(kind)
+CongratulationsWindow::CongratulationsWindow(const char* windowName,
+                                             ScoresWindowSource scoresWindow)
+    : m_scoresWindow(std::move(scoresWindow))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    controls::setUpWindow(this, kind.windowName, tr("Congratulations!"), 358, 95);
+    controls::setUpWindow(this, windowName, tr("Congratulations!"), 358, 95);
 
     m_staticText1 =
         controls::label(this, "StaticText1", tr("Congratulations!  Your score is in the top ten."),
@@ -80,7 +82,7 @@ void CongratulationsWindow::Enter_Action()
 
     // Reaching the table creates its window when the close box discarded it,
     // which loads the ten rows first: the new row is row 10.
-    GameScoresWindow* scores = m_kind.scoresWindow();
+    GameScoresWindow* scores = m_scoresWindow();
     RowsModel* list = scores->list();
     list->appendRow(name);
     list->setCell(list->count() - 1, 1, QString::number(*points));

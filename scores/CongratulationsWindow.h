@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class DefaultButtons;
@@ -11,12 +12,9 @@ class QLineEdit;
 class QCloseEvent;
 class QPushButton;
 
-// What tells one name-entry window from its twin.
-struct CongratulationsKind {
-    const char* windowName;
-    // The top-ten window the entry goes into, created when needed.
-    GameScoresWindow* (*scoresWindow)();
-};
+// The top-ten window a name entry goes into, from the window's owner, which
+// creates it again when its close box discarded it.
+using ScoresWindowSource = std::function<GameScoresWindow*()>;
 
 // The "Congratulations!" window: asks for the player's name and enters it,
 // with the score of the test that opened the window, into the top ten of its
@@ -38,11 +36,11 @@ Q_SIGNALS:
     void entryAbandoned();
 
 protected:
-    explicit CongratulationsWindow(const CongratulationsKind& kind);
+    CongratulationsWindow(const char* windowName, ScoresWindowSource scoresWindow);
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    const CongratulationsKind& m_kind;
+    ScoresWindowSource m_scoresWindow;
     std::optional<qint32> m_points;
     bool m_opened = false;
     QLabel* m_staticText1;

@@ -1,11 +1,8 @@
 #include "scores/CountriesCongratulations.h"
 
-#include "scores/CountriesGameScores.h"
+#include <utility>
 
-namespace {
-const CongratulationsKind countries{"CountriesCongratulations", []() -> GameScoresWindow* {
-                                        return CountriesGameScores::instance();
-                                    }};
-} // namespace
-
-CountriesCongratulations::CountriesCongratulations() : CongratulationsWindow(countries) {}
+CountriesCongratulations::CountriesCongratulations(ScoresWindowSource scoresWindow)
+    : CongratulationsWindow("CountriesCongratulations", std::move(scoresWindow))
+{
+}

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "platform/SingleInstance.h"
 #include "scores/CongratulationsWindow.h"
 
 // The name entry for a new Countries top-ten score.
-class CountriesCongratulations : public CongratulationsWindow,
-                                 public SingleInstance<CountriesCongratulations> {
+class CountriesCongratulations : public CongratulationsWindow {
     Q_OBJECT
 public:
-    // QWidget has a destroy() of its own.
-    using SingleInstance<CountriesCongratulations>::destroy;
-
-private:
-    friend class SingleInstance<CountriesCongratulations>;
-    CountriesCongratulations();
+    explicit CountriesCongratulations(ScoresWindowSource scoresWindow);
 };

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "platform/SingleInstance.h"
 #include "scores/GameScoresWindow.h"
 
 // The top ten of the Countries test.
-class CountriesGameScores : public GameScoresWindow, public SingleInstance<CountriesGameScores> {
+class CountriesGameScores : public GameScoresWindow {
     Q_OBJECT
 public:
-    // QWidget has a destroy() of its own.
-    using SingleInstance<CountriesGameScores>::destroy;
+    CountriesGameScores();
     void getCountriesScoresPlist() { getScoresPlist(); }
     void saveCountriesScoresPlist() { saveScoresPlist(); }
-
-private:
-    friend class SingleInstance<CountriesGameScores>;
-    CountriesGameScores();
 };

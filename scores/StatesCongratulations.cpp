@@ -1,10 +1,8 @@
 #include "scores/StatesCongratulations.h"
 
-#include "scores/StatesGameScores.h"
+#include <utility>
 
-namespace {
-const CongratulationsKind states{
-    "StatesCongratulations", []() -> GameScoresWindow* { return StatesGameScores::instance(); }};
-} // namespace
-
-StatesCongratulations::StatesCongratulations() : CongratulationsWindow(states) {}
+StatesCongratulations::StatesCongratulations(ScoresWindowSource scoresWindow)
+    : CongratulationsWindow("StatesCongratulations", std::move(scoresWindow))
+{
+}

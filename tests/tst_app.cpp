@@ -2,19 +2,17 @@
 #include "core/QuestionPool.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
-#include "lists/CountryMaintenance.h"
-#include "lists/StateMaintenance.h"
+#include "lists/CapitalListWindow.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
 #include "quiz/Window1.h"
-#include "scores/CountriesCongratulations.h"
-#include "scores/CountriesGameScores.h"
-#include "scores/StatesCongratulations.h"
-#include "scores/StatesGameScores.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/Windows.h"
 #include "update/selfTest.h"
 
 #include <QAbstractScrollArea>
@@ -23,8 +21,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -34,23 +35,17 @@ namespace {
 
 const QString kNoPeeking = QStringLiteral("No peeking during a test!");
 
-QWidget* listWindow(bool states)
-{
-    if (states)
-        return StateMaintenance::instance();
-    return CountryMaintenance::instance();
-}
+using Kind = App::Kind;
 
-QWidget* scoreWindow(bool states)
+Kind kindOf(bool states)
 {
-    if (states)
-        return StatesGameScores::instance();
-    return CountriesGameScores::instance();
+    return states ? Kind::States : Kind::Countries;
 }
 
 bool scoreWindowExists(bool states)
 {
-    return states ? StatesGameScores::exists() : CountriesGameScores::exists();
+    return testenv::topLevel(states ? QStringLiteral("StatesGameScores")
+                                    : QStringLiteral("CountriesGameScores"));
 }
 
 QByteArray tenScores(const QByteArray& name, const char* lineEnd)
@@ -99,7 +94,7 @@ private:
 
     void trigger(const char* item)
     {
-        QAction* action = menubars::item(m_window, item);
+        auto* action = m_window->findChild<QAction*>(QString::fromLatin1(item));
         QVERIFY2(action, item);
         action->trigger();
     }
@@ -109,7 +104,10 @@ private:
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     }
 
-    bool checked(const char* item) { return menubars::item(m_window, item)->isChecked(); }
+    bool checked(const char* item)
+    {
+        return m_window->findChild<QAction*>(QString::fromLatin1(item))->isChecked();
+    }
 
     // Types the capital, or a text that is surely wrong, and presses "My Answer".
     void answer(bool right)
@@ -141,18 +139,9 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        delete m_window.data();
-        StatesCongratulations::destroy();
-        CountriesCongratulations::destroy();
-        StatesGameScores::destroy();
-        CountriesGameScores::destroy();
-        StateMaintenance::destroy();
-        CountryMaintenance::destroy();
-        SingleInstance<Help>::destroy();
-        SingleInstance<AboutBox>::destroy();
-        SingleInstance<selfTest>::destroy();
-        flushDeferredDeletes();
+        // The application frees every window it holds.
         m_app.reset();
+        flushDeferredDeletes();
         forgetSounds();
         m_desktop.reset();
         // Nothing may outlive the case: the next one starts from no windows.
@@ -164,12 +153,12 @@ private Q_SLOTS:
     {
         startApp();
         QCOMPARE(visibleWindows(), QStringList{"Window1"});
-        QVERIFY(StateMaintenance::exists() && CountryMaintenance::exists());
-        QCOMPARE(StateMaintenance::instance()->wordwell()->count(), 50);
-        QCOMPARE(CountryMaintenance::instance()->wordwell()->count(), 193);
-        QVERIFY(StatesGameScores::exists() && CountriesGameScores::exists());
-        QCOMPARE(StatesGameScores::instance()->list()->count(), 10);
-        QCOMPARE(CountriesGameScores::instance()->list()->count(), 10);
+        QVERIFY(testenv::topLevel("StateMaintenance") && testenv::topLevel("CountryMaintenance"));
+        QCOMPARE(m_app->listWindow(Kind::States)->wordwell()->count(), 50);
+        QCOMPARE(m_app->listWindow(Kind::Countries)->wordwell()->count(), 193);
+        QVERIFY(scoreWindowExists(true) && scoreWindowExists(false));
+        QCOMPARE(m_app->scoresWindow(Kind::States)->list()->count(), 10);
+        QCOMPARE(m_app->scoresWindow(Kind::Countries)->list()->count(), 10);
         // Nothing of the start-up makes a sound.
         QVERIFY(m_desktop->soundsLoaded.isEmpty());
     }
@@ -186,7 +175,7 @@ private Q_SLOTS:
         QFETCH(bool, states);
         QFETCH(QByteArray, item);
         startApp();
-        QWidget* list = listWindow(states);
+        QWidget* list = m_app->listWindow(kindOf(states));
         list->move(123, 400);
 
         button("StartTest")->click();
@@ -200,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(m_desktop->messages.size(), 1);
         QVERIFY(list->isVisible());
         QCOMPARE(list->pos(), QPoint(123, 70));
-        QCOMPARE(listWindow(states), list);
+        QCOMPARE(m_app->listWindow(kindOf(states)), list);
     }
 
     void maintenanceAfterATestEnds()
@@ -218,8 +207,8 @@ private Q_SLOTS:
         QCOMPARE(m_desktop->messages.size(), kQuestionsPerTest - 1);
         trigger("MaintenanceShowCountries");
         QCOMPARE(m_desktop->messages.size(), kQuestionsPerTest - 1);
-        QVERIFY(CountryMaintenance::instance()->isVisible());
-        QCOMPARE(CountryMaintenance::instance()->y(), 70);
+        QVERIFY(m_app->listWindow(Kind::Countries)->isVisible());
+        QCOMPARE(m_app->listWindow(Kind::Countries)->y(), 70);
     }
 
     void soundItemsCarryOneCheckMark()
@@ -260,7 +249,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, item);
         QFETCH(QString, fileName);
         startApp();
-        QPointer<QWidget> first = scoreWindow(states);
+        QPointer<QWidget> first = m_app->scoresWindow(kindOf(states));
         trigger(item.constData());
         QVERIFY(first->isVisible());
         QCOMPARE(first->pos(), QPoint(600, 70));
@@ -268,7 +257,7 @@ private Q_SLOTS:
         // Shown and moved away, it comes back to its place, the same window.
         first->move(20, 300);
         trigger(item.constData());
-        QCOMPARE(scoreWindow(states), first.data());
+        QCOMPARE(m_app->scoresWindow(kindOf(states)), first.data());
         QCOMPARE(first->pos(), QPoint(600, 70));
 
         // The close box discards it; the next command reads the file again.
@@ -279,11 +268,10 @@ private Q_SLOTS:
         testenv::writePreference(fileName, tenScores("Reloaded", "\n"));
         trigger(item.constData());
         QVERIFY(scoreWindowExists(states));
-        QWidget* second = scoreWindow(states);
+        GameScoresWindow* second = m_app->scoresWindow(kindOf(states));
         QVERIFY(second->isVisible());
         QCOMPARE(second->pos(), QPoint(600, 70));
-        auto* table =
-            states ? StatesGameScores::instance()->list() : CountriesGameScores::instance()->list();
+        auto* table = second->list();
         QCOMPARE(table->cell(0, 0), QStringLiteral("Reloaded"));
         QCOMPARE(table->cell(9, 1), QStringLiteral("45"));
     }
@@ -292,6 +280,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("how");
         QTest::addRow("File menu Quit") << "menu";
+        QTest::addRow("help window's File menu Quit") << "help menu";
         QTest::addRow("Ctrl+Q in the main window") << "key";
         QTest::addRow("Ctrl+Q in a high-score window") << "key elsewhere";
         QTest::addRow("close box") << "close";
@@ -316,19 +305,24 @@ private Q_SLOTS:
         }
 
         startApp();
-        StateMaintenance::instance()->wordwell()->setCell(1, 1, QStringLiteral("Salt Lake City"));
+        m_app->listWindow(Kind::States)
+            ->wordwell()
+            ->setCell(1, 1, QStringLiteral("Salt Lake City"));
         trigger("SoundSoundOff");
         m_window->findChild<QRadioButton*>(QStringLiteral("Countries"))->click();
 
         if (how == "menu") {
             trigger("FileQuit");
+        } else if (how == "help menu") {
+            trigger("HelpShow");
+            m_app->help()->quitItem()->trigger();
         } else if (how == "close") {
             m_window->close();
         } else {
             QWidget* target = m_window;
             if (how == "key elsewhere") {
                 trigger("ScoresShowStateScores");
-                target = StatesGameScores::instance();
+                target = m_app->scoresWindow(Kind::States);
             }
             target->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(target));
@@ -384,7 +378,8 @@ private Q_SLOTS:
                 button("NextQuestion")->click();
         }
         QCOMPARE(m_window->session().state().Points, 64);
-        QVERIFY(StatesCongratulations::exists() && StatesCongratulations::instance()->isVisible());
+        QWidget* entry = testenv::topLevel("StatesCongratulations");
+        QVERIFY(entry && entry->isVisible());
     }
 
     void commandsInAnyOrder()
@@ -443,7 +438,7 @@ private Q_SLOTS:
                 QVERIFY2(count <= 1, qPrintable(name + " after " + command));
             }
             if (command == "StartTest")
-                QVERIFY(StateMaintenance::instance()->isHidden());
+                QVERIFY(m_app->listWindow(Kind::States)->isHidden());
         }
         QCOMPARE(m_desktop->messages, QStringList({kNoPeeking, kNoPeeking}));
         QCOMPARE(visibleWindows(),
@@ -456,29 +451,60 @@ private Q_SLOTS:
     {
         startApp();
         trigger("HelpShow");
-        QVERIFY(SingleInstance<Help>::exists());
-        Help* help = Help::instance();
+        Help* help = testenv::topLevel<Help>("Help");
+        QVERIFY(help);
         QVERIFY(help->isVisible());
         QCOMPARE(help->pos(), QPoint(50, 70));
         help->move(300, 300);
         trigger("HelpShow");
-        QCOMPARE(Help::instance(), help);
+        QCOMPARE(m_app->help(), help);
         QCOMPARE(help->pos(), QPoint(50, 70));
 
         trigger("VeltranoHelpAbout");
-        AboutBox* about = AboutBox::instance();
-        QVERIFY(about->isVisible());
+        auto* about = testenv::topLevel<AboutBox>("AboutBox");
+        QVERIFY(about && about->isVisible());
         trigger("VeltranoHelpAbout");
-        QCOMPARE(AboutBox::instance(), about);
+        QCOMPARE(m_app->aboutBox(), about);
 
         trigger("CheckForUpdateCheckNow");
-        selfTest* check = selfTest::instance();
-        QVERIFY(check->isVisible());
+        auto* check = testenv::topLevel<selfTest>("selfTest");
+        QVERIFY(check && check->isVisible());
         trigger("CheckForUpdateCheckNow");
-        QCOMPARE(selfTest::instance(), check);
+        QCOMPARE(m_app->selfTestWindow(), check);
         // Showing the window starts no check by itself.
         QVERIFY(m_desktop->questions.isEmpty());
     }
+    // "Print Help" from the main window prints the help window's text as it
+    // stands, or the built-in text when it is not open, and leaves it closed.
+    void printHelpFromTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("helpOpen");
+        QTest::addRow("help window open") << true;
+        QTest::addRow("no help window") << false;
+    }
+    void printHelpFromTheMainWindow()
+    {
+        QFETCH(bool, helpOpen);
+        startApp();
+        if (helpOpen) {
+            trigger("HelpShow");
+            QPlainTextEdit* area = m_app->help()->textArea();
+            area->moveCursor(QTextCursor::Start);
+            area->insertPlainText(QStringLiteral("Zanzibar "));
+        }
+        QTemporaryDir folder;
+        m_desktop->printToPdf = folder.filePath(QStringLiteral("help.pdf"));
+        trigger("FilePrintHelp");
+        QCOMPARE(m_desktop->printDialogs, 1);
+        QTRY_VERIFY(!testenv::topLevel("Help"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {m_desktop->printToPdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Veltrano! was developed")), qPrintable(printed));
+        QCOMPARE(printed.contains(QStringLiteral("Zanzibar")), helpOpen);
+    }
+
     // Assistive technology names every control a player can reach: by its
     // visible text, or by what it is for where it shows none.
     void everyControlHasAnAccessibleName()
@@ -487,16 +513,15 @@ private Q_SLOTS:
         trigger("HelpShow");
         trigger("VeltranoHelpAbout");
         trigger("CheckForUpdateCheckNow");
-        StatesCongratulations::instance();
         const QList<QWidget*> windows = {m_window.data(),
-                                         StateMaintenance::instance(),
-                                         CountryMaintenance::instance(),
-                                         StatesGameScores::instance(),
-                                         CountriesGameScores::instance(),
-                                         StatesCongratulations::instance(),
-                                         Help::instance(),
-                                         AboutBox::instance(),
-                                         selfTest::instance()};
+                                         m_app->listWindow(Kind::States),
+                                         m_app->listWindow(Kind::Countries),
+                                         m_app->scoresWindow(Kind::States),
+                                         m_app->scoresWindow(Kind::Countries),
+                                         m_app->nameEntry(Kind::States),
+                                         m_app->help(),
+                                         m_app->aboutBox(),
+                                         m_app->selfTestWindow()};
         for (QWidget* window : windows) {
             for (QWidget* control : window->findChildren<QWidget*>()) {
                 if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(window))

@@ -1,4 +1,5 @@
 #include "BuildSettings.h"
+#include "app/App.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
@@ -6,6 +7,7 @@
 #include "platform/MenuBars.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +96,8 @@ class HelpTest : public QObject {
 
 private:
     std::unique_ptr<FakeDesktop> m_desktop;
+    // Holds the windows, each created on first use, as in the program.
+    std::unique_ptr<App> m_app;
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_pdf;
 
@@ -103,21 +107,21 @@ private Q_SLOTS:
     {
         testenv::clearPreferences();
         m_desktop = std::make_unique<FakeDesktop>();
+        m_app = std::make_unique<App>();
         m_folder = std::make_unique<QTemporaryDir>();
         m_pdf = m_folder->filePath(QStringLiteral("help.pdf"));
     }
     void cleanup()
     {
-        // Both also inherit QWidget::destroy().
-        SingleInstance<Help>::destroy();
-        SingleInstance<AboutBox>::destroy();
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_desktop.reset();
         m_folder.reset();
     }
 
     void helpWindow()
     {
-        Help* help = Help::instance();
+        Help* help = m_app->help();
         QCOMPARE(help->objectName(), QStringLiteral("Help"));
         QCOMPARE(help->windowTitle(), QStringLiteral("Veltrano!"));
         help->show();
@@ -178,25 +182,25 @@ private Q_SLOTS:
 
     void showHelpPlacesOneWindow()
     {
-        Help::showHelp();
-        Help* help = Help::instance();
+        m_app->HelpShow();
+        Help* help = m_app->help();
         QVERIFY(help->isVisible());
         QCOMPARE(help->pos(), QPoint(50, 70));
-        Help::showHelp();
-        QCOMPARE(Help::instance(), help);
+        m_app->HelpShow();
+        QCOMPARE(m_app->help(), help);
 
         // Edits last only as long as the window.
         help->textArea()->setPlainText(QStringLiteral("scribbled"));
         help->close();
-        QTRY_VERIFY(!Help::exists());
-        QCOMPARE(Help::instance()->textArea()->toPlainText(), helptext::text());
+        QTRY_VERIFY(!testenv::topLevel("Help"));
+        QCOMPARE(m_app->help()->textArea()->toPlainText(), helptext::text());
     }
 
     // Tab moves on rather than typing a tab, in both directions.
     void tabLeavesTheHelpText()
     {
-        Help::showHelp();
-        Help* help = Help::instance();
+        m_app->HelpShow();
+        Help* help = m_app->help();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QPlainTextEdit* area = help->textArea();
         area->setFocus();
@@ -217,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(resolved.bold());
 
         m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr));
+        QVERIFY(helpprint::printHelp(nullptr, helptext::text()));
         QProcess fonts;
         fonts.start(QStringLiteral("pdffonts"), {m_pdf});
         QVERIFY(fonts.waitForFinished());
@@ -228,7 +232,7 @@ private Q_SLOTS:
 
     void printPages_data()
     {
-        QTest::addColumn<QString>("text"); // null: the window's own text
+        QTest::addColumn<QString>("text"); // null: the built-in text
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("bodyInOrder");
 
@@ -250,12 +254,9 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(QStringList, bodyInOrder);
 
-        if (!text.isNull())
-            Help::instance()->textArea()->setPlainText(text);
         m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr));
+        QVERIFY(helpprint::printHelp(nullptr, text.isNull() ? helptext::text() : text));
         QCOMPARE(m_desktop->printDialogs, 1);
-        QTRY_VERIFY(!Help::exists());
 
         const QString stamp = helpprint::timeStamp(m_desktop->clock);
         const QStringList texts = pageTexts(m_pdf);
@@ -305,38 +306,27 @@ private Q_SLOTS:
 
     void printsEditedTextFromHelpMenu()
     {
-        Help::showHelp();
-        Help* help = Help::instance();
+        m_app->HelpShow();
+        Help* help = m_app->help();
         help->textArea()->setFocus();
         help->textArea()->moveCursor(QTextCursor::Start);
         QTest::keyClicks(help->textArea(), QStringLiteral("Zanzibar "));
         m_desktop->printToPdf = m_pdf;
-        menubars::item(help, "FilePrintHelp")->trigger();
+        help->findChild<QAction*>(QStringLiteral("FilePrintHelp"))->trigger();
         QCOMPARE(m_desktop->printDialogs, 1);
-        QTRY_VERIFY(!Help::exists());
+        QTRY_VERIFY(!testenv::topLevel("Help"));
         const QStringList texts = pageTexts(m_pdf);
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts[0].contains(QStringLiteral("Zanzibar Veltrano! was developed")));
     }
 
-    void printWithoutHelpWindowLeavesNoneOpen()
-    {
-        QVERIFY(!Help::exists());
-        m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr));
-        // Built for its text, never shown, and gone at the end.
-        QVERIFY(!Help::exists() || !Help::instance()->isVisible());
-        QTRY_VERIFY(!Help::exists());
-        QVERIFY(pageTexts(m_pdf).value(0).contains(QStringLiteral("Veltrano! was developed")));
-    }
-
     void cancelledPrintClosesHelp()
     {
-        Help::showHelp();
-        Help* help = Help::instance();
+        m_app->HelpShow();
+        Help* help = m_app->help();
         QVERIFY(help->FilePrintHelp_Action());
         QCOMPARE(m_desktop->printDialogs, 1);
-        QTRY_VERIFY(!Help::exists());
+        QTRY_VERIFY(!testenv::topLevel("Help"));
         QVERIFY(!QFile::exists(m_pdf));
     }
 
@@ -351,8 +341,8 @@ private Q_SLOTS:
 
     void aboutBox()
     {
-        AboutBox::present();
-        AboutBox* about = AboutBox::instance();
+        m_app->VeltranoHelpAbout();
+        AboutBox* about = m_app->aboutBox();
         QVERIFY(about->isVisible());
         QCOMPARE(about->objectName(), QStringLiteral("AboutBox"));
         QCOMPARE(about->windowTitle(), QStringLiteral("About..."));
@@ -371,10 +361,10 @@ private Q_SLOTS:
                               QStringLiteral("Sr. Beta Tester"),
                               QString::fromUtf8(buildsettings::kBetaTesterName)}));
 
-        AboutBox::present();
-        QCOMPARE(AboutBox::instance(), about);
+        m_app->VeltranoHelpAbout();
+        QCOMPARE(m_app->aboutBox(), about);
         about->close();
-        QTRY_VERIFY(!AboutBox::exists());
+        QTRY_VERIFY(!testenv::topLevel("AboutBox"));
     }
 
     void aboutButtons_data()
@@ -391,14 +381,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, button);
         QFETCH(QUrl, url);
-        AboutBox::present();
-        AboutBox* about = AboutBox::instance();
+        m_app->VeltranoHelpAbout();
+        AboutBox* about = m_app->aboutBox();
         auto* push = about->findChild<QPushButton*>(button);
         QCOMPARE(push->text(), QString::fromLatin1(QTest::currentDataTag()));
         QTest::mouseClick(push, Qt::LeftButton);
         QCOMPARE(m_desktop->openedUrls, QList<QUrl>{url});
         QVERIFY(about->isVisible());
-        QCOMPARE(AboutBox::instance(), about);
+        QCOMPARE(m_app->aboutBox(), about);
     }
 };
 

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -35,15 +36,19 @@ QString fileOf(Kind kind)
     return QString::fromLatin1(kind == States ? kStateFile : kCountryFile);
 }
 
+// The windows under test, freed at the end of each case.
+std::array<std::unique_ptr<CapitalListWindow>, 2> g_windows;
+
 // A window built afresh, as at start-up: it loads its file now.
 CapitalListWindow* freshWindow(Kind kind)
 {
-    if (kind == States) {
-        StateMaintenance::destroy();
-        return StateMaintenance::instance();
-    }
-    CountryMaintenance::destroy();
-    return CountryMaintenance::instance();
+    std::unique_ptr<CapitalListWindow>& held = g_windows[kind];
+    held.reset();
+    if (kind == States)
+        held = std::make_unique<StateMaintenance>();
+    else
+        held = std::make_unique<CountryMaintenance>();
+    return held.get();
 }
 
 // The same, on screen, for cases that type and click.
@@ -155,8 +160,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        StateMaintenance::destroy();
-        CountryMaintenance::destroy();
+        for (auto& window : g_windows)
+            window.reset();
         m_desktop.reset();
     }
 
@@ -794,8 +799,7 @@ private Q_SLOTS:
 
     void closeSavesAndCloseWindowHides()
     {
-        CapitalListWindow* window = freshWindow(Countries);
-        QCOMPARE(CountryMaintenance::instance(), window);
+        QPointer<CapitalListWindow> window = freshWindow(Countries);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         nameField(window)->setText(QStringLiteral("kept"));
@@ -811,7 +815,9 @@ private Q_SLOTS:
         window->hide();
         window->close();
         QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), QByteArray("A\tB\n"));
-        QCOMPARE(CountryMaintenance::instance(), window); // kept for the run
+        // Kept for the run: closing does not discard it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window);
     }
 
     // A list file that exists but cannot be read as a regular file: the

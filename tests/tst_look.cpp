@@ -3,18 +3,17 @@
 // screen, and assistive technology sees windows, not panes. Run once at
 // scale 1 and once with QT_SCALE_FACTOR=2 (see CMakeLists.txt).
 
+#include "app/App.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
-#include "lists/CountryMaintenance.h"
-#include "lists/StateMaintenance.h"
+#include "lists/CapitalListWindow.h"
 #include "platform/RowsModel.h"
 #include "quiz/Window1.h"
-#include "scores/CountriesCongratulations.h"
-#include "scores/CountriesGameScores.h"
-#include "scores/StatesCongratulations.h"
-#include "scores/StatesGameScores.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/Windows.h"
 #include "update/UpdateChecker.h"
 #include "update/selfTest.h"
 #include "update/updateWindow.h"
@@ -50,73 +49,87 @@ struct WindowCase {
     std::function<void()> destroy;
 };
 
-template <typename W> std::function<void()> destroyer()
-{
-    return [] { SingleInstance<W>::destroy(); };
-}
-
 QWidget* shown(QWidget* window)
 {
     window->show();
     return window;
 }
 
-QPointer<Window1> g_main;
+using Kind = App::Kind;
+
+// Holds the windows as the program does; freed with the main window's case
+// and at the end of the run.
+std::unique_ptr<App> g_app;
+
+App& app()
+{
+    if (!g_app)
+        g_app = std::make_unique<App>();
+    return *g_app;
+}
+
+// Tears down the one window, which the application then no longer holds.
+std::function<void()> destroyer(std::function<QWidget*()> window)
+{
+    return [window] { delete window(); };
+}
 
 const QList<WindowCase>& windowCases()
 {
     static const QList<WindowCase> cases = {
-        {"Window1", [] { return shown(g_main = new Window1()); }, [] { delete g_main.data(); }},
-        {"selfTest", [] { return shown(selfTest::instance()); }, destroyer<selfTest>()},
-        {"updateWindow", [] { return shown(updateWindow::instance()); }, destroyer<updateWindow>()},
+        {"Window1", [] { return shown(app().start()); }, [] { g_app.reset(); }},
+        {"selfTest", [] { return shown(app().selfTestWindow()); },
+         destroyer([] { return app().selfTestWindow(); })},
+        {"updateWindow", [] { return static_cast<QWidget*>(app().showUpdateWindow()); },
+         destroyer([] { return testenv::topLevel("updateWindow"); })},
         {"AboutBox",
          [] {
-             AboutBox::present();
-             return static_cast<QWidget*>(AboutBox::instance());
+             app().VeltranoHelpAbout();
+             return static_cast<QWidget*>(app().aboutBox());
          },
-         destroyer<AboutBox>()},
+         destroyer([] { return app().aboutBox(); })},
         {"Help",
          [] {
-             Help::showHelp();
-             return static_cast<QWidget*>(Help::instance());
+             app().HelpShow();
+             return static_cast<QWidget*>(app().help());
          },
-         destroyer<Help>()},
+         destroyer([] { return app().help(); })},
         {"StatesGameScores",
          [] {
-             StatesGameScores::instance()->move(600, 70);
-             return shown(StatesGameScores::instance());
+             app().ScoresShowStateScores();
+             return static_cast<QWidget*>(app().scoresWindow(Kind::States));
          },
-         destroyer<StatesGameScores>()},
+         destroyer([] { return app().scoresWindow(Kind::States); })},
         {"CountriesGameScores",
          [] {
-             CountriesGameScores::instance()->move(600, 70);
-             return shown(CountriesGameScores::instance());
+             app().ScoresShowCountryScores();
+             return static_cast<QWidget*>(app().scoresWindow(Kind::Countries));
          },
-         destroyer<CountriesGameScores>()},
+         destroyer([] { return app().scoresWindow(Kind::Countries); })},
         {"StatesCongratulations",
          [] {
-             StatesCongratulations::instance()->showForScore(40);
-             return static_cast<QWidget*>(StatesCongratulations::instance());
+             app().nameEntry(Kind::States)->showForScore(40);
+             return static_cast<QWidget*>(app().nameEntry(Kind::States));
          },
-         destroyer<StatesCongratulations>()},
+         destroyer([] { return app().nameEntry(Kind::States); })},
         {"CountriesCongratulations",
          [] {
-             CountriesCongratulations::instance()->showForScore(40);
-             return static_cast<QWidget*>(CountriesCongratulations::instance());
+             app().nameEntry(Kind::Countries)->showForScore(40);
+             return static_cast<QWidget*>(app().nameEntry(Kind::Countries));
          },
-         destroyer<CountriesCongratulations>()},
+         destroyer([] { return app().nameEntry(Kind::Countries); })},
         {"StateMaintenance",
          [] {
-             StateMaintenance::instance()->move(StateMaintenance::instance()->x(), 70);
-             return shown(StateMaintenance::instance());
+             app().MaintenanceShowStates();
+             return static_cast<QWidget*>(app().listWindow(Kind::States));
          },
-         destroyer<StateMaintenance>()},
+         destroyer([] { return app().listWindow(Kind::States); })},
         {"CountryMaintenance",
          [] {
-             CountryMaintenance::instance()->move(CountryMaintenance::instance()->x(), 70);
-             return shown(CountryMaintenance::instance());
+             app().MaintenanceShowCountries();
+             return static_cast<QWidget*>(app().listWindow(Kind::Countries));
          },
-         destroyer<CountryMaintenance>()},
+         destroyer([] { return app().listWindow(Kind::Countries); })},
     };
     return cases;
 }
@@ -251,6 +264,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        g_app.reset();
         UpdateChecker::setUpdateAddress(QUrl());
         m_desktop.reset();
     }
@@ -336,9 +350,9 @@ private Q_SLOTS:
     void aboutBoxStaysLightOnADarkScheme()
     {
         setLook(10, true);
-        AboutBox::present();
-        AboutBox* about = AboutBox::instance();
-        auto cleanup = qScopeGuard([] { SingleInstance<AboutBox>::destroy(); });
+        app().VeltranoHelpAbout();
+        AboutBox* about = app().aboutBox();
+        auto cleanup = qScopeGuard([about] { delete about; });
         QVERIFY(QTest::qWaitForWindowExposed(about));
         const QImage image = about->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
@@ -418,7 +432,7 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(QString, message);
         const Opened shown = open(QStringLiteral("Window1"));
-        RowsModel* list = StateMaintenance::instance()->wordwell();
+        RowsModel* list = app().listWindow(Kind::States)->wordwell();
         const std::vector<RowsModel::Row> kept = list->rows();
         auto restore = qScopeGuard([&] { list->setRows(kept); });
         list->setRows(std::vector<RowsModel::Row>(std::size_t(rows), {"Vermont", "Montpelier"}));

@@ -1,8 +1,8 @@
 #include "core/LineFile.h"
 #include "core/TextUtil.h"
 #include "platform/DefaultButtons.h"
-#include "platform/FileErrors.h"
 #include "platform/Desktop.h"
+#include "platform/FileErrors.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
@@ -21,10 +21,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
-#include <QProcess>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@
 
 #include <cmath>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -395,13 +398,51 @@ private Q_SLOTS:
                  (QStringList{"Veltrano", "Veltrano", "Veltrano", "New version available!"}));
     }
 
+    // Each item a bar's builder hands out is the one item of that name.
+    void barItemsAreTheNamedItems()
+    {
+        QMainWindow window;
+        const menubars::MenuBar1Items bar1 = menubars::buildMenuBar1(&window);
+        QWidget help;
+        const menubars::FileEditItems bar2 = menubars::buildMenuBar2(&help);
+        QCOMPARE(bar1.bar->objectName(), QStringLiteral("MenuBar1"));
+        QCOMPARE(bar2.bar->objectName(), QStringLiteral("MenuBar2"));
+        const auto fileEdit = [](const menubars::FileEditItems& items) {
+            return std::vector<std::pair<QAction*, const char*>>{
+                {items.filePrintHelp, "FilePrintHelp"}, {items.fileQuit, "FileQuit"},
+                {items.editUndo, "EditUndo"},           {items.editCut, "EditCut"},
+                {items.editCopy, "EditCopy"},           {items.editPaste, "EditPaste"},
+                {items.editClear, "EditClear"},         {items.editSelectAll, "EditSelectAll"}};
+        };
+        std::vector<std::pair<QAction*, const char*>> items1 = fileEdit(bar1);
+        items1.insert(items1.end(), {{bar1.scoresShowStateScores, "ScoresShowStateScores"},
+                                     {bar1.scoresShowCountryScores, "ScoresShowCountryScores"},
+                                     {bar1.scoresShowProgress, "ScoresShowProgress"},
+                                     {bar1.maintenanceShowStates, "MaintenanceShowStates"},
+                                     {bar1.maintenanceShowCountries, "MaintenanceShowCountries"},
+                                     {bar1.soundSoundOn, "SoundSoundOn"},
+                                     {bar1.soundSoundOff, "SoundSoundOff"},
+                                     {bar1.checkForUpdateCheckNow, "CheckForUpdateCheckNow"},
+                                     {bar1.helpShow, "HelpShow"},
+                                     {bar1.veltranoHelpAbout, "VeltranoHelpAbout"}});
+        for (const auto& [bar, items] :
+             {std::pair{bar1.bar, items1}, std::pair{bar2.bar, fileEdit(bar2)}}) {
+            for (const auto& [action, name] : items) {
+                QVERIFY2(action, name);
+                const QList<QAction*> named =
+                    bar->findChildren<QAction*>(QString::fromLatin1(name));
+                QCOMPARE(named, QList<QAction*>{action});
+            }
+        }
+    }
+
     // The Edit items act through the focused control's own rules: a
     // read-only field never changes, and an item is enabled only when it can
     // act now.
     void editItemsFollowTheFocusedField()
     {
         QMainWindow window;
-        QMenuBar* bar = menubars::buildMenuBar1(&window);
+        QMenuBar* bar = menubars::buildMenuBar1(&window).bar;
         window.setMenuBar(bar);
         auto* central = new QWidget(&window);
         window.setCentralWidget(central);
@@ -417,7 +458,9 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        auto action = [&](const char* name) { return menubars::item(&window, name); };
+        auto action = [&](const char* name) {
+            return window.findChild<QAction*>(QString::fromLatin1(name));
+        };
         auto enabled = [&] {
             QStringList names;
             for (const char* name :

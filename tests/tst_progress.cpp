@@ -1,17 +1,11 @@
 #include "app/App.h"
 #include "core/HistoryFile.h"
 #include "core/TestRecord.h"
-#include "lists/CountryMaintenance.h"
-#include "lists/StateMaintenance.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
-#include "scores/CountriesCongratulations.h"
-#include "scores/CountriesGameScores.h"
-#include "scores/StatesCongratulations.h"
-#include "scores/StatesGameScores.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 
@@ -784,14 +778,8 @@ private Q_SLOTS:
             main->findChild<QPushButton*>(QStringLiteral("Quit"))->click();
             item->trigger();
             QVERIFY(app.progressWindow());
-            delete main.data();
         }
-        StatesCongratulations::destroy();
-        CountriesCongratulations::destroy();
-        StatesGameScores::destroy();
-        CountriesGameScores::destroy();
-        StateMaintenance::destroy();
-        CountryMaintenance::destroy();
+        // The application has freed every window it held.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY2(widget->parentWidget(), qPrintable(widget->objectName()));

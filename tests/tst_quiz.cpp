@@ -1,15 +1,14 @@
+#include "app/App.h"
 #include "core/QuestionPool.h"
 #include "core/SettingsFile.h"
-#include "lists/CountryMaintenance.h"
-#include "lists/StateMaintenance.h"
+#include "lists/CapitalListWindow.h"
 #include "platform/RowsModel.h"
 #include "quiz/Window1.h"
-#include "scores/CountriesCongratulations.h"
-#include "scores/CountriesGameScores.h"
-#include "scores/StatesCongratulations.h"
-#include "scores/StatesGameScores.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/Windows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,6 +24,8 @@
 #include <set>
 
 namespace {
+
+using Kind = App::Kind;
 
 QString capitalOf(int i)
 {
@@ -59,7 +60,8 @@ class QuizTest : public QObject {
 
 private:
     std::unique_ptr<FakeDesktop> m_desktop;
-    std::unique_ptr<Window1> m_window;
+    std::unique_ptr<App> m_app;
+    QPointer<Window1> m_window;
     QRandomGenerator m_random{20261212};
 
     template <typename T> T* control(const char* name)
@@ -75,10 +77,12 @@ private:
 
     void openWindow()
     {
-        m_window = std::make_unique<Window1>();
+        // The main window with the windows it reads, as the program has them.
+        m_app = std::make_unique<App>();
+        m_window = m_app->start();
         m_window->setRandomSource(&m_random);
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
     }
 
     // Chooses the right or a wrong row of the drop-down, then presses "My Answer".
@@ -134,13 +138,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_window.reset();
-        StatesCongratulations::destroy();
-        CountriesCongratulations::destroy();
-        StatesGameScores::destroy();
-        CountriesGameScores::destroy();
-        StateMaintenance::destroy();
-        CountryMaintenance::destroy();
+        m_app.reset();
         m_desktop.reset();
     }
 
@@ -244,9 +242,11 @@ private Q_SLOTS:
         for (const char* hidden :
              {"Banner", "Answer", "Label", "TestOver", "StaticText1", "StaticText2"})
             QVERIFY2(label(hidden)->isHidden(), hidden);
-        // The reset created both score tables, hidden.
-        QVERIFY(StatesGameScores::exists() && StatesGameScores::instance()->isHidden());
-        QVERIFY(CountriesGameScores::exists() && CountriesGameScores::instance()->isHidden());
+        // Both score tables are loaded, hidden.
+        for (const char* name : {"StatesGameScores", "CountriesGameScores"}) {
+            QWidget* scores = testenv::topLevel(QString::fromLatin1(name));
+            QVERIFY2(scores && scores->isHidden(), name);
+        }
     }
 
     void settingsRoundTrip()
@@ -278,10 +278,10 @@ private Q_SLOTS:
         QVERIFY(combo()->currentText().isEmpty());
         QVERIFY(control<QLineEdit>("ChosenState")->text().isEmpty());
         QVERIFY(state().NewHighStatesScoreFlag);
-        QVERIFY(StatesCongratulations::exists());
-        QVERIFY(StatesCongratulations::instance()->isVisible());
-        QCOMPARE(StatesCongratulations::instance()->pos(), QPoint(600, 70));
-        QVERIFY(!CountriesCongratulations::exists());
+        QWidget* entry = testenv::topLevel("StatesCongratulations");
+        QVERIFY(entry && entry->isVisible());
+        QCOMPARE(entry->pos(), QPoint(600, 70));
+        QVERIFY(!testenv::topLevel("CountriesCongratulations"));
         QCOMPARE(m_desktop->soundsPlayed.count("OK3.wav"), 20);
         QCOMPARE(m_desktop->soundsPlayed.last(), QStringLiteral("APPLAUSE LOOP.wav"));
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(state().Points, -20);
         QCOMPARE(label("NPoints")->text(), QStringLiteral("-20"));
         QVERIFY(!state().NewHighCountriesScoreFlag);
-        QVERIFY(!CountriesCongratulations::exists());
+        QVERIFY(!testenv::topLevel("CountriesCongratulations"));
         QVERIFY(m_desktop->soundsPlayed.isEmpty());
         // After a wrong last answer the question stays on show until Timer1.
         QVERIFY(combo()->isEnabled());
@@ -333,7 +333,7 @@ private Q_SLOTS:
         playTest(answers);
         QCOMPARE(state().Points, rightAnswers * 5 - (kQuestionsPerTest - rightAnswers));
         QCOMPARE(state().NewHighStatesScoreFlag, qualifies);
-        QCOMPARE(StatesCongratulations::exists(), qualifies);
+        QCOMPARE(testenv::topLevel("StatesCongratulations") != nullptr, qualifies);
     }
 
     void answerRulesWithinAQuestion()
@@ -394,16 +394,16 @@ private Q_SLOTS:
         openWindow();
         button("StartTest")->click();
         answer(true);
-        StatesGameScores::instance()->show();
+        m_app->scoresWindow(Kind::States)->show();
         button("Quit")->click();
         QCOMPARE(label("NPoints")->text(), QStringLiteral("0"));
         QCOMPARE(label("QuestionNo")->text(), QStringLiteral("0"));
         QVERIFY(button("StartTest")->isEnabled() && button("StartTest")->isDefault());
         QVERIFY(control<QRadioButton>("States")->isEnabled());
         QVERIFY(label("Banner")->isHidden());
-        QVERIFY(StatesGameScores::instance()->isHidden());
+        QVERIFY(m_app->scoresWindow(Kind::States)->isHidden());
         QVERIFY(!m_window->findChild<QTimer*>("Timer3")->isActive());
-        QVERIFY(!StatesCongratulations::exists());
+        QVERIFY(!testenv::topLevel("StatesCongratulations"));
     }
 
     void listsThatCannotGiveAFullTest_data()
@@ -420,7 +420,7 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(bool, starts);
         openWindow();
-        fillList(*StateMaintenance::instance()->wordwell(), rows);
+        fillList(*m_app->listWindow(Kind::States)->wordwell(), rows);
         button("StartTest")->click();
         QCOMPARE(button("StartTest")->isEnabled(), !starts);
         QCOMPARE(m_desktop->messages.size(), starts ? 0 : 1);
@@ -447,9 +447,9 @@ private Q_SLOTS:
         std::vector<bool> answers(kQuestionsPerTest, lastRight);
         playTest(answers);
         if (entry == "closed")
-            QVERIFY(StatesCongratulations::instance()->close());
+            QVERIFY(m_app->nameEntry(Kind::States)->close());
         if (entry == "completed")
-            StatesCongratulations::instance()->Enter_Action();
+            m_app->nameEntry(Kind::States)->Enter_Action();
         // Started at once: within five seconds, the timers still pending.
         button("StartTest")->click();
         verifyCleanQuestion(1);
@@ -472,7 +472,7 @@ private Q_SLOTS:
         answers.back() = false;
         playTest(answers);
         QCOMPARE(state().Points, 94);
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         QVERIFY(entry->isVisible());
         QTest::keyClicks(entry->findChild<QLineEdit*>("NameField"), QStringLiteral("Ann"));
         entry->Enter_Action();
@@ -496,15 +496,15 @@ private Q_SLOTS:
     {
         openWindow();
         playTest(std::vector<bool>(kQuestionsPerTest, true));
-        QVERIFY(StatesCongratulations::instance()->isVisible());
+        QVERIFY(m_app->nameEntry(Kind::States)->isVisible());
         button("Quit")->click();
         button("StartTest")->click();
         answer(false);
         QCOMPARE(state().Points, -1);
-        StatesCongratulations::instance()->Enter_Action();
+        m_app->nameEntry(Kind::States)->Enter_Action();
         // The entry records the test that opened it, and the answered question
         // stays answered.
-        QCOMPARE(StatesGameScores::instance()->scoreText(0), QStringLiteral("100"));
+        QCOMPARE(m_app->scoresWindow(Kind::States)->scoreText(0), QStringLiteral("100"));
         QVERIFY(state().AnswerGivenFlag);
         combo()->setCurrentIndex(1);
         QVERIFY(!button("Enter")->isEnabled());
@@ -550,7 +550,7 @@ private Q_SLOTS:
         testenv::writePreference("veltrano.plist", "False\nStates\n");
         openWindow();
         m_window->activateWindow();
-        QTest::keyClick(m_window.get(), Qt::Key_Return); // Start Test
+        QTest::keyClick(m_window.data(), Qt::Key_Return); // Start Test
         QCOMPARE(state().Question, 1);
         for (int question = 1; question <= kQuestionsPerTest; ++question) {
             QWidget* focus = QApplication::focusWidget();
@@ -562,7 +562,7 @@ private Q_SLOTS:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Next
         }
         QCOMPARE(state().Points, 100);
-        QVERIFY(StatesCongratulations::instance()->isVisible());
+        QVERIFY(m_app->nameEntry(Kind::States)->isVisible());
         QVERIFY(button("StartTest")->isDefault());
     }
 };

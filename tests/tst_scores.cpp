@@ -1,13 +1,13 @@
+#include "app/App.h"
 #include "core/ScoreFile.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
-#include "scores/CountriesCongratulations.h"
-#include "scores/CountriesGameScores.h"
-#include "scores/StatesCongratulations.h"
-#include "scores/StatesGameScores.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/Windows.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +22,8 @@
 #include <memory>
 
 namespace {
+
+using Kind = App::Kind;
 
 const QString statesFile = QStringLiteral("veltrano-statesshighscores.txt");
 const QString countriesFile = QStringLiteral("veltrano-countrieshighscores.txt");
@@ -80,6 +82,8 @@ class ScoresTest : public QObject {
 
 private:
     std::unique_ptr<FakeDesktop> m_fake;
+    // Holds the windows, each created on first use, as in the program.
+    std::unique_ptr<App> m_app;
 
 private Q_SLOTS:
     void initTestCase() { testenv::enableTestMode(); }
@@ -87,24 +91,22 @@ private Q_SLOTS:
     {
         testenv::clearPreferences();
         m_fake = std::make_unique<FakeDesktop>();
+        m_app = std::make_unique<App>();
     }
     void cleanup()
     {
-        StatesCongratulations::destroy();
-        CountriesCongratulations::destroy();
-        StatesGameScores::destroy();
-        CountriesGameScores::destroy();
+        m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_fake.reset();
     }
 
     void firstStartWritesBothFiles()
     {
-        StatesGameScores* states = StatesGameScores::instance();
-        CountriesGameScores* countries = CountriesGameScores::instance();
+        GameScoresWindow* states = m_app->scoresWindow(Kind::States);
+        GameScoresWindow* countries = m_app->scoresWindow(Kind::Countries);
         for (const QString& file : {statesFile, countriesFile})
             QCOMPARE(testenv::preferenceBytes(file), tenLines(" \t0\n"));
-        for (GameScoresWindow* window :
-             {static_cast<GameScoresWindow*>(states), static_cast<GameScoresWindow*>(countries)}) {
+        for (GameScoresWindow* window : {states, countries}) {
             QCOMPARE(names(window->list()), QStringList(10, QStringLiteral(" ")));
             QCOMPARE(window->scoreText(9), QStringLiteral("0"));
             QCOMPARE(window->scoreText(10), QString());
@@ -113,13 +115,13 @@ private Q_SLOTS:
         QCOMPARE(states->objectName(), QStringLiteral("StatesGameScores"));
         QCOMPARE(countries->windowTitle(), QStringLiteral("High Scores - Countries"));
         QVERIFY(countries->findChild<ListBox*>(QStringLiteral("CountriesHighScores")));
-        QCOMPARE(StatesGameScores::instance(), states);
+        QCOMPARE(m_app->scoresWindow(Kind::States), states);
         QVERIFY(m_fake->messages.isEmpty());
     }
 
     void tableFitsItsBox()
     {
-        StatesGameScores* window = StatesGameScores::instance();
+        GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         window->show();
         QCOMPARE(window->size(), QSize(250, 236));
         ListBox* view = window->listBox();
@@ -172,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QStringList, names);
         QFETCH(QStringList, scores);
         testenv::writePreference(statesFile, bytes);
-        GameScoresWindow* window = StatesGameScores::instance();
+        GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         QCOMPARE(::names(window->list()), names);
         QCOMPARE(::scores(window->list()), scores);
         // Loading never rewrites an existing file.
@@ -198,7 +200,7 @@ private Q_SLOTS:
         // CRLF line ends: any rewrite would show as LF.
         const QByteArray before = tenLines("Ann\t50\r\n");
         testenv::writePreference(countriesFile, before);
-        CountriesGameScores* window = CountriesGameScores::instance();
+        GameScoresWindow* window = m_app->scoresWindow(Kind::Countries);
         m_fake->confirmAnswers = {ok};
         QTest::mouseClick(button(window, "ClearScores"), Qt::LeftButton);
 
@@ -259,7 +261,7 @@ private Q_SLOTS:
                                                          {"H", 64},
                                                          {"I", 58},
                                                          {"J", 52}}));
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         QSignalSpy completed(entry, &CongratulationsWindow::nameEntered);
         entry->showForScore(88);
         QVERIFY(entry->isVisible());
@@ -267,7 +269,7 @@ private Q_SLOTS:
         QTest::keyClicks(nameField(entry), QStringLiteral("Zed"));
         QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
 
-        StatesGameScores* scores = StatesGameScores::instance();
+        GameScoresWindow* scores = m_app->scoresWindow(Kind::States);
         QCOMPARE(names(scores->list()),
                  (QStringList{"A", "B", "C", "D", "Zed", "E", "F", "G", "H", "I"}));
         QCOMPARE(testenv::preferenceBytes(statesFile), tableBytes({{"A", 100},
@@ -281,12 +283,12 @@ private Q_SLOTS:
                                                                    {"H", 64},
                                                                    {"I", 58}}));
         QVERIFY(!entry->isVisible());
-        QVERIFY(StatesCongratulations::exists());
+        QVERIFY(testenv::topLevel("StatesCongratulations"));
         QVERIFY(scores->isVisible());
         QCOMPARE(scores->pos(), QPoint(600, 70));
         QCOMPARE(completed.size(), 1);
         QCOMPARE(completed.first().first().toString(), QStringLiteral("Zed"));
-        QVERIFY(!CountriesGameScores::exists());
+        QVERIFY(!testenv::topLevel("CountriesGameScores"));
     }
 
     void entryIntoHandEditedTable()
@@ -294,7 +296,7 @@ private Q_SLOTS:
         QFile fixture(QStringLiteral(VELTRANO_TEST_DATA "/scores/unsorted.txt"));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         testenv::writePreference(countriesFile, fixture.readAll());
-        CountriesCongratulations* entry = CountriesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::Countries);
         entry->showForScore(50);
         QTest::keyClicks(nameField(entry), QStringLiteral("New"));
         QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
@@ -309,27 +311,27 @@ private Q_SLOTS:
                                                                       {"Hal", 20},
                                                                       {"Jo", 15},
                                                                       {"Cy", 10}}));
-        QCOMPARE(CountriesGameScores::instance()->list()->count(), 10);
+        QCOMPARE(m_app->scoresWindow(Kind::Countries)->list()->count(), 10);
     }
 
     void entryRecordsTheScoreItWasShownFor()
     {
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         QSignalSpy entered(entry, &CongratulationsWindow::nameEntered);
         entry->showForScore(45);
         QTest::keyClicks(nameField(entry), QStringLiteral("Kim"));
         QTest::keyClick(nameField(entry), Qt::Key_Return);
-        QCOMPARE(StatesGameScores::instance()->list()->cell(0, 0), QStringLiteral("Kim"));
-        QCOMPARE(StatesGameScores::instance()->scoreText(0), QStringLiteral("45"));
+        QCOMPARE(m_app->scoresWindow(Kind::States)->list()->cell(0, 0), QStringLiteral("Kim"));
+        QCOMPARE(m_app->scoresWindow(Kind::States)->scoreText(0), QStringLiteral("45"));
         // Once recorded, the showing is spent: a second press records nothing.
         entry->Enter_Action();
         QCOMPARE(entered.size(), 1);
-        QCOMPARE(StatesGameScores::instance()->scoreText(1), QStringLiteral("0"));
+        QCOMPARE(m_app->scoresWindow(Kind::States)->scoreText(1), QStringLiteral("0"));
     }
 
     void emptyNameIsStoredAsTabAndScore()
     {
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         entry->showForScore(-2);
         QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
         // A negative score is below every default row, so it lands in row 10 and
@@ -342,7 +344,7 @@ private Q_SLOTS:
 
     void closedScoreWindowReloadsItsFile()
     {
-        StatesGameScores* window = StatesGameScores::instance();
+        GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         window->show();
         // An in-place edit of a name saves the table.
         ListBox* view = window->listBox();
@@ -366,9 +368,9 @@ private Q_SLOTS:
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("Lee"));
         QVERIFY(window->close());
-        QTRY_VERIFY(!StatesGameScores::exists());
+        QTRY_VERIFY(!testenv::topLevel("StatesGameScores"));
 
-        GameScoresWindow* reopened = StatesGameScores::instance();
+        GameScoresWindow* reopened = m_app->scoresWindow(Kind::States);
         QVERIFY(reopened != nullptr);
         QCOMPARE(reopened->list()->cell(2, 0), QStringLiteral("Robin"));
         QCOMPARE(reopened->list()->cell(5, 0), QStringLiteral("Lee"));
@@ -377,15 +379,15 @@ private Q_SLOTS:
 
     void enterRecreatesAClosedScoreWindow()
     {
-        QVERIFY(StatesGameScores::instance()->close());
-        QTRY_VERIFY(!StatesGameScores::exists());
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        QVERIFY(m_app->scoresWindow(Kind::States)->close());
+        QTRY_VERIFY(!testenv::topLevel("StatesGameScores"));
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         entry->showForScore(20);
         QTest::keyClicks(nameField(entry), QStringLiteral("Max"));
         QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
 
-        QVERIFY(StatesGameScores::exists());
-        StatesGameScores* window = StatesGameScores::instance();
+        QVERIFY(testenv::topLevel("StatesGameScores"));
+        GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         QVERIFY(window->isVisible());
         QCOMPARE(window->pos(), QPoint(600, 70));
         QCOMPARE(window->list()->count(), 10);
@@ -396,13 +398,13 @@ private Q_SLOTS:
     {
         const QByteArray before = tableBytes({{"A", 9}});
         testenv::writePreference(countriesFile, before);
-        CountriesCongratulations* entry = CountriesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::Countries);
         QSignalSpy entered(entry, &CongratulationsWindow::nameEntered);
         QSignalSpy abandoned(entry, &CongratulationsWindow::entryAbandoned);
         entry->showForScore(30);
         QTest::keyClicks(nameField(entry), QStringLiteral("Nobody"));
         QVERIFY(entry->close());
-        QTRY_VERIFY(!CountriesCongratulations::exists());
+        QTRY_VERIFY(!testenv::topLevel("CountriesCongratulations"));
         QCOMPARE(testenv::preferenceBytes(countriesFile), before);
         QCOMPARE(abandoned.size(), 1);
         QCOMPARE(entered.size(), 0);
@@ -425,7 +427,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, text);
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         entry->showForScore(10);
         typeText(nameField(entry), typed);
         QCOMPARE(nameField(entry)->text(), text);
@@ -433,7 +435,7 @@ private Q_SLOTS:
 
     void returnEntersOnlyWithAName()
     {
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         entry->showForScore(33);
         QLineEdit* field = nameField(entry);
         QPushButton* enter = button(entry, "Enter");
@@ -441,7 +443,7 @@ private Q_SLOTS:
         QVERIFY(!enter->isDefault());
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(entry->isVisible());
-        QVERIFY(!StatesGameScores::exists());
+        QVERIFY(!testenv::topLevel("StatesGameScores"));
 
         QTest::keyClicks(field, QStringLiteral("Q"));
         QVERIFY(enter->isDefault());
@@ -453,23 +455,23 @@ private Q_SLOTS:
         QTest::keyClicks(field, QStringLiteral("Sam"));
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(!entry->isVisible());
-        QCOMPARE(StatesGameScores::instance()->list()->cell(0, 0), QStringLiteral("Sam"));
+        QCOMPARE(m_app->scoresWindow(Kind::States)->list()->cell(0, 0), QStringLiteral("Sam"));
 
         // A window made later starts from the last name, ready for Return.
-        CountriesCongratulations* other = CountriesCongratulations::instance();
+        CongratulationsWindow* other = m_app->nameEntry(Kind::Countries);
         other->showForScore(12, QStringLiteral("Sam"));
         QCOMPARE(nameField(other)->text(), QStringLiteral("Sam"));
         QVERIFY(button(other, "Enter")->isDefault());
         QTest::keyClick(nameField(other), Qt::Key_Return);
-        QCOMPARE(CountriesGameScores::instance()->list()->cell(0, 0), QStringLiteral("Sam"));
-        QCOMPARE(CountriesGameScores::instance()->scoreText(0), QStringLiteral("12"));
+        QCOMPARE(m_app->scoresWindow(Kind::Countries)->list()->cell(0, 0), QStringLiteral("Sam"));
+        QCOMPARE(m_app->scoresWindow(Kind::Countries)->scoreText(0), QStringLiteral("12"));
     }
 
     void unwritableScoreFile()
     {
         // A folder where the file should be: it can be neither read nor replaced.
         QVERIFY(QDir().mkpath(preferences::filePath(statesFile)));
-        StatesGameScores* window = StatesGameScores::instance();
+        GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         QCOMPARE(names(window->list()), QStringList(10, QStringLiteral(" ")));
         QCOMPARE(window->scoreText(9), QStringLiteral("0"));
         m_fake->confirmAnswers = {true, true};
@@ -487,8 +489,8 @@ private Q_SLOTS:
     {
         const QByteArray old = tenLines("Old\t5\n");
         testenv::writePreference(statesFile, old);
-        StatesGameScores* scores = StatesGameScores::instance();
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        GameScoresWindow* scores = m_app->scoresWindow(Kind::States);
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         {
             testenv::FileSizeLimit limit(20);
             entry->showForScore(50);
@@ -509,18 +511,18 @@ private Q_SLOTS:
     {
         const QString path = preferences::filePath(statesFile);
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        StatesGameScores* scores = StatesGameScores::instance();
+        GameScoresWindow* scores = m_app->scoresWindow(Kind::States);
         QCOMPARE(names(scores->list()), QStringList(10, QStringLiteral(" ")));
         QCOMPARE(m_fake->messages.size(), 1);
         QVERIFY(m_fake->messages[0].contains(statesFile));
 
-        StatesCongratulations* entry = StatesCongratulations::instance();
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         entry->showForScore(50);
         QTest::keyClicks(nameField(entry), QStringLiteral("New"));
         QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
         QCOMPARE(scores->list()->cell(0, 0), QStringLiteral("New"));
         scores->close();
-        StatesGameScores::instance();
+        m_app->scoresWindow(Kind::States);
         QCOMPARE(m_fake->messages.size(), 1);
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
@@ -528,7 +530,7 @@ private Q_SLOTS:
     void missingPreferencesFolderIsCreated()
     {
         QVERIFY(QDir(preferences::folder()).removeRecursively());
-        StatesGameScores::instance();
+        m_app->scoresWindow(Kind::States);
         QCOMPARE(testenv::preferenceBytes(statesFile), tenLines(" \t0\n"));
     }
 };

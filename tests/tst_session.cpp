@@ -2,17 +2,15 @@
 #include "core/QuestionPool.h"
 #include "core/QuizSession.h"
 #include "core/TextUtil.h"
-#include "lists/CountryMaintenance.h"
-#include "lists/StateMaintenance.h"
+#include "lists/CapitalListWindow.h"
 #include "platform/MenuBars.h"
 #include "platform/RowsModel.h"
 #include "quiz/Window1.h"
-#include "scores/CountriesCongratulations.h"
-#include "scores/CountriesGameScores.h"
-#include "scores/StatesCongratulations.h"
-#include "scores/StatesGameScores.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/Windows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -280,6 +278,7 @@ private:
         return static_cast<T*>(found);
     }
     QComboBox* combo() const { return control<QComboBox>("ComboBox1"); }
+    const menubars::MenuBar1Items& menu() const { return m_window->menuItems(); }
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
     bool labelShown(const char* name) const { return control<QLabel>(name)->isVisibleTo(m_window); }
 
@@ -289,17 +288,18 @@ private:
         return kind == Kind::States ? QStringLiteral("veltrano-statesshighscores.txt")
                                     : QStringLiteral("veltrano-countrieshighscores.txt");
     }
+    // The windows of a kind while they exist, else null.
     static CongratulationsWindow* entryWindow(Kind kind)
     {
-        if (kind == Kind::States)
-            return StatesCongratulations::exists() ? StatesCongratulations::instance() : nullptr;
-        return CountriesCongratulations::exists() ? CountriesCongratulations::instance() : nullptr;
+        return testenv::topLevel<CongratulationsWindow>(
+            kind == Kind::States ? QStringLiteral("StatesCongratulations")
+                                 : QStringLiteral("CountriesCongratulations"));
     }
     static GameScoresWindow* scoresWindow(Kind kind)
     {
-        if (kind == Kind::States)
-            return StatesGameScores::exists() ? StatesGameScores::instance() : nullptr;
-        return CountriesGameScores::exists() ? CountriesGameScores::instance() : nullptr;
+        return testenv::topLevel<GameScoresWindow>(kind == Kind::States
+                                                       ? QStringLiteral("StatesGameScores")
+                                                       : QStringLiteral("CountriesGameScores"));
     }
 
     void startProgram(quint32 seed)
@@ -329,17 +329,9 @@ private:
 
     void stopProgram()
     {
-        delete m_window.data();
-        StatesCongratulations::destroy();
-        CountriesCongratulations::destroy();
-        StatesGameScores::destroy();
-        CountriesGameScores::destroy();
-        // The list windows stay from one program to the next: no event of the
-        // walk changes a list, and loading them is most of a start's cost.
-        StateMaintenance::instance()->hide();
-        CountryMaintenance::instance()->hide();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The application frees every window it holds.
         m_app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     const Weighted& pickEvent()
@@ -576,16 +568,16 @@ private:
             break;
         case Event::ShowStatesList:
         case Event::ShowCountriesList:
-            menubars::item(m_window, event == Event::ShowStatesList ? "MaintenanceShowStates"
-                                                                    : "MaintenanceShowCountries")
+            (event == Event::ShowStatesList ? menu().maintenanceShowStates
+                                            : menu().maintenanceShowCountries)
                 ->trigger();
             if (m.running)
                 ++m.messages;
             break;
         case Event::ShowStateScores:
         case Event::ShowCountryScores:
-            menubars::item(m_window, event == Event::ShowStateScores ? "ScoresShowStateScores"
-                                                                     : "ScoresShowCountryScores")
+            (event == Event::ShowStateScores ? menu().scoresShowStateScores
+                                             : menu().scoresShowCountryScores)
                 ->trigger();
             break;
         case Event::CloseScores:
@@ -595,7 +587,7 @@ private:
         case Event::SoundOn:
         case Event::SoundOff:
             m.sound = event == Event::SoundOn;
-            menubars::item(m_window, m.sound ? "SoundSoundOn" : "SoundSoundOff")->trigger();
+            (m.sound ? menu().soundSoundOn : menu().soundSoundOff)->trigger();
             break;
         }
         // Windows discarded by their close box go now, as between two events.
@@ -664,8 +656,8 @@ private:
         expect(m_desktop->soundsPlayed == m.sounds, "sounds played");
         expect(m_desktop->messages.size() == m.messages, "messages shown");
         if (m.running) {
-            expect(!StateMaintenance::instance()->isVisible() &&
-                       !CountryMaintenance::instance()->isVisible(),
+            expect(!m_app->listWindow(Kind::States)->isVisible() &&
+                       !m_app->listWindow(Kind::Countries)->isVisible(),
                    "a list window shows during a test");
         }
 
@@ -956,8 +948,6 @@ private Q_SLOTS:
         qInfo("%d sequences of %d events from seed %u: %d finished tests, %d names entered, "
               "%lld ms",
               sequences, length, first, m_finishedTests, totalEntries, qint64(clock.elapsed()));
-        StateMaintenance::destroy();
-        CountryMaintenance::destroy();
         m_desktop.reset();
         QVERIFY(m_finishedTests > sequences / 2);
     }

@@ -1,6 +1,8 @@
+#include "app/App.h"
 #include "core/VersionFile.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
+#include "support/Windows.h"
 #include "update/selfTest.h"
 #include "update/updateWindow.h"
 
@@ -233,13 +235,15 @@ private:
     std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<ObservingDesktop> m_observer;
     std::unique_ptr<LoopbackServer> m_server;
+    // Holds the windows, each created on first use, as in the program.
+    std::unique_ptr<App> m_app;
 
     // Starts a check against the loopback server, as "Check for Updates" does.
     QPointer<updateWindow> startCheck(bool automatic = false)
     {
-        QPointer<updateWindow> window = updateWindow::instance();
+        QPointer<updateWindow> window = m_app->showUpdateWindow();
+        // Read only when the reply comes in, after the event loop has run.
         window->automaticCheck = automatic;
-        window->show();
         return window;
     }
 
@@ -261,12 +265,12 @@ private Q_SLOTS:
         m_observer = std::make_unique<ObservingDesktop>(*m_desktop);
         m_server = std::make_unique<LoopbackServer>();
         UpdateChecker::setUpdateAddress(m_server->url());
+        m_app = std::make_unique<App>();
     }
 
     void cleanup()
     {
-        SingleInstance<updateWindow>::destroy();
-        SingleInstance<selfTest>::destroy();
+        m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UpdateChecker::setUpdateAddress(QUrl());
         m_server.reset();
@@ -375,8 +379,8 @@ private Q_SLOTS:
 
     void selfTestWindow()
     {
-        selfTest* window = selfTest::instance();
-        QCOMPARE(selfTest::instance(), window);
+        selfTest* window = m_app->selfTestWindow();
+        QCOMPARE(m_app->selfTestWindow(), window);
         QCOMPARE(window->objectName(), QStringLiteral("selfTest"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
         QCOMPARE(window->size(), QSize(231, 92));
@@ -389,12 +393,12 @@ private Q_SLOTS:
     {
         m_server->reply = httpReply(versionFile(buildsettings::kShortVersion));
         m_server->mode = LoopbackServer::Mode::Hold;
-        QPointer<selfTest> self = selfTest::instance();
+        QPointer<selfTest> self = m_app->selfTestWindow();
         self->show();
         QTest::keyClick(self, Qt::Key_Return);
 
-        QVERIFY(updateWindow::exists());
-        QPointer<updateWindow> window = updateWindow::instance();
+        QPointer<updateWindow> window = testenv::topLevel<updateWindow>("updateWindow");
+        QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
         QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
@@ -415,15 +419,14 @@ private Q_SLOTS:
         m_server->release();
         QVERIFY(waitClosed(window));
         QCOMPARE(m_desktop->messages, QStringList{kCurrentMessage});
-        QVERIFY(!selfTest::exists());
+        QVERIFY(!testenv::topLevel("selfTest"));
     }
 
     void updateWindowIsSingle()
     {
         m_server->mode = LoopbackServer::Mode::Hold;
         QPointer<updateWindow> window = startCheck();
-        QCOMPARE(updateWindow::instance(), window.data());
-        updateWindow::instance()->show();
+        QCOMPARE(m_app->showUpdateWindow(), window.data());
         QTRY_COMPARE(m_server->requests.size(), 1);
         QTest::qWait(50);
         QCOMPARE(m_server->requests.size(), 1);

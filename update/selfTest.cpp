@@ -3,7 +3,6 @@
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/WindowHelpers.h"
-#include "update/updateWindow.h"
 
 #include "BuildSettings.h"
 
@@ -39,11 +38,5 @@ void selfTest::StaticText2_Open()
 
 void selfTest::PushButton1_Action()
 {
-    // The update window is modal but does not block here: this window closes
-    // as it opens, and the event loop keeps running while it waits.
-    updateWindow* window = updateWindow::instance();
-    connect(window, &updateWindow::opened, this, &QWidget::close, Qt::UniqueConnection);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    Q_EMIT checkRequested();
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "platform/SingleInstance.h"
-
 #include <QWidget>
 
 class DefaultButtons;
 class QLabel;
 class QPushButton;
 
-// Shows the running version and starts an update check on request. The
-// application's "Check Now" command shows it:
-//   selfTest::instance()->show(); selfTest::instance()->raise();
-class selfTest : public QWidget, public SingleInstance<selfTest> {
+// Shows the running version and asks for an update check on request; the
+// application opens the update window and closes this one once it is open.
+class selfTest : public QWidget {
     Q_OBJECT
 public:
     selfTest();
@@ -19,6 +16,11 @@ public:
     void StaticText2_Open();
     void PushButton1_Action();
 
+Q_SIGNALS:
+    // "Check for Updates" pressed.
+    void checkRequested();
+
+public:
     QLabel* StaticText1;
     QLabel* StaticText2;
     QPushButton* PushButton1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/SingleInstance.h"
 #include "update/UpdateChecker.h"
 
 #include <QWidget>
@@ -13,7 +12,7 @@ class QPushButton;
 // Shows an update check: waits modally (without blocking the event loop)
 // while its checker fetches the version file, then reports the result and
 // offers the download when the versions differ. Closing it ends the request.
-class updateWindow : public QWidget, public SingleInstance<updateWindow> {
+class updateWindow : public QWidget {
     Q_OBJECT
 public:
     updateWindow();

@@ -15,7 +15,7 @@
 // build and share Qt, so passing C++ types across is safe; the module stays
 // loaded to the end of the process.
 
-#include "platform/Desktop.h"
+#include "platform/sound/SoundOutput.h"
 
 #include <QtGlobal>
 
