@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/TestRecord.h"
+
 #include <QObject>
 #include <QPointer>
 
+class LastTest;
 class Progress;
 class QWidget;
 class Window1;
-struct TestRecord;
 
 // The application object: starts the program and carries out the commands
 // that work whichever window is in front. Its one state is the Progress
@@ -39,12 +41,15 @@ public:
     void CheckForUpdateCheckNow();
     void VeltranoHelpAbout();
     void ScoresShowProgress();
+    void ScoresReviewLastTest();
 
     // Called at the end of every test, finished or abandoned: a finished
     // one joins the history, and an open Progress window shows it.
     void recordTest(const TestRecord& test);
     // The Progress window while it is open, else null.
     Progress* progressWindow() const;
+    // The "Last Test" window while it is open, else null.
+    LastTest* reviewWindow() const;
 
 private:
     void registerMenuHandlers();
@@ -53,7 +58,13 @@ private:
     void showScoresWindow(QWidget* window);
     // As the program ends, the list windows close, each saving its list.
     void closeListWindows();
+    // Review and practice: wired once the main window exists.
+    void connectTests();
+    void testEnded(const TestRecord& test);
+    void hideTestAids();
+    void practise(TestRecord::Kind kind, const QList<CapitalPair>& entries);
 
     QPointer<Window1> m_window1;
     QPointer<Progress> m_progress;
+    QPointer<LastTest> m_review;
 };

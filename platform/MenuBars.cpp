@@ -291,7 +291,8 @@ QMenuBar* buildMenuBar1(QWidget* window)
     addMenu(bar, "ScoresMenu", "Scores",
             {{"ScoresShowStateScores", "Show State Scores", nullptr},
              {"ScoresShowCountryScores", "Show Country Scores", nullptr},
-             {"ScoresShowProgress", "Show Progress", "Ctrl+G"}});
+             {"ScoresShowProgress", "Show Progress", "Ctrl+G"},
+             {"ScoresReviewLastTest", "Review Last Test", "Ctrl+R"}});
     addMenu(bar, "MaintenanceMenu", "Maintenance",
             {{"MaintenanceShowStates", "Show States", nullptr},
              {"MaintenanceShowCountries", "Show Countries", nullptr}});
@@ -301,9 +302,12 @@ QMenuBar* buildMenuBar1(QWidget* window)
             {{"CheckForUpdateCheckNow", "Check Now", nullptr}});
     addMenu(bar, "HelpMenu", "Veltrano Help",
             {{"HelpShow", "Show Help", nullptr}, {"VeltranoHelpAbout", "About...", nullptr}});
-    // Like Quit, Progress opens from whichever window is in front.
-    bar->findChild<QAction*>(QStringLiteral("ScoresShowProgress"))
-        ->setShortcutContext(Qt::ApplicationShortcut);
+    // Like Quit, Progress and the review open from whichever window is in front.
+    for (const char* name : {"ScoresShowProgress", "ScoresReviewLastTest"})
+        bar->findChild<QAction*>(QString::fromLatin1(name))
+            ->setShortcutContext(Qt::ApplicationShortcut);
+    // Until a test has ended there is nothing to review.
+    bar->findChild<QAction*>(QStringLiteral("ScoresReviewLastTest"))->setEnabled(false);
     for (const char* name : {"SoundSoundOn", "SoundSoundOff"})
         bar->findChild<QAction*>(QString::fromLatin1(name))->setCheckable(true);
     bar->findChild<QAction*>(QStringLiteral("VeltranoHelpAbout"))->setMenuRole(QAction::AboutRole);

@@ -30,6 +30,10 @@ public:
     const QuizSession& session() const { return *m_session; }
     // True while a test runs ("Start Test" disabled).
     bool testRunning() const;
+    // A practice test of that kind on these entries, with the choices drawn
+    // from the current list of that kind; refused as "Start Test" would be.
+    QuizSession::StartResult startPractice(QuizSession::Kind kind,
+                                           const QList<CapitalPair>& entries);
     // The Sound menu's "On" and "Off": the flag and both check marks.
     void setSoundFlag(bool on);
 
@@ -68,7 +72,7 @@ private:
     void openNameEntry(QuizSession::Kind kind, qint32 points, const QString& lastName);
     void setSoundChecks();
     void announce(QLabel* feedback);
-    void refuseList(QuizSession::StartResult result, int rows);
+    void refuseList(QuizSession::StartResult result, QuizSession::Kind kind, int rows);
 
     QuizSession* m_session = nullptr;
     DefaultButtons* m_defaults = nullptr;
