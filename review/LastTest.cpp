@@ -16,7 +16,8 @@ LastTest::LastTest(QWidget* parent)
     setObjectName(QStringLiteral("LastTest"));
     setWindowTitle(tr("Last Test"));
     setAccessibleName(tr("Last Test"));
-    resize(620, 560);
+    // Room for the twenty questions of a test without scrolling.
+    resize(640, 700);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LastTestSummary"));
