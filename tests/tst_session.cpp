@@ -136,7 +136,7 @@ constexpr int kSequences = 40;
 #else
 constexpr int kSequences = 150;
 #endif
-constexpr int kSequenceLength = 200;
+constexpr int kSequenceLength = 300;
 
 enum class Event {
     StartTest,
@@ -202,8 +202,8 @@ constexpr Weighted kEvents[] = {
     {Event::CloseScores, "close a score window", 3},
     {Event::SoundOn, "Sound > On", 2},
     {Event::SoundOff, "Sound > Off", 2},
-    {Event::ReviewLastTest, "Scores > Review Last Test", 6},
-    {Event::RetryMistakes, "Return in Last Test", 6},
+    {Event::ReviewLastTest, "Scores > Review Last Test", 4},
+    {Event::RetryMistakes, "Ctrl+R, Return in Last Test", 15},
     {Event::CloseReview, "Escape in Last Test", 2},
     {Event::ShowProgress, "Scores > Show Progress", 2},
     {Event::PracticeThese, "Practice These", 2},
@@ -733,6 +733,7 @@ private:
     Model m_model;
     QStringList m_log;
     int m_finishedTests = 0;
+    int m_practiceTests = 0;
     int m_entries = 0;
 
     // Looked up by name once per program: the checks run after every event.
@@ -873,6 +874,7 @@ private:
             return;
         m.testOver = true;
         ++m_finishedTests;
+        m_practiceTests += m.practice ? 1 : 0;
         if (right) {
             m.text.clear();
             m.comboEnabled = false;
@@ -1087,6 +1089,10 @@ private:
                 ++m.messages;
             break;
         case Event::RetryMistakes:
+            // Ctrl+R then Return, as a player retries.
+            menubars::item(m_window, "ScoresReviewLastTest")->trigger();
+            if (m.last && m.running)
+                ++m.messages;
             if (LastTest* review = m_app->reviewWindow(); review && review->isVisible()) {
                 const TestRecord shown = review->record();
                 QTest::keyClick(review->focusWidget() ? review->focusWidget() : review,
@@ -1640,6 +1646,7 @@ private Q_SLOTS:
         testenv::clearPreferences();
         m_desktop = std::make_unique<FakeDesktop>();
         m_finishedTests = 0;
+        m_practiceTests = 0;
         m_entries = 0;
         int totalEntries = 0;
         QElapsedTimer clock;
@@ -1653,9 +1660,10 @@ private Q_SLOTS:
             if (!fault.isEmpty())
                 QFAIL(qPrintable(fault));
         }
-        qInfo("%d sequences of %d events from seed %u: %d finished tests, %d names entered, "
-              "%lld ms",
-              sequences, length, first, m_finishedTests, totalEntries, qint64(clock.elapsed()));
+        qInfo("%d sequences of %d events from seed %u: %d finished tests (%d practice), %d names "
+              "entered, %lld ms",
+              sequences, length, first, m_finishedTests, m_practiceTests, totalEntries,
+              qint64(clock.elapsed()));
         StateMaintenance::destroy();
         CountryMaintenance::destroy();
         m_desktop.reset();
