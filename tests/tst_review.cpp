@@ -16,10 +16,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -77,6 +79,18 @@ class ReviewTest : public QObject {
             if (main->testRunning())
                 child<QPushButton>(main, "NextQuestion")->click();
         }
+    }
+
+    // The windows that outlive App, as the program ends.
+    static void closeProgram()
+    {
+        StatesCongratulations::destroy();
+        CountriesCongratulations::destroy();
+        StatesGameScores::destroy();
+        CountriesGameScores::destroy();
+        StateMaintenance::destroy();
+        CountryMaintenance::destroy();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private Q_SLOTS:
@@ -139,6 +153,30 @@ private Q_SLOTS:
 
         QTest::keyClick(table, Qt::Key_Escape);
         QVERIFY(!window.isVisible());
+    }
+
+    // Practice of the other kind, abandoned by closing the program: the
+    // settings keep the kind the player chose.
+    void practiceLeavesTheSettingsAlone()
+    {
+        {
+            App app;
+            QPointer<Window1> main = app.start();
+            main->show();
+            const QByteArray settings = testenv::preferenceBytes(QStringLiteral("veltrano.plist"));
+            QVERIFY(!settings.isEmpty());
+            QCOMPARE(
+                main->startPractice(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}),
+                QuizSession::StartResult::Started);
+            QVERIFY(child<QRadioButton>(main, "Countries")->isChecked());
+            QVERIFY(!child<QGroupBox>(main, "GroupBox1")->isEnabled());
+            QSignalSpy ended(&main->session(), &QuizSession::testEnded);
+            main->close();
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano.plist")), settings);
+            QVERIFY(history::load().entries.isEmpty());
+        }
+        closeProgram();
     }
 
     // Review, retry and a second retry through the menu, as a player would.
@@ -222,13 +260,7 @@ private Q_SLOTS:
             QCOMPARE(int(history.entries[2].misses.size()), 2);
             delete main.data();
         }
-        StatesCongratulations::destroy();
-        CountriesCongratulations::destroy();
-        StatesGameScores::destroy();
-        CountriesGameScores::destroy();
-        StateMaintenance::destroy();
-        CountryMaintenance::destroy();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeProgram();
         for (QWidget* widget : QApplication::topLevelWidgets())
             QVERIFY2(widget->parentWidget(), qPrintable(widget->objectName()));
     }
