@@ -7,17 +7,21 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 LastTest::LastTest(QWidget* parent)
     : QWidget(parent, Qt::Window), m_defaultButtons(new DefaultButtons(this))
 {
     setObjectName(QStringLiteral("LastTest"));
     setWindowTitle(tr("Last Test"));
-    setAccessibleName(tr("Last Test"));
-    // Room for the twenty questions of a test without scrolling.
-    resize(640, 700);
+    // Room for the twenty questions of a test without scrolling, where the
+    // screen has it; the frame takes a little more.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(620, available.width() - 40), std::min(700, available.height() - 60));
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LastTestSummary"));

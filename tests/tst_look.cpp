@@ -9,6 +9,7 @@
 #include "lists/StateMaintenance.h"
 #include "platform/RowsModel.h"
 #include "quiz/Window1.h"
+#include "review/LastTest.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
 #include "scores/StatesCongratulations.h"
@@ -62,6 +63,24 @@ QWidget* shown(QWidget* window)
 }
 
 QPointer<Window1> g_main;
+QPointer<LastTest> g_review;
+
+// A review of a test with right answers, misses and long names.
+QWidget* openReview()
+{
+    TestRecord record;
+    record.kind = TestRecord::Kind::Countries;
+    record.points = 7;
+    record.finished = true;
+    for (int i = 0; i < 20; ++i)
+        record.questions.append(
+            {i % 3 ? QStringLiteral("Saint Vincent and the Grenadines") : QStringLiteral("Peru"),
+             i % 4 ? QStringLiteral("Kingstown") : QStringLiteral("Lima"),
+             QStringLiteral("Kingstown"), i % 4 != 0});
+    g_review = new LastTest();
+    g_review->showRecord(record);
+    return shown(g_review);
+}
 
 const QList<WindowCase>& windowCases()
 {
@@ -117,6 +136,7 @@ const QList<WindowCase>& windowCases()
              return shown(CountryMaintenance::instance());
          },
          destroyer<CountryMaintenance>()},
+        {"LastTest", openReview, [] { delete g_review.data(); }},
     };
     return cases;
 }
@@ -356,8 +376,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("closes");
-        for (const char* name : {"selfTest", "AboutBox", "Help", "StatesGameScores",
-                                 "CountriesGameScores", "StateMaintenance", "CountryMaintenance"})
+        for (const char* name :
+             {"selfTest", "AboutBox", "Help", "StatesGameScores", "CountriesGameScores",
+              "StateMaintenance", "CountryMaintenance", "LastTest"})
             QTest::addRow("%s", name) << QString::fromLatin1(name) << true;
         // A name entry is not dismissed by a stray key.
         QTest::addRow("StatesCongratulations") << QStringLiteral("StatesCongratulations") << false;
