@@ -13,6 +13,7 @@
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
+#include "review/LastTest.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
 #include "scores/StatesCongratulations.h"
@@ -66,6 +67,7 @@ App::~App()
     delete m_aboutBox.data();
     delete m_help.data();
     delete m_progress.data();
+    delete m_review.data();
 }
 
 void App::describeApplication()
@@ -96,6 +98,7 @@ Window1* App::start()
     m_window1->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_window1, &Window1::initialized, this, &App::hideScoresWindows);
     registerMenuHandlers();
+    connectTests();
     Event_Open();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeListWindows);
     return m_window1;
@@ -202,6 +205,7 @@ void App::registerMenuHandlers()
         {menu.checkForUpdateCheckNow, &App::CheckForUpdateCheckNow},
         {menu.veltranoHelpAbout, &App::VeltranoHelpAbout},
         {menu.scoresShowProgress, &App::ScoresShowProgress},
+        {menu.scoresReviewLastTest, &App::ScoresReviewLastTest},
     };
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this, handler);
@@ -317,6 +321,7 @@ void App::ScoresShowProgress()
         m_progress = new Progress();
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
         m_progress->move(120, 70);
+        connect(m_progress, &Progress::practiceRequested, this, &App::practise);
     } else {
         m_progress->refresh();
     }
@@ -332,4 +337,57 @@ void App::recordTest(const TestRecord& test)
 {
     if (history::recordTest(test, m_window1) && m_progress)
         m_progress->refresh();
+}
+
+void App::connectTests()
+{
+    const QuizSession* session = &m_window1->session();
+    connect(session, &QuizSession::testStarted, this, &App::hideTestAids);
+    connect(session, &QuizSession::testEnded, this, &App::testEnded);
+}
+
+void App::testEnded(const TestRecord& test)
+{
+    m_window1->menuItems().scoresReviewLastTest->setEnabled(true);
+    recordTest(test);
+}
+
+void App::hideTestAids()
+{
+    // Like the lists, they would answer the questions.
+    for (QWidget* window :
+         {static_cast<QWidget*>(m_progress.data()), static_cast<QWidget*>(m_review.data())}) {
+        if (window)
+            window->hide();
+    }
+}
+
+void App::practise(TestRecord::Kind kind, const QList<CapitalPair>& entries)
+{
+    if (m_window1)
+        m_window1->startPractice(kind, entries);
+}
+
+void App::ScoresReviewLastTest()
+{
+    const std::optional<TestRecord>& last = m_window1->session().lastTest();
+    if (!last)
+        return;
+    if (m_window1->testRunning()) {
+        desktop().message(m_window1, tr("No peeking during a test!"));
+        return;
+    }
+    if (!m_review) {
+        m_review = new LastTest();
+        m_review->setAttribute(Qt::WA_DeleteOnClose);
+        m_review->move(140, 70);
+        connect(m_review, &LastTest::retryRequested, this, &App::practise);
+    }
+    m_review->showRecord(*last);
+    present(m_review);
+}
+
+LastTest* App::reviewWindow() const
+{
+    return m_review.data();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QuizSession.h"
+#include "core/TestRecord.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,6 +9,7 @@
 #include <array>
 
 class AboutBox;
+class LastTest;
 class CapitalListWindow;
 class CongratulationsWindow;
 class GameScoresWindow;
@@ -53,12 +55,15 @@ public:
     void CheckForUpdateCheckNow();
     void VeltranoHelpAbout();
     void ScoresShowProgress();
+    void ScoresReviewLastTest();
 
     // Called at the end of every test, finished or abandoned: a finished
     // one joins the history, and an open Progress window shows it.
     void recordTest(const TestRecord& test);
     // The Progress window while it is open, else null.
     Progress* progressWindow() const;
+    // The "Last Test" window while it is open, else null.
+    LastTest* reviewWindow() const;
 
     // The windows App holds, each created when first asked for. Asking does
     // not show a window; the commands do.
@@ -85,6 +90,11 @@ private:
     void hideScoresWindows();
     // As the program ends, the list windows close, each saving its list.
     void closeListWindows();
+    // Review and practice: wired once the main window exists.
+    void connectTests();
+    void testEnded(const TestRecord& test);
+    void hideTestAids();
+    void practise(TestRecord::Kind kind, const QList<CapitalPair>& entries);
 
     QPointer<Window1> m_window1;
     std::array<QPointer<CapitalListWindow>, 2> m_lists;
@@ -95,4 +105,5 @@ private:
     QPointer<selfTest> m_selfTest;
     QPointer<updateWindow> m_updateWindow;
     QPointer<Progress> m_progress;
+    QPointer<LastTest> m_review;
 };

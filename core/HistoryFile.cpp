@@ -1,5 +1,7 @@
 #include "core/HistoryFile.h"
 
+#include "core/FileIO.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -312,19 +314,16 @@ Contents read(QIODevice& device)
 
 Contents read(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    QFile file;
+    bool missing = false;
+    // Never a FIFO or a device: reading it could block for ever.
+    const QString error = fileio::openRegular(file, path, &missing);
+    if (missing)
         return {};
-    Contents contents;
-    contents.exists = true;
-    // Never open a FIFO or a device: reading it could block for ever.
-    if (!info.isFile()) {
-        contents.error = QCoreApplication::translate("historyfile", "%1 is not a file").arg(path);
-        return contents;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.error = file.errorString();
+    if (!error.isEmpty()) {
+        Contents contents;
+        contents.exists = true;
+        contents.error = error;
         return contents;
     }
     return read(file);

@@ -1,5 +1,7 @@
 #include "core/QuestionPool.h"
 
+#include "core/TextUtil.h"
+
 #include <numeric>
 
 void QuestionPool::fill(const std::vector<CapitalRow>& rows)
@@ -42,4 +44,21 @@ Draw QuestionPool::draw(QRandomGenerator& random)
     m_index.erase(m_index.begin() + asked);
     --m_z;
     return draw;
+}
+
+Draw practiceDraw(const QString& name, const QString& capital, const QStringList& capitals,
+                  QRandomGenerator& random)
+{
+    std::vector<QString> others;
+    others.reserve(std::size_t(capitals.size()));
+    for (const QString& other : capitals) {
+        if (!textutil::sameText(other, capital))
+            others.push_back(other);
+    }
+    shuffle(others, random);
+    std::vector<QString> choices{capital};
+    for (std::size_t i = 0; i < others.size() && choices.size() < std::size_t(kChoices); ++i)
+        choices.push_back(others[i]);
+    shuffle(choices, random);
+    return {name, capital, QStringList(choices.begin(), choices.end())};
 }

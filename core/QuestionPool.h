@@ -30,6 +30,12 @@ struct Draw {
     QStringList choices; // ten capitals in random order, the correct one among them
 };
 
+// A practice question on `name`: its capital among nine others picked at
+// random from `capitals` (a whole list; the correct one and its duplicates
+// left out), in random order. Fewer choices when the list has too few others.
+Draw practiceDraw(const QString& name, const QString& capital, const QStringList& capitals,
+                  QRandomGenerator& random);
+
 // The rows of one capital list not yet asked in the running test, as three
 // parallel arrays: names, capitals and an index scratch array. The States
 // pool (StateArray, CapitalArray, NumberArray) holds up to 100 entries, the

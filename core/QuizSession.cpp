@@ -5,6 +5,9 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 std::size_t slot(QuizSession::Timer timer)
@@ -109,6 +112,7 @@ void QuizSession::setKind(Kind kind)
 
 void QuizSession::Initialize()
 {
+    abandonTest();
     // A timer left over from an abandoned test must not act on the next one.
     stopTimers();
     m_phase = Phase::Idle;
@@ -133,25 +137,76 @@ void QuizSession::Initialize()
     Q_EMIT changed();
 }
 
-QuizSession::StartResult QuizSession::StartTest(const std::vector<CapitalRow>& rows)
+QuizSession::StartResult QuizSession::checkRows(const std::vector<CapitalRow>& rows,
+                                                Kind kind) const
 {
     if (!m_display.startEnabled)
         return StartResult::NotIdle;
     const int n = int(rows.size());
     if (n < kRowsForFullTest)
         return StartResult::TooFewRows;
-    if (n > pool(m_kind).capacity())
+    if (n > pool(kind).capacity())
         return StartResult::TooManyRows;
+    return StartResult::Started;
+}
 
+QuizSession::StartResult QuizSession::StartTest(const std::vector<CapitalRow>& rows)
+{
+    if (const StartResult refused = checkRows(rows, m_kind); refused != StartResult::Started)
+        return refused;
+    (m_kind == Kind::States ? m_statesPool : m_countriesPool).fill(rows);
+    beginTest(false, kQuestionsPerTest);
+    return StartResult::Started;
+}
+
+QuizSession::StartResult QuizSession::StartPractice(const std::vector<CapitalRow>& rows, Kind kind,
+                                                    const QList<CapitalPair>& entries)
+{
+    if (const StartResult refused = checkRows(rows, kind); refused != StartResult::Started)
+        return refused;
+    // Each entry once, however often it was missed.
+    QList<CapitalPair> distinct;
+    for (const CapitalPair& entry : entries) {
+        const bool seen =
+            std::any_of(distinct.cbegin(), distinct.cend(), [&](const CapitalPair& e) {
+                return textutil::sameText(e.name, entry.name) &&
+                       textutil::sameText(e.capital, entry.capital);
+            });
+        if (!seen && !entry.name.isEmpty())
+            distinct.append(entry);
+    }
+    if (distinct.isEmpty())
+        return StartResult::NothingToPractise;
+    std::vector<CapitalPair> order(distinct.cbegin(), distinct.cend());
+    shuffle(order, *m_random);
+    order.resize(std::min(order.size(), std::size_t(kQuestionsPerTest)));
+    m_practiceEntries = QList<CapitalPair>(order.cbegin(), order.cend());
+    m_practiceCapitals.clear();
+    for (const CapitalRow& row : rows)
+        m_practiceCapitals.append(row[1]);
+    // The kind is the practised one while it runs; the player's choice (and
+    // so the settings) comes back at its end.
+    if (kind != m_kind)
+        m_kindAfterPractice = std::exchange(m_kind, kind);
+    beginTest(true, int(order.size()));
+    return StartResult::Started;
+}
+
+void QuizSession::beginTest(bool practice, int length)
+{
     stopTimers();
+    m_testLength = length;
+    m_record = TestRecord{};
+    m_record.kind = m_kind;
+    m_record.practice = practice;
     QuizDisplay& d = m_display;
+    d.practice = practice;
     d.kindEnabled = false;
     d.prompts = true;
     d.testOver = false;
     m_state.Points = 0;
     m_state.Question = 0;
     d.points = 0;
-    (m_kind == Kind::States ? m_statesPool : m_countriesPool).fill(rows);
     draw();
 
     // First-question steps.
@@ -161,13 +216,39 @@ QuizSession::StartResult QuizSession::StartTest(const std::vector<CapitalRow>& r
     m_state.Question += 1;
     d.question = m_state.Question;
     openQuestion();
+    Q_EMIT testStarted();
     Q_EMIT changed();
-    return StartResult::Started;
+}
+
+void QuizSession::finishRecord(bool finished)
+{
+    m_record.finished = finished;
+    m_record.points = m_state.Points;
+    m_lastTest = m_record;
+    m_display.practice = false;
+    if (m_kindAfterPractice)
+        m_kind = *std::exchange(m_kindAfterPractice, std::nullopt);
+}
+
+void QuizSession::abandonTest()
+{
+    if (m_phase == Phase::Idle)
+        return;
+    m_phase = Phase::Idle;
+    finishRecord(false);
+    Q_EMIT testEnded(m_record);
 }
 
 void QuizSession::draw()
 {
-    const Draw drawn = (m_kind == Kind::States ? m_statesPool : m_countriesPool).draw(*m_random);
+    Draw drawn;
+    if (m_record.practice) {
+        const CapitalPair entry = m_practiceEntries.takeFirst();
+        drawn = practiceDraw(entry.name, entry.capital, m_practiceCapitals, *m_random);
+    } else {
+        drawn = (m_kind == Kind::States ? m_statesPool : m_countriesPool).draw(*m_random);
+    }
+    m_record.questions.append({drawn.name, std::nullopt, drawn.capital, false});
     m_display.chosenState = drawn.name;
     m_state.CorrectAnswer = drawn.capital;
     m_display.choices = drawn.choices;
@@ -212,10 +293,13 @@ void QuizSession::Enter()
     QuizDisplay& d = m_display;
     m_state.AnswerGivenFlag = true;
     const bool right = textutil::sameText(d.answerText, m_state.CorrectAnswer);
+    TestRecord::Question& asked = m_record.questions.last();
+    asked.answer = d.answerText;
+    asked.right = right;
     if (!right) {
         play(Sound::Laser);
         d.correctAnswer = m_state.CorrectAnswer;
-        if (m_state.Question > kQuestionsPerTest - 1)
+        if (m_state.Question >= m_testLength)
             arm(Timer::Timer1);
         arm(Timer::Timer2);
         d.banner = QuizDisplay::Banner::Nope;
@@ -230,7 +314,8 @@ void QuizSession::Enter()
     }
     d.points = m_state.Points;
     d.enterEnabled = false;
-    if (m_state.Question == kQuestionsPerTest) {
+    const bool last = m_state.Question >= m_testLength;
+    if (last) {
         endTest();
     } else {
         m_phase = Phase::Answered;
@@ -238,6 +323,9 @@ void QuizSession::Enter()
         d.defaultButton = QuizDisplay::Default::NextQuestion;
     }
     Q_EMIT changed();
+    // Told once the window shows the end: whoever keeps it may ask the user.
+    if (last)
+        Q_EMIT testEnded(m_record);
 }
 
 void QuizSession::endTest()
@@ -250,8 +338,10 @@ void QuizSession::endTest()
         d.comboEnabled = false;
         d.chosenState.clear();
     }
-    CheckScore();
-    if (newHighFlag(m_kind)) {
+    // A practice test counts for nothing: no table, no name entry.
+    if (!m_record.practice)
+        CheckScore();
+    if (!m_record.practice && newHighFlag(m_kind)) {
         play(Sound::APPLAUSELOOP);
         // The entry records this test's score, whatever happens meanwhile.
         m_pendingEntries[slot(m_kind)] = m_state.Points;
@@ -262,6 +352,7 @@ void QuizSession::endTest()
     d.defaultButton = QuizDisplay::Default::StartTest;
     d.kindEnabled = true;
     d.prompts = false;
+    finishRecord(true);
 }
 
 void QuizSession::CheckScore()

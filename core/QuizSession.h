@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/QuestionPool.h"
+#include "core/TestRecord.h"
 
 #include <QObject>
 #include <QString>
@@ -51,6 +52,8 @@ struct QuizDisplay {
     bool correctAnswerShown = false;
     QString correctAnswer;
     bool testOver = false;
+    // A practice test runs: it counts for nothing.
+    bool practice = false;
     // "Select the capital of:" and "Choose capital from drop-down menu".
     bool prompts = false;
     qint32 points = 0;
@@ -64,11 +67,11 @@ struct QuizDisplay {
 class QuizSession : public QObject {
     Q_OBJECT
 public:
-    enum class Kind { States, Countries };
+    using Kind = TestRecord::Kind;
     enum class Phase { Idle, QuestionOpen, Answered };
     enum class Timer { Timer1, Timer2, Timer3 };
     enum class Sound { Laser, OK3, APPLAUSELOOP };
-    enum class StartResult { Started, NotIdle, TooFewRows, TooManyRows };
+    enum class StartResult { Started, NotIdle, TooFewRows, TooManyRows, NothingToPractise };
 
     static constexpr int kTimer1Period = 5000;
     static constexpr int kTimer2Period = 5000;
@@ -87,6 +90,11 @@ public:
     Phase phase() const { return m_phase; }
     Kind kind() const { return m_kind; }
     bool testRunning() const { return m_phase != Phase::Idle; }
+    bool practiceRunning() const { return testRunning() && m_record.practice; }
+    // Questions in the running or last test: twenty, or the entries practised.
+    int testLength() const { return m_testLength; }
+    // The record of the last test of this run that ended, finished or abandoned.
+    const std::optional<TestRecord>& lastTest() const { return m_lastTest; }
     const QuestionPool& pool(Kind kind) const;
     // Index of the last entry of the active pool.
     qint32 Z() const { return pool(m_kind).Z(); }
@@ -103,6 +111,14 @@ public:
     void Initialize();
     // "Start Test" with the rows of the list of the current kind.
     StartResult StartTest(const std::vector<CapitalRow>& rows);
+    // A practice test of that kind on these entries, each asked once in random
+    // order, the choices drawn from `rows`, the current list of that kind. It
+    // ends after the last entry (at most twenty), opens no name entry and
+    // leaves the kind chosen for the next test as it was.
+    StartResult StartPractice(const std::vector<CapitalRow>& rows, Kind kind,
+                              const QList<CapitalPair>& entries);
+    // The window closes: a running test ends unfinished.
+    void abandonTest();
     void ComboBox1_TextChanged(const QString& text);
     // "My Answer".
     void Enter();
@@ -123,12 +139,19 @@ Q_SIGNALS:
     void soundRequested(QuizSession::Sound sound);
     // A finished test qualified: open the name entry of its kind.
     void nameEntryRequested(QuizSession::Kind kind, qint32 points, const QString& lastName);
+    // A test, scored or practice, has begun.
+    void testStarted();
+    // A test ended, finished or abandoned (Quit, reset, closing): what it was.
+    void testEnded(const TestRecord& record);
 
 private:
     void arm(Timer timer);
     void play(Sound sound);
     void draw();
     void openQuestion();
+    StartResult checkRows(const std::vector<CapitalRow>& rows, Kind kind) const;
+    void beginTest(bool practice, int length);
+    void finishRecord(bool finished);
     void endTest();
     void CheckScore();
     bool& newHighFlag(Kind kind);
@@ -144,4 +167,12 @@ private:
     std::array<QTimer*, 3> m_timers{};
     std::array<bool, 3> m_armed{};
     std::array<std::optional<qint32>, 2> m_pendingEntries;
+    int m_testLength = kQuestionsPerTest;
+    // A practice test's entries still to ask and the capitals its choices come from.
+    QList<CapitalPair> m_practiceEntries;
+    QStringList m_practiceCapitals;
+    // The kind chosen before a practice test of another kind; back at its end.
+    std::optional<Kind> m_kindAfterPractice;
+    TestRecord m_record;
+    std::optional<TestRecord> m_lastTest;
 };

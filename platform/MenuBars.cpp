@@ -297,7 +297,8 @@ MenuBar1Items buildMenuBar1(QWidget* window)
           nullptr,
           {},
           &items.scoresShowCountryScores},
-         {"ScoresShowProgress", "Show Progress", "Ctrl+G", {}, &items.scoresShowProgress}});
+         {"ScoresShowProgress", "Show Progress", "Ctrl+G", {}, &items.scoresShowProgress},
+         {"ScoresReviewLastTest", "Review Last Test", "Ctrl+R", {}, &items.scoresReviewLastTest}});
     addMenu(bar, "MaintenanceMenu", "Maintenance",
             {{"MaintenanceShowStates", "Show States", nullptr, {}, &items.maintenanceShowStates},
              {"MaintenanceShowCountries",
@@ -313,8 +314,11 @@ MenuBar1Items buildMenuBar1(QWidget* window)
     addMenu(bar, "HelpMenu", "Veltrano Help",
             {{"HelpShow", "Show Help", nullptr, {}, &items.helpShow},
              {"VeltranoHelpAbout", "About...", nullptr, {}, &items.veltranoHelpAbout}});
-    // Like Quit, Progress opens from whichever window is in front.
+    // Like Quit, Progress and the review open from whichever window is in front.
     items.scoresShowProgress->setShortcutContext(Qt::ApplicationShortcut);
+    items.scoresReviewLastTest->setShortcutContext(Qt::ApplicationShortcut);
+    // Until a test has ended there is nothing to review.
+    items.scoresReviewLastTest->setEnabled(false);
     items.soundSoundOn->setCheckable(true);
     items.soundSoundOff->setCheckable(true);
     items.veltranoHelpAbout->setMenuRole(QAction::AboutRole);

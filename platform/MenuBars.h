@@ -30,6 +30,7 @@ struct MenuBar1Items : FileEditItems {
     QAction* scoresShowStateScores = nullptr;
     QAction* scoresShowCountryScores = nullptr;
     QAction* scoresShowProgress = nullptr;
+    QAction* scoresReviewLastTest = nullptr;
     QAction* maintenanceShowStates = nullptr;
     QAction* maintenanceShowCountries = nullptr;
     QAction* soundSoundOn = nullptr;

@@ -1,37 +1,12 @@
 #include "progress/History.h"
 
-#include "core/FileIO.h"
 #include "platform/Desktop.h"
+#include "platform/FileErrors.h"
 #include "platform/Preferences.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace history {
-
-namespace {
-
-bool& warned()
-{
-    static bool told = false;
-    return told;
-}
-
-void warnOnce(QWidget* parent, const QString& text)
-{
-    if (warned())
-        return;
-    warned() = true;
-    desktop().message(parent, text);
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("history", text);
-}
-
-} // namespace
 
 QString filePath()
 {
@@ -48,33 +23,24 @@ bool recordTest(const TestRecord& test, QWidget* parent)
     if (!test.finished)
         return false;
     const QString path = filePath();
-    const QString shownPath = QDir::toNativeSeparators(path);
+    if (!fileerrors::mayWrite(path))
+        return false;
     // Read first: the new file is the old one plus a line, and a file that
     // could not be read must not be replaced by one holding only this test.
     const historyfile::Contents contents = historyfile::read(path);
     if (!contents.error.isEmpty()) {
-        warnOnce(parent, tr("Veltrano could not read %1, so this test was not added to it:\n%2")
-                             .arg(shownPath, contents.error));
+        fileerrors::readFailed(
+            parent, path, contents.error,
+            QCoreApplication::translate("history", "Finished tests are not added to it."));
         return false;
     }
     const historyfile::Entry entry = historyfile::entryFor(test, desktop().now());
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    if (const std::optional<QString> error =
-            writeHistoryFile(path, historyfile::withEntry(contents, entry))) {
-        warnOnce(parent, tr("Veltrano could not save %1:\n%2").arg(shownPath, *error));
-        return false;
-    }
-    return true;
-}
-
-std::optional<QString> writeHistoryFile(const QString& path, const QByteArray& bytes)
-{
-    return fileio::writeFile(path, bytes);
+    return fileerrors::save(parent, path, historyfile::withEntry(contents, entry));
 }
 
 void resetWarnings()
 {
-    warned() = false;
+    fileerrors::reset();
 }
 
 } // namespace history

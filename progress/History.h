@@ -3,10 +3,7 @@
 #include "core/HistoryFile.h"
 #include "core/TestRecord.h"
 
-#include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 class QWidget;
 
@@ -20,15 +17,12 @@ QString filePath();
 historyfile::Contents load();
 
 // Adds a finished test, stamped with the desktop clock's time; an abandoned
-// test is no history and is ignored. A file that exists but cannot be read
-// is left alone. A failure is told to the user once per run; false then.
+// test is no history and is ignored. Kept like every other file: a file that
+// exists but cannot be read is left alone for the run, the file is replaced
+// whole and atomically, and a failure is told once; false then.
 bool recordTest(const TestRecord& test, QWidget* parent = nullptr);
 
-// The one place the history file is written: replaces it whole, atomically.
-// Returns the reason on failure.
-std::optional<QString> writeHistoryFile(const QString& path, const QByteArray& bytes);
-
-// Forgets that a failure was told (tests start afresh).
+// Forgets what was told and refused (tests start afresh).
 void resetWarnings();
 
 } // namespace history

@@ -215,6 +215,8 @@ void Window1::render()
     m_answer->setVisible(d.correctAnswerShown);
     m_label->setVisible(d.correctAnswerShown);
     m_testOver->setVisible(d.testOver);
+    // A practice test says so where the player always sees it.
+    setWindowTitle(d.practice ? tr("Veltrano! - Practice") : tr("Veltrano!"));
     m_staticText1->setVisible(d.prompts);
     m_staticText2->setVisible(d.prompts);
     m_nPoints->setText(QString::number(d.points));
@@ -315,12 +317,12 @@ void Window1::Kagi_Action()
     desktop().openUrl(QUrl(QString::fromUtf8(buildsettings::kOrderUrl)));
 }
 
-void Window1::refuseList(QuizSession::StartResult result, int rows)
+void Window1::refuseList(QuizSession::StartResult result, Kind listKind, int rows)
 {
     if (result != QuizSession::StartResult::TooFewRows &&
         result != QuizSession::StartResult::TooManyRows)
         return;
-    const bool states = m_session->kind() == Kind::States;
+    const bool states = listKind == Kind::States;
     const QString kind = states ? tr("States") : tr("Countries");
     const QString has = rows == 1 ? tr("The %1 list has 1 row.").arg(kind)
                                   : tr("The %1 list has %2 rows.").arg(kind).arg(rows);
@@ -340,12 +342,29 @@ void Window1::StartTest_Action()
         (m_session->kind() == Kind::States ? m_links.stateList : m_links.countryList)->wordwell();
     const QuizSession::StartResult result = m_session->StartTest(list->rows());
     if (result != QuizSession::StartResult::Started) {
-        refuseList(result, list->count());
+        refuseList(result, m_session->kind(), list->count());
         return;
     }
     m_links.stateList->hide();
     m_links.countryList->hide();
     m_nPoints->repaint();
+}
+
+QuizSession::StartResult Window1::startPractice(Kind kind, const QList<CapitalPair>& entries)
+{
+    const RowsModel* list =
+        (kind == Kind::States ? m_links.stateList : m_links.countryList)->wordwell();
+    const QuizSession::StartResult result = m_session->StartPractice(list->rows(), kind, entries);
+    if (result != QuizSession::StartResult::Started) {
+        refuseList(result, kind, list->count());
+        return result;
+    }
+    m_links.stateList->hide();
+    m_links.countryList->hide();
+    // The player is at the main window, ready to answer.
+    raise();
+    activateWindow();
+    return result;
 }
 
 void Window1::ComboBox1_TextChanged(const QString& text)
@@ -424,6 +443,7 @@ void Window1::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {
         m_closed = true;
+        m_session->abandonTest();
         m_session->stopTimers();
         Event_Close();
     }

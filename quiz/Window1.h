@@ -49,6 +49,10 @@ public:
     bool testRunning() const;
     // The items of the window's menu bar, MenuBar1.
     const menubars::MenuBar1Items& menuItems() const { return m_menu; }
+    // A practice test of that kind on these entries, with the choices drawn
+    // from the current list of that kind; refused as "Start Test" would be.
+    QuizSession::StartResult startPractice(QuizSession::Kind kind,
+                                           const QList<CapitalPair>& entries);
     // The Sound menu's "On" and "Off": the flag and both check marks.
     void setSoundFlag(bool on);
 
@@ -89,7 +93,7 @@ private:
     void openNameEntry(QuizSession::Kind kind, qint32 points, const QString& lastName);
     void setSoundChecks();
     void announce(QLabel* feedback);
-    void refuseList(QuizSession::StartResult result, int rows);
+    void refuseList(QuizSession::StartResult result, QuizSession::Kind kind, int rows);
 
     Window1Links m_links;
     menubars::MenuBar1Items m_menu;

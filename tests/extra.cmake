@@ -12,6 +12,9 @@ if(XVFB_RUN AND XDOTOOL)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/three-tests.sh $<TARGET_FILE:veltrano>
             ${CMAKE_CURRENT_SOURCE_DIR}/data/e2e)
   set_tests_properties(threetests PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+  add_test(NAME practice
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/practice.sh $<TARGET_FILE:veltrano>)
+  set_tests_properties(practice PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 else()
   message(WARNING "xvfb-run or xdotool missing: the end-to-end test is not registered")
 endif()

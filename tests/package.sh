@@ -32,12 +32,20 @@ while read -r pattern; do
 done <<'END'
 usr/games/veltrano
 usr/lib/[^/]+/veltrano/libveltrano-sound\.so
+usr/lib/[^/]+/veltrano/libveltrano-chart\.so
 usr/share/doc/veltrano/copyright
 usr/share/doc/veltrano/changelog\.gz
 usr/share/man/man6/veltrano\.6\.gz
 usr/share/applications/org\.veltrano\.Veltrano\.desktop
 usr/share/metainfo/org\.veltrano\.Veltrano\.metainfo\.xml
 END
+
+# The chart module's library comes with the package.
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q 'libqt6charts6' <<<"$depends" || {
+    echo "the package does not depend on Qt Charts: $depends" >&2
+    failed=1
+}
 
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm|conffiles' || true)
 if [ -n "$scripts" ]; then

@@ -9,6 +9,7 @@
 #include "lists/CapitalListWindow.h"
 #include "platform/RowsModel.h"
 #include "quiz/Window1.h"
+#include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
@@ -74,6 +75,25 @@ std::function<void()> destroyer(std::function<QWidget*()> window)
     return [window] { delete window(); };
 }
 
+QPointer<LastTest> g_review;
+
+// A review of a test with right answers, misses and long names.
+QWidget* openReview()
+{
+    TestRecord record;
+    record.kind = TestRecord::Kind::Countries;
+    record.points = 7;
+    record.finished = true;
+    for (int i = 0; i < 20; ++i)
+        record.questions.append(
+            {i % 3 ? QStringLiteral("Saint Vincent and the Grenadines") : QStringLiteral("Peru"),
+             i % 4 ? QStringLiteral("Kingstown") : QStringLiteral("Lima"),
+             QStringLiteral("Kingstown"), i % 4 != 0});
+    g_review = new LastTest();
+    g_review->showRecord(record);
+    return shown(g_review);
+}
+
 const QList<WindowCase>& windowCases()
 {
     static const QList<WindowCase> cases = {
@@ -130,6 +150,7 @@ const QList<WindowCase>& windowCases()
              return static_cast<QWidget*>(app().listWindow(Kind::Countries));
          },
          destroyer([] { return app().listWindow(Kind::Countries); })},
+        {"LastTest", openReview, [] { delete g_review.data(); }},
     };
     return cases;
 }
@@ -370,8 +391,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("closes");
-        for (const char* name : {"selfTest", "AboutBox", "Help", "StatesGameScores",
-                                 "CountriesGameScores", "StateMaintenance", "CountryMaintenance"})
+        for (const char* name :
+             {"selfTest", "AboutBox", "Help", "StatesGameScores", "CountriesGameScores",
+              "StateMaintenance", "CountryMaintenance", "LastTest"})
             QTest::addRow("%s", name) << QString::fromLatin1(name) << true;
         // A name entry is not dismissed by a stray key.
         QTest::addRow("StatesCongratulations") << QStringLiteral("StatesCongratulations") << false;

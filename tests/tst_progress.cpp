@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -738,7 +739,7 @@ private Q_SLOTS:
 
             auto* scores = main->findChild<QMenu*>(QStringLiteral("ScoresMenu"));
             QVERIFY(scores);
-            QAction* item = scores->actions().last();
+            QAction* item = scores->actions().at(2);
             QCOMPARE(item->objectName(), QStringLiteral("ScoresShowProgress"));
             QCOMPARE(item->text(), QStringLiteral("Show Progress"));
             QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
@@ -778,6 +779,20 @@ private Q_SLOTS:
             main->findChild<QPushButton*>(QStringLiteral("Quit"))->click();
             item->trigger();
             QVERIFY(app.progressWindow());
+
+            // "Practice These" starts a practice test on the capitals shown.
+            const QList<historyfile::MissedCapital> missed = app.progressWindow()->missed();
+            QTest::keyClick(app.progressWindow(), Qt::Key_Return);
+            QVERIFY(main->session().practiceRunning());
+            QCOMPARE(main->session().testLength(), int(missed.size()));
+            QCOMPARE(main->session().kind(), app.progressWindow()->kind());
+            QVERIFY(!app.progressWindow()->isVisible());
+            QCOMPARE(main->windowTitle(), QStringLiteral("Veltrano! - Practice"));
+            const QString asked =
+                main->findChild<QLineEdit*>(QStringLiteral("ChosenState"))->text();
+            QVERIFY(std::any_of(missed.cbegin(), missed.cend(),
+                                [&](const auto& m) { return m.name == asked; }));
+            delete main.data();
         }
         // The application has freed every window it held.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,7 +5,10 @@
 #include "lists/CapitalListWindow.h"
 #include "platform/MenuBars.h"
 #include "platform/RowsModel.h"
+#include "progress/History.h"
+#include "progress/Progress.h"
 #include "quiz/Window1.h"
+#include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -130,7 +134,7 @@ constexpr int kSequences = 40;
 #else
 constexpr int kSequences = 150;
 #endif
-constexpr int kSequenceLength = 200;
+constexpr int kSequenceLength = 300;
 
 enum class Event {
     StartTest,
@@ -156,6 +160,12 @@ enum class Event {
     CloseScores,
     SoundOn,
     SoundOff,
+    ReviewLastTest,
+    RetryMistakes,
+    CloseReview,
+    ShowProgress,
+    PracticeThese,
+    CloseProgress,
 };
 
 struct Weighted {
@@ -190,6 +200,12 @@ constexpr Weighted kEvents[] = {
     {Event::CloseScores, "close a score window", 3},
     {Event::SoundOn, "Sound > On", 2},
     {Event::SoundOff, "Sound > Off", 2},
+    {Event::ReviewLastTest, "Scores > Review Last Test", 4},
+    {Event::RetryMistakes, "Ctrl+R, Return in Last Test", 15},
+    {Event::CloseReview, "Escape in Last Test", 2},
+    {Event::ShowProgress, "Scores > Show Progress", 2},
+    {Event::PracticeThese, "Practice These", 2},
+    {Event::CloseProgress, "Escape in Progress", 1},
 };
 
 // What a player expects of the program, kept without any of its code.
@@ -217,12 +233,51 @@ struct Model {
     int messages = 0;
     // Set when the event opened a question.
     bool fresh = false;
+    // A practice test runs: it ends after `length` questions and counts for nothing.
+    bool practice = false;
+    int length = kQuestionsPerTest;
+    Kind kindBefore = Kind::States;
+    TestRecord record;
+    std::optional<TestRecord> last;
+    int historyLines = 0;
+    int endedTests = 0;
 
-    bool nextEnabled() const { return running && answered && question < kQuestionsPerTest; }
+    bool nextEnabled() const { return running && answered && question < length; }
     bool takesAnswer() const { return running && !answered; }
 
-    void openQuestion(const QString& capital)
+    void begin(Kind testKind, bool practise, int questions)
     {
+        stopTimers();
+        kindBefore = kind;
+        kind = testKind;
+        practice = practise;
+        length = questions;
+        running = true;
+        question = 1;
+        points = 0;
+        right = 0;
+        wrong = 0;
+        comboEnabled = true;
+        testOver = false;
+        record = TestRecord{};
+        record.kind = testKind;
+        record.practice = practise;
+    }
+    void end(bool finished)
+    {
+        running = false;
+        record.finished = finished;
+        record.points = points;
+        last = record;
+        historyLines += finished ? 1 : 0;
+        ++endedTests;
+        if (practice)
+            kind = kindBefore;
+        practice = false;
+    }
+    void openQuestion(const QString& name, const QString& capital)
+    {
+        record.questions.append({name, std::nullopt, capital, false});
         answered = false;
         enterOffered = false;
         text.clear();
@@ -234,6 +289,8 @@ struct Model {
     void stopTimers() { armed = {}; }
     void reset()
     {
+        if (running)
+            end(false);
         stopTimers();
         running = false;
         question = 0;
@@ -248,6 +305,415 @@ struct Model {
         correctShown = false;
         testOver = false;
     }
+};
+
+// --- random play against the session alone ---------------------------------
+
+// Thousands of sequences within seconds: no window, the clock's events fired
+// by hand. The model knows only what a player sees and what the record
+// of each test must say.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSessionSequences = 600;
+#else
+constexpr int kSessionSequences = 4000;
+#endif
+constexpr int kSessionSequenceLength = 400;
+
+class SessionWalk {
+public:
+    explicit SessionWalk(quint32 seed) : m_dice(seed), m_draws(seed ^ 0x5bd1e995u)
+    {
+        // Lists of 29 to 60 rows; a few capitals shared, as lists have.
+        for (Kind kind : {Kind::States, Kind::Countries}) {
+            const int n = 29 + int(m_dice.bounded(32));
+            for (int i = 0; i < n; ++i) {
+                const QString name =
+                    QStringLiteral("%1 %2").arg(kind == Kind::States ? u'S' : u'C').arg(i);
+                const int capital = i % 17 == 16 ? i - 1 : i;
+                m_rows[slot(kind)].push_back({name, QStringLiteral("Cap %1").arg(capital)});
+            }
+            m_tenth[slot(kind)] = int(m_dice.bounded(3)) * 30 - 10;
+        }
+        m_session.setRandomSource(&m_draws);
+        m_session.setTenthScoreSource(
+            [this](Kind kind) { return QString::number(m_tenth[slot(kind)]); });
+        QObject::connect(&m_session, &QuizSession::nameEntryRequested, &m_session,
+                         [this](Kind kind, qint32 points, const QString&) {
+                             m_entryRequests.append({kind, points});
+                         });
+        QObject::connect(&m_session, &QuizSession::testEnded, &m_session,
+                         [this](const TestRecord& record) { m_ended.append(record); });
+        QObject::connect(&m_session, &QuizSession::testStarted, &m_session,
+                         [this] { ++m_started; });
+        m_session.Initialize();
+    }
+
+    // The first broken invariant, with the events that led to it.
+    QString play(int length)
+    {
+        for (int step = 0; step < length; ++step) {
+            const QString event = step_();
+            m_log << event;
+            const QString fault = violation();
+            if (!fault.isEmpty())
+                return fault + QStringLiteral("\nevents: ") + m_log.join(QStringLiteral(", "));
+        }
+        return {};
+    }
+
+    int finishedTests = 0;
+    int practiceTests = 0;
+    int abandonedTests = 0;
+
+private:
+    static std::size_t slot(Kind kind) { return std::size_t(kind); }
+
+    QString step_()
+    {
+        const QuizDisplay& d = m_session.display();
+        const int roll = int(m_dice.bounded(1000));
+        if (roll < 40) {
+            startTest();
+            return QStringLiteral("Start Test");
+        }
+        if (roll < 60) {
+            startPractice();
+            return QStringLiteral("practice");
+        }
+        if (roll < 310) {
+            // Choose or type the right capital, now and then in capitals.
+            const QString text = m_dice.bounded(4) ? m_session.state().CorrectAnswer
+                                                   : m_session.state().CorrectAnswer.toUpper();
+            give(text);
+            return QStringLiteral("right text");
+        }
+        if (roll < 400) {
+            give(d.choices.isEmpty() ? QStringLiteral("Atlantis")
+                                     : d.choices[int(m_dice.bounded(int(d.choices.size())))]);
+            return QStringLiteral("some choice");
+        }
+        if (roll < 415) {
+            give(QString());
+            return QStringLiteral("empty text");
+        }
+        if (roll < 665) {
+            answer();
+            return QStringLiteral("My Answer");
+        }
+        if (roll < 815) {
+            next();
+            return QStringLiteral("Next");
+        }
+        if (roll < 915) {
+            const auto timer = Timer(m_dice.bounded(3));
+            fire(timer);
+            return QStringLiteral("Timer%1").arg(int(timer) + 1);
+        }
+        if (roll < 917) {
+            quit();
+            return QStringLiteral("Quit");
+        }
+        if (roll < 940) {
+            const Kind kind = m_dice.bounded(2) ? Kind::States : Kind::Countries;
+            m_session.setKind(kind);
+            if (!m.running)
+                m.kind = kind;
+            return QStringLiteral("kind");
+        }
+        if (roll < 998) {
+            const Kind kind = m_dice.bounded(2) ? Kind::States : Kind::Countries;
+            if (m_dice.bounded(4)) {
+                m_session.nameEntered(kind, QStringLiteral("Ann"));
+                m.pending[slot(kind)].reset();
+                m.testOver = false;
+            } else {
+                m_session.nameEntryAbandoned(kind);
+                m.pending[slot(kind)].reset();
+            }
+            return QStringLiteral("name entry");
+        }
+        // The window closes; the next program starts from a reset.
+        m_session.abandonTest();
+        m_session.stopTimers();
+        endTest(false);
+        m.armed = {};
+        quit();
+        return QStringLiteral("close");
+    }
+
+    void give(const QString& text)
+    {
+        m_session.ComboBox1_TextChanged(text);
+        if (text != m.text) {
+            m.text = text;
+            if (!text.isEmpty() && m.running && !m.answered)
+                m.offered = true;
+        }
+    }
+
+    void open()
+    {
+        m.answered = false;
+        m.offered = false;
+        m.text.clear();
+        m.record.questions.append({m_session.display().chosenState, std::nullopt,
+                                   m_session.state().CorrectAnswer, false});
+        m.expectChoices = true;
+    }
+
+    void startTest()
+    {
+        const auto& rows = m_rows[slot(m.kind)];
+        const auto result = m_session.StartTest(rows);
+        if (m.running) {
+            m_expectFault(result == QuizSession::StartResult::NotIdle, "Start Test during a test");
+            return;
+        }
+        m_expectFault(result == QuizSession::StartResult::Started, "Start Test refused");
+        begin(m.kind, false, kQuestionsPerTest);
+    }
+
+    void startPractice()
+    {
+        // The misses of the last test, or a few entries picked by hand as
+        // "Practice These" would hand them on.
+        QList<CapitalPair> entries;
+        Kind kind = m_dice.bounded(2) ? Kind::States : Kind::Countries;
+        if (m.last && m_dice.bounded(2)) {
+            entries = m.last->misses();
+            kind = m.last->kind;
+        } else {
+            const auto& rows = m_rows[slot(kind)];
+            const int n = int(m_dice.bounded(12));
+            for (int i = 0; i < n; ++i) {
+                const auto& row = rows[m_dice.bounded(quint32(rows.size()))];
+                entries.append({row[0], row[1]});
+            }
+        }
+        const auto result = m_session.StartPractice(m_rows[slot(kind)], kind, entries);
+        if (m.running) {
+            m_expectFault(result == QuizSession::StartResult::NotIdle, "practice during a test");
+            return;
+        }
+        QList<CapitalPair> distinct;
+        for (const CapitalPair& e : entries)
+            if (!distinct.contains(e))
+                distinct.append(e);
+        if (distinct.isEmpty()) {
+            m_expectFault(result == QuizSession::StartResult::NothingToPractise,
+                          "practice on nothing");
+            return;
+        }
+        m_expectFault(result == QuizSession::StartResult::Started, "practice refused");
+        m.practiceEntries = distinct;
+        begin(kind, true, std::min(int(distinct.size()), kQuestionsPerTest));
+    }
+
+    void begin(Kind kind, bool practice, int length)
+    {
+        m.armed = {};
+        m.running = true;
+        m.practice = practice;
+        m.kindBefore = m.kind;
+        m.kind = kind;
+        m.length = length;
+        m.question = 1;
+        m.points = 0;
+        m.testOver = false;
+        m.record = TestRecord{};
+        m.record.kind = kind;
+        m.record.practice = practice;
+        m.startedTests += 1;
+        open();
+    }
+
+    void answer()
+    {
+        m_session.Enter();
+        if (!m.running || m.answered || !m.offered)
+            return;
+        const bool right = textutil::sameText(m.text, m.record.questions.last().capital);
+        m.answered = true;
+        m.points += right ? 5 : -1;
+        m.record.questions.last().answer = m.text;
+        m.record.questions.last().right = right;
+        m.armed[1] = true;
+        if (right)
+            m.armed[2] = true;
+        else if (m.question == m.length)
+            m.armed[0] = true;
+        if (m.question < m.length)
+            return;
+        // The end: a scored test may reach its table, a practice test never.
+        if (!m.practice && m.points > 0 && m.points > m_tenth[slot(m.kind)])
+            m.pending[slot(m.kind)] = m.points;
+        m.testOver = true;
+        if (right)
+            m.text.clear();
+        endTest(true);
+    }
+
+    void endTest(bool finished)
+    {
+        if (!m.running)
+            return;
+        m.running = false;
+        m.record.finished = finished;
+        m.record.points = m.points;
+        m.last = m.record;
+        m.kind = m.practice ? m.kindBefore : m.kind;
+        ++m.endedTests;
+        if (finished) {
+            ++finishedTests;
+            practiceTests += m.practice ? 1 : 0;
+            // The history gains exactly this test.
+            m.history.append(m.record);
+        } else {
+            ++abandonedTests;
+        }
+    }
+
+    void next()
+    {
+        m_session.NextQuestion();
+        if (!m.running || !m.answered || m.question >= m.length)
+            return;
+        m.armed[2] = false;
+        ++m.question;
+        open();
+    }
+
+    void fire(Timer timer)
+    {
+        m_session.timerExpired(timer);
+        if (!std::exchange(m.armed[std::size_t(timer)], false))
+            return;
+        if (timer == Timer::Timer3)
+            next();
+        if (timer == Timer::Timer1)
+            m.text.clear();
+    }
+
+    void quit()
+    {
+        m_session.Initialize();
+        endTest(false);
+        m.armed = {};
+        m.question = 0;
+        m.points = 0;
+        m.testOver = false;
+        m.text.clear();
+    }
+
+    void m_expectFault(bool holds, const char* what)
+    {
+        if (!holds)
+            m_faults << QString::fromLatin1(what);
+    }
+
+    QString violation()
+    {
+        QStringList& f = m_faults;
+        auto expect = [&f](bool holds, const char* what) {
+            if (!holds)
+                f << QString::fromLatin1(what);
+        };
+        const QuizState& s = m_session.state();
+        const QuizDisplay& d = m_session.display();
+        expect(m_session.testRunning() == m.running, "test running");
+        expect(m_session.practiceRunning() == (m.running && m.practice), "practice running");
+        expect(d.practice == (m.running && m.practice), "practice shown");
+        expect(s.Points == m.points && d.points == m.points, "points");
+        expect(s.Question == m.question, "question number");
+        expect(m_session.kind() == m.kind, "kind");
+        expect(d.kindEnabled == !m.running, "kind choice enabled");
+        expect(d.startEnabled == !m.running, "Start Test enabled");
+        expect(d.enterEnabled == (m.running && !m.answered && m.offered), "My Answer enabled");
+        expect(d.nextEnabled == (m.running && m.answered && m.question < m.length), "Next enabled");
+        expect(d.testOver == m.testOver, "Test Over!");
+        expect(d.answerText == m.text, "answer text");
+        for (std::size_t i = 0; i < 3; ++i)
+            expect(m_session.isArmed(Timer(i)) == m.armed[i], "timer armed");
+        if (m.running) {
+            expect(m_session.testLength() == m.length, "test length");
+            const auto& q = m.record.questions;
+            expect(q.size() == m.question, "questions recorded");
+            if (m.expectChoices) {
+                m.expectChoices = false;
+                const QString capital = s.CorrectAnswer;
+                expect(d.choices.contains(capital), "the correct capital is no choice");
+                expect(d.choices.size() == kChoices, "not ten choices");
+                QStringList capitals;
+                for (const CapitalRow& row : m_rows[slot(m.kind)])
+                    capitals << row[1];
+                for (const QString& choice : d.choices)
+                    expect(choice == capital || capitals.contains(choice),
+                           "a choice from outside the list");
+                if (m.practice) {
+                    const CapitalPair asked{q.last().name, q.last().capital};
+                    expect(m.practiceEntries.contains(asked), "practice asks what was not missed");
+                    const auto same = std::count_if(q.cbegin(), q.cend(), [&](const auto& x) {
+                        return x.name == asked.name && x.capital == asked.capital;
+                    });
+                    expect(same == 1, "practice asks an entry twice");
+                }
+            }
+        }
+        // Each test ended is told exactly once, with what happened in it.
+        expect(m_ended.size() == m.endedTests, "tests ended told");
+        expect(m_started == m.startedTests, "tests started told");
+        if (m.last) {
+            expect(m_session.lastTest() == m.last, "last test record");
+            expect(!m_ended.isEmpty() && m_ended.last() == *m.last, "record told");
+        }
+        // Practice never reaches a table: every request is a scored test's.
+        int scoredEntries = 0;
+        for (const TestRecord& t : m.history)
+            if (!t.practice && t.points > 0 && t.points > m_tenth[slot(t.kind)])
+                ++scoredEntries;
+        expect(m_entryRequests.size() == scoredEntries, "name entries requested");
+        int historyLines = 0;
+        for (const TestRecord& t : m_ended)
+            historyLines += t.finished ? 1 : 0;
+        expect(historyLines == m.history.size(), "history lines");
+        for (Kind kind : {Kind::States, Kind::Countries})
+            expect(m_session.pendingEntry(kind) == m.pending[slot(kind)], "pending entry");
+        return f.join(QStringLiteral("; "));
+    }
+
+    struct M {
+        Kind kind = Kind::States;
+        Kind kindBefore = Kind::States;
+        bool running = false;
+        bool practice = false;
+        int length = kQuestionsPerTest;
+        int question = 0;
+        int points = 0;
+        bool answered = false;
+        bool offered = false;
+        bool testOver = false;
+        bool expectChoices = false;
+        QString text;
+        std::array<bool, 3> armed{};
+        std::array<std::optional<int>, 2> pending;
+        TestRecord record;
+        std::optional<TestRecord> last;
+        QList<CapitalPair> practiceEntries;
+        QList<TestRecord> history;
+        int endedTests = 0;
+        int startedTests = 0;
+    } m;
+
+    QRandomGenerator m_dice;
+    QRandomGenerator m_draws;
+    std::array<std::vector<CapitalRow>, 2> m_rows;
+    std::array<int, 2> m_tenth{};
+    QuizSession m_session;
+    QList<std::pair<Kind, qint32>> m_entryRequests;
+    QList<TestRecord> m_ended;
+    int m_started = 0;
+    QStringList m_faults;
+    QStringList m_log;
 };
 
 } // namespace
@@ -265,6 +731,7 @@ private:
     Model m_model;
     QStringList m_log;
     int m_finishedTests = 0;
+    int m_practiceTests = 0;
     int m_entries = 0;
 
     // Looked up by name once per program: the checks run after every event.
@@ -321,6 +788,7 @@ private:
             }
             testenv::writePreference(scoreFileName(kind), tableText(table).toUtf8());
         }
+        QFile::remove(history::filePath());
         m_app = std::make_unique<App>();
         m_window = m_app->start();
         m_window->setRandomSource(m_draws.get());
@@ -374,6 +842,8 @@ private:
         if (!m.takesAnswer() || !m.enterOffered)
             return;
         const bool right = textutil::sameText(m.text, m.correct);
+        m.record.questions.last().answer = m.text;
+        m.record.questions.last().right = right;
         m.answered = true;
         m.banner = true;
         m.armed[1] = true;
@@ -387,22 +857,25 @@ private:
             m.points -= 1;
             ++m.wrong;
             m.correctShown = true;
-            if (m.question == kQuestionsPerTest)
+            if (m.question == m.length)
                 m.armed[0] = true;
             if (m.sound)
                 m.sounds << QStringLiteral("Laser.wav");
         }
-        if (m.question < kQuestionsPerTest)
+        if (m.question < m.length)
             return;
-        m.running = false;
         m.testOver = true;
         ++m_finishedTests;
+        m_practiceTests += m.practice ? 1 : 0;
         if (right) {
             m.text.clear();
             m.comboEnabled = false;
         }
         const auto& table = m.tables[slot(m.kind)];
-        if (m.points > 0 && m.points > textutil::numericValue(table[9].second)) {
+        const bool practice = m.practice;
+        m.end(true);
+        // Practice never reaches a table.
+        if (!practice && m.points > 0 && m.points > textutil::numericValue(table[9].second)) {
             m.pending[slot(m.kind)] = m.points;
             if (m.sound)
                 m.sounds << QStringLiteral("APPLAUSE LOOP.wav");
@@ -416,7 +889,26 @@ private:
             return;
         m.armed[2] = false;
         ++m.question;
-        m.openQuestion(m_window->session().state().CorrectAnswer);
+        openInModel();
+    }
+
+    void openInModel()
+    {
+        m_model.openQuestion(m_window->session().display().chosenState,
+                             m_window->session().state().CorrectAnswer);
+    }
+
+    // A practice test was asked for with these entries.
+    void modelPractice(Kind kind, const QList<CapitalPair>& entries)
+    {
+        if (m_model.running || entries.isEmpty())
+            return;
+        QList<CapitalPair> distinct;
+        for (const CapitalPair& entry : entries)
+            if (!distinct.contains(entry))
+                distinct.append(entry);
+        m_model.begin(kind, true, std::min(int(distinct.size()), kQuestionsPerTest));
+        openInModel();
     }
 
     void modelStart()
@@ -424,15 +916,8 @@ private:
         Model& m = m_model;
         if (m.running)
             return;
-        m.stopTimers();
-        m.running = true;
-        m.question = 1;
-        m.points = 0;
-        m.right = 0;
-        m.wrong = 0;
-        m.comboEnabled = true;
-        m.testOver = false;
-        m.openQuestion(m_window->session().state().CorrectAnswer);
+        m.begin(m.kind, false, kQuestionsPerTest);
+        openInModel();
     }
 
     void enterName(Kind kind)
@@ -589,6 +1074,47 @@ private:
             m.sound = event == Event::SoundOn;
             (m.sound ? menu().soundSoundOn : menu().soundSoundOff)->trigger();
             break;
+        case Event::ReviewLastTest:
+            // Disabled, the item does nothing until a test has ended.
+            menu().scoresReviewLastTest->trigger();
+            if (m.last && m.running)
+                ++m.messages;
+            break;
+        case Event::RetryMistakes:
+            // Ctrl+R then Return, as a player retries.
+            menu().scoresReviewLastTest->trigger();
+            if (m.last && m.running)
+                ++m.messages;
+            if (LastTest* review = m_app->reviewWindow(); review && review->isVisible()) {
+                const TestRecord shown = review->record();
+                QTest::keyClick(review->focusWidget() ? review->focusWidget() : review,
+                                Qt::Key_Return);
+                modelPractice(shown.kind, shown.misses());
+            }
+            break;
+        case Event::CloseReview:
+            if (LastTest* review = m_app->reviewWindow(); review && review->isVisible())
+                QTest::keyClick(review, Qt::Key_Escape);
+            break;
+        case Event::ShowProgress:
+            menu().scoresShowProgress->trigger();
+            if (m.running)
+                ++m.messages;
+            break;
+        case Event::PracticeThese:
+            if (Progress* progress = m_app->progressWindow(); progress && progress->isVisible()) {
+                QList<CapitalPair> entries;
+                for (const auto& missed : progress->missed())
+                    entries.append({missed.name, missed.capital});
+                const Kind practised = progress->kind();
+                progress->findChild<QPushButton*>(QStringLiteral("PracticeThese"))->click();
+                modelPractice(practised, entries);
+            }
+            break;
+        case Event::CloseProgress:
+            if (Progress* progress = m_app->progressWindow(); progress && progress->isVisible())
+                QTest::keyClick(progress, Qt::Key_Escape);
+            break;
         }
         // Windows discarded by their close box go now, as between two events.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -642,6 +1168,29 @@ private:
                "correct answer shown");
         expect(labelShown("TestOver") == m.testOver, "Test Over! shown");
         expect(labelShown("StaticText1") == m.running, "prompts shown");
+        expect(m_window->windowTitle() == (m.practice ? QStringLiteral("Veltrano! - Practice")
+                                                      : QStringLiteral("Veltrano!")),
+               "window title");
+        expect(session.practiceRunning() == m.practice, "practice running");
+        expect(session.lastTest() == m.last, "the record of the last test");
+        expect(menu().scoresReviewLastTest->isEnabled() == m.last.has_value(),
+               "Review Last Test enabled");
+        if (m.running) {
+            expect(m.record.questions.size() == m.question, "questions asked");
+            const LastTest* review = m_app->reviewWindow();
+            const Progress* progress = m_app->progressWindow();
+            expect(!(review && review->isVisible()) && !(progress && progress->isVisible()),
+                   "the review or progress shows during a test");
+        }
+        if (const LastTest* review = m_app->reviewWindow(); review && review->isVisible()) {
+            expect(m.last && review->record() == *m.last, "the review shows another test");
+            const auto* table =
+                review->findChild<QTableWidget*>(QStringLiteral("LastTestQuestions"));
+            expect(m.last && table->rowCount() == m.last->questions.size(), "review rows");
+            expect(review->findChild<QPushButton*>(QStringLiteral("RetryMistakes"))->isEnabled() ==
+                       (m.last && !m.last->misses().isEmpty()),
+                   "Retry Mistakes enabled");
+        }
         if (m.running)
             expect(s.CorrectAnswer == m.correct, "the question changed under the player");
         if (m.fresh) {
@@ -686,6 +1235,14 @@ private:
                        [&] { return QStringLiteral("a score no test can give: %1").arg(score); });
             }
             if (checkFiles) {
+                // Finished tests, scored or practice, are a line each; abandoned ones none.
+                const int lines = int(
+                    testenv::preferenceBytes(QStringLiteral("veltrano-history.txt")).count('\n'));
+                expect(lines == m.historyLines, [&] {
+                    return QStringLiteral("%1 history lines, expected %2")
+                        .arg(lines)
+                        .arg(m.historyLines);
+                });
                 const QByteArray bytes = testenv::preferenceBytes(scoreFileName(kind));
                 expect(bytes == tableText(table).toUtf8(), [&] {
                     return QStringLiteral("%1 holds\n%2expected\n%3")
@@ -713,12 +1270,15 @@ private:
         for (int step = 0; step < length && fault.isEmpty(); ++step) {
             const Weighted& chosen = pickEvent();
             const int before = m_entries;
+            const int ended = m_model.endedTests;
             apply(chosen.event);
             m_log << QStringLiteral("%1  [question %2, points %3]")
                          .arg(QLatin1String(chosen.name))
                          .arg(m_model.question)
                          .arg(m_model.points);
-            fault = violation(m_entries != before || step + 1 == length);
+            // The files are compared whenever a test ends or a name is entered.
+            fault =
+                violation(m_entries != before || m_model.endedTests != ended || step + 1 == length);
         }
         if (!fault.isEmpty())
             fault = report(seed, fault);
@@ -912,6 +1472,152 @@ private Q_SLOTS:
         QVERIFY(bench.session.display().testOver);
     }
 
+    void practiceTestEndsAfterItsEntries_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("lastRight");
+        QTest::addRow("one entry, right") << 1 << true;
+        QTest::addRow("three entries, last wrong") << 3 << false;
+        QTest::addRow("nineteen entries, right") << 19 << true;
+        QTest::addRow("twenty-five entries ask twenty") << 25 << false;
+    }
+    void practiceTestEndsAfterItsEntries()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, lastRight);
+        Bench bench;
+        QuizSession& session = bench.session;
+        session.setSoundFlag(true);
+        const std::vector<CapitalRow> rows = listRows(40);
+        QList<CapitalPair> practise;
+        for (int i = 0; i < entries; ++i)
+            practise.append({rows[std::size_t(i)][0], rows[std::size_t(i)][1]});
+        // The same entry twice is asked once.
+        practise.append(practise.first());
+        QSignalSpy ended(&session, &QuizSession::testEnded);
+        QCOMPARE(session.StartPractice(rows, Kind::Countries, practise),
+                 QuizSession::StartResult::Started);
+        const int length = std::min(entries, kQuestionsPerTest);
+        QCOMPARE(session.testLength(), length);
+        QVERIFY(session.practiceRunning() && session.display().practice);
+        QCOMPARE(session.kind(), Kind::Countries);
+        QSet<QString> asked;
+        for (int i = 0; i < length; ++i) {
+            asked.insert(session.display().chosenState);
+            QVERIFY(session.display().choices.contains(session.state().CorrectAnswer));
+            QCOMPARE(int(session.display().choices.size()), kChoices);
+            bench.answer(i + 1 < length || lastRight);
+            session.NextQuestion();
+        }
+        QCOMPARE(int(asked.size()), length);
+        QCOMPARE(session.state().Question, length);
+        QVERIFY(!session.testRunning() && session.display().testOver);
+        QVERIFY(!session.display().practice && session.display().startEnabled);
+        QCOMPARE(session.display().defaultButton, QuizDisplay::Default::StartTest);
+        // Timer1 follows a wrong last answer, as at the end of a scored test.
+        QCOMPARE(session.isArmed(Timer::Timer1), !lastRight);
+        // The kind chosen before is back; no table, no entry, no applause.
+        QCOMPARE(session.kind(), Kind::States);
+        QVERIFY(bench.entries.isEmpty());
+        QVERIFY(!bench.sounds.contains(QuizSession::Sound::APPLAUSELOOP));
+        QVERIFY(!session.state().NewHighCountriesScoreFlag &&
+                !session.state().NewHighStatesScoreFlag);
+        QCOMPARE(ended.size(), 1);
+        const auto record = ended.first().first().value<TestRecord>();
+        QVERIFY(record.practice && record.finished);
+        QCOMPARE(record.kind, Kind::Countries);
+        QCOMPARE(int(record.questions.size()), length);
+        QCOMPARE(record.points, session.state().Points);
+        QVERIFY(session.lastTest() == record);
+    }
+
+    void practiceRefusals()
+    {
+        Bench bench;
+        QuizSession& session = bench.session;
+        QCOMPARE(session.StartPractice(listRows(40), Kind::States, {}),
+                 QuizSession::StartResult::NothingToPractise);
+        QCOMPARE(session.StartPractice(listRows(28), Kind::States, {{"A", "B"}}),
+                 QuizSession::StartResult::TooFewRows);
+        QVERIFY(!session.lastTest());
+        session.StartTest(listRows(40));
+        QCOMPARE(session.StartPractice(listRows(40), Kind::States, {{"A", "B"}}),
+                 QuizSession::StartResult::NotIdle);
+        QVERIFY(!session.practiceRunning());
+    }
+
+    // Quit, a reset or closing ends a test unfinished; the record says what was asked.
+    void abandonedTestIsRecorded()
+    {
+        Bench bench;
+        QuizSession& session = bench.session;
+        QSignalSpy ended(&session, &QuizSession::testEnded);
+        session.StartTest(listRows(40));
+        const QString first = session.display().chosenState;
+        bench.answer(false);
+        session.NextQuestion();
+        session.Initialize();
+        QCOMPARE(ended.size(), 1);
+        TestRecord record = ended.first().first().value<TestRecord>();
+        QVERIFY(!record.finished && !record.practice);
+        QCOMPARE(record.points, -1);
+        QCOMPARE(int(record.questions.size()), 2);
+        QCOMPARE(record.questions[0].name, first);
+        QCOMPARE(record.questions[0].answer.value_or(QString()), QStringLiteral("Atlantis"));
+        QVERIFY(!record.questions[1].answer);
+        QCOMPARE(int(record.misses().size()), 2);
+        // A reset while idle is no test.
+        session.Initialize();
+        session.abandonTest();
+        QCOMPARE(ended.size(), 1);
+    }
+
+    void practiceDrawsFromTheWholeList()
+    {
+        QRandomGenerator random(3);
+        const QStringList capitals = {"Rome", "ROME", "Paris", "Bern", "Oslo"};
+        const Draw few = practiceDraw("Italy", "Rome", capitals, random);
+        // The correct capital once, whatever the list's letter case.
+        QCOMPARE(int(few.choices.size()), 4);
+        QCOMPARE(int(few.choices.count(QStringLiteral("Rome"))), 1);
+        QVERIFY(!few.choices.contains(QStringLiteral("ROME")));
+        QStringList many;
+        for (int i = 0; i < 50; ++i)
+            many << QStringLiteral("C%1").arg(i);
+        const Draw full = practiceDraw("X", "Not in the list", many, random);
+        QCOMPARE(int(full.choices.size()), kChoices);
+        QVERIFY(full.choices.contains(QStringLiteral("Not in the list")));
+        QCOMPARE(int(QSet<QString>(full.choices.cbegin(), full.choices.cend()).size()), kChoices);
+    }
+
+    // Scored and practice tests, abandoned and finished, in every order.
+    void randomSessionPlay()
+    {
+        const QByteArray only = qgetenv("VELTRANO_SESSION_SEED");
+        const quint32 first = only.isEmpty() ? 1 : only.toUInt();
+        const int sequences = only.isEmpty() ? kSessionSequences : 1;
+        int finished = 0;
+        int practice = 0;
+        int abandoned = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (quint32 seed = first; seed < first + quint32(sequences); ++seed) {
+            SessionWalk walk(seed);
+            const QString fault = walk.play(kSessionSequenceLength);
+            if (!fault.isEmpty())
+                QFAIL(qPrintable(
+                    QStringLiteral("seed %1 (VELTRANO_SESSION_SEED=%1): %2").arg(seed).arg(fault)));
+            finished += walk.finishedTests;
+            practice += walk.practiceTests;
+            abandoned += walk.abandonedTests;
+        }
+        qInfo("%d session sequences of %d events from seed %u: %d finished tests (%d practice), "
+              "%d abandoned, %lld ms",
+              sequences, kSessionSequenceLength, first, finished, practice, abandoned,
+              qint64(clock.elapsed()));
+        QVERIFY(practice > sequences / 4 && finished - practice > sequences / 4);
+    }
+
     // --- random play against the real program ---------------------------------
 
     void randomPlay()
@@ -932,6 +1638,7 @@ private Q_SLOTS:
         testenv::clearPreferences();
         m_desktop = std::make_unique<FakeDesktop>();
         m_finishedTests = 0;
+        m_practiceTests = 0;
         m_entries = 0;
         int totalEntries = 0;
         QElapsedTimer clock;
@@ -945,9 +1652,10 @@ private Q_SLOTS:
             if (!fault.isEmpty())
                 QFAIL(qPrintable(fault));
         }
-        qInfo("%d sequences of %d events from seed %u: %d finished tests, %d names entered, "
-              "%lld ms",
-              sequences, length, first, m_finishedTests, totalEntries, qint64(clock.elapsed()));
+        qInfo("%d sequences of %d events from seed %u: %d finished tests (%d practice), %d names "
+              "entered, %lld ms",
+              sequences, length, first, m_finishedTests, m_practiceTests, totalEntries,
+              qint64(clock.elapsed()));
         m_desktop.reset();
         QVERIFY(m_finishedTests > sequences / 2);
     }

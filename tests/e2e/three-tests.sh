@@ -7,19 +7,10 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-# Answers all twenty questions with the text typed; Return does the rest.
+# Answers all twenty questions with "Nowhere" (all wrong) or "Capital" (all right).
 play_test() {
-    local answer=$1
     xdotool key Return # Start Test
-    for question in $(seq 1 20); do
-        sleep 0.2
-        xdotool type --delay 20 "$answer"
-        xdotool key Return # My Answer
-        if [ "$question" -lt 20 ]; then
-            sleep 0.2
-            xdotool key Return # Next
-        fi
-    done
+    if [ "$1" = Nowhere ]; then play_questions 20 20; else play_questions 20 0; fi
 }
 
 # The name entry opens in front, its field focused: replace its text and enter.
@@ -33,12 +24,8 @@ enter_name() {
 }
 
 play() {
-    "$VELTRANO_PROGRAM" 2>"$VELTRANO_WORK/stderr.txt" &
-    local pid=$!
-    local window
-    window=$(xdotool search --sync --name '^Veltrano!$' | head -n 1)
-    xdotool windowfocus --sync "$window"
-    sleep 0.5
+    start_program
+    local window=$VELTRANO_WINDOW pid=$VELTRANO_PID
 
     play_test Nowhere
     # At once: the wrong last answer is still on show and Timer1 pending.
@@ -56,15 +43,8 @@ if [ "${1:-}" = --in-display ]; then
     exit
 fi
 
-program=$(realpath "$1")
 expected=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export VELTRANO_PROGRAM="$program" VELTRANO_WORK="$work"
-use_scratch_home "$work"
-
-# A States list in which every capital is "Capital", so typing it is always right.
-for i in $(seq 1 29); do printf 'State %02d\tCapital\n' "$i"; done >"$XDG_CONFIG_HOME/veltrano-statemaintenance.txt"
+set_up_capital_run "$1"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --in-display
 

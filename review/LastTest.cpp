@@ -1,0 +1,123 @@
+#include "review/LastTest.h"
+
+#include "platform/DefaultButtons.h"
+#include "platform/WindowHelpers.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+LastTest::LastTest(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_defaultButtons(new DefaultButtons(this))
+{
+    setObjectName(QStringLiteral("LastTest"));
+    setWindowTitle(tr("Last Test"));
+    // Room for the twenty questions of a test without scrolling, where the
+    // screen has it; the frame takes a little more.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(620, available.width() - 40), std::min(700, available.height() - 60));
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("LastTestSummary"));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
+
+    m_questions = new QTableWidget(this);
+    m_questions->setObjectName(QStringLiteral("LastTestQuestions"));
+    m_questions->setAccessibleName(tr("Questions of the last test"));
+    m_questions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_questions->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_questions->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table instead of walking its cells.
+    m_questions->setTabKeyNavigation(false);
+    m_questions->setAlternatingRowColors(true);
+    m_questions->verticalHeader()->hide();
+    m_questions->horizontalHeader()->setHighlightSections(false);
+    m_questions->setColumnCount(5);
+    m_questions->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_questions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_summary->setBuddy(m_questions);
+
+    m_retry = new QPushButton(tr("Retry Mistakes"), this);
+    m_retry->setObjectName(QStringLiteral("RetryMistakes"));
+    m_retry->setAccessibleName(m_retry->text());
+    m_retry->setAccessibleDescription(tr("Practise the questions missed, each once"));
+    m_close = new QPushButton(tr("Close"), this);
+    m_close->setObjectName(QStringLiteral("LastTestClose"));
+    m_close->setAccessibleName(m_close->text());
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    buttons->addWidget(m_retry);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_questions, 1);
+    layout->addLayout(buttons);
+    setTabOrder(m_questions, m_close);
+    setTabOrder(m_close, m_retry);
+
+    connect(m_retry, &QPushButton::clicked, this, &LastTest::RetryMistakes_Action);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    windowhelpers::setUpSecondaryWindow(this);
+    m_questions->setFocus();
+}
+
+void LastTest::showRecord(const TestRecord& record)
+{
+    m_record = record;
+    const bool states = record.kind == TestRecord::Kind::States;
+    const qsizetype asked = record.questions.size();
+    const int right = record.rightAnswers();
+    QString kind = states ? tr("States") : tr("Countries");
+    QString what = record.practice ? tr("%1 practice test").arg(kind) : tr("%1 test").arg(kind);
+    QString summary = record.finished ? tr("%1: %2 points, %3 of %4 right.")
+                                      : tr("%1, ended early: %2 points, %3 of %4 right.");
+    summary = summary.arg(what).arg(record.points).arg(right).arg(asked);
+    const qsizetype missed = asked - right;
+    summary += QLatin1Char(' ') + (missed == 0   ? tr("No mistakes.")
+                                   : missed == 1 ? tr("1 mistake.")
+                                                 : tr("%1 mistakes.").arg(missed));
+    m_summary->setText(summary);
+
+    m_questions->setHorizontalHeaderLabels({tr("No."), states ? tr("State") : tr("Country"),
+                                            tr("Your answer"), tr("Capital"), tr("Result")});
+    m_questions->setRowCount(int(asked));
+    for (int row = 0; row < asked; ++row) {
+        const TestRecord::Question& q = record.questions[row];
+        // A mark and a word, so a miss never shows by colour alone.
+        const QString result = q.right    ? tr("\u2713 Right")
+                               : q.answer ? tr("\u2717 Missed")
+                                          : tr("\u2717 Not answered");
+        const QStringList cells = {QString::number(row + 1), q.name,
+                                   q.answer ? *q.answer : tr("(none)"), q.capital, result};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (!q.right) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            m_questions->setItem(row, column, item);
+        }
+    }
+    if (asked > 0)
+        m_questions->setCurrentCell(0, 0);
+    const bool misses = !record.misses().isEmpty();
+    m_retry->setEnabled(misses);
+    m_defaultButtons->setDefault(m_retry, misses);
+}
+
+void LastTest::RetryMistakes_Action()
+{
+    const QList<CapitalPair> misses = m_record.misses();
+    if (misses.isEmpty())
+        return;
+    Q_EMIT retryRequested(m_record.kind, misses);
+}

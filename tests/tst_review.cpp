@@ -1,0 +1,260 @@
+#include "app/App.h"
+#include "core/TestRecord.h"
+#include "platform/MenuBars.h"
+#include "progress/History.h"
+#include "quiz/Window1.h"
+#include "review/LastTest.h"
+#include "scores/CongratulationsWindow.h"
+#include "support/FakeDesktop.h"
+#include "support/TestEnvironment.h"
+#include "support/Windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using Kind = TestRecord::Kind;
+
+namespace {
+
+// Four questions: right, wrong, right, and one left unanswered.
+TestRecord mixedRecord()
+{
+    TestRecord record;
+    record.kind = Kind::Countries;
+    record.points = 9;
+    record.finished = false;
+    record.questions = {{"Peru", QStringLiteral("Lima"), "Lima", true},
+                        {"Chad", QStringLiteral("Niamey"), "N'Djamena", false},
+                        {"Fiji", QStringLiteral("suva"), "Suva", true},
+                        {"Laos", std::nullopt, "Vientiane", false}};
+    return record;
+}
+
+QStringList rowText(const QTableWidget* table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << table->item(row, column)->text();
+    return cells;
+}
+
+} // namespace
+
+class ReviewTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeDesktop> m_desktop;
+
+    template <typename T> static T* child(QWidget* window, const char* name)
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Plays the running test to its end: the answer is right where `right` says.
+    static void playTo(Window1* main, const std::function<bool(int)>& right)
+    {
+        auto* combo = child<QComboBox>(main, "ComboBox1");
+        while (main->testRunning()) {
+            const int question = main->session().state().Question;
+            combo->setEditText(right(question) ? main->session().state().CorrectAnswer
+                                               : QStringLiteral("Atlantis"));
+            child<QPushButton>(main, "Enter")->click();
+            if (main->testRunning())
+                child<QPushButton>(main, "NextQuestion")->click();
+        }
+    }
+
+    // App has freed its windows; what they deleted later goes now.
+    static void closeProgram()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { testenv::enableTestMode(); }
+    void init()
+    {
+        testenv::clearPreferences();
+        history::resetWarnings();
+        m_desktop = std::make_unique<FakeDesktop>();
+    }
+    void cleanup() { m_desktop.reset(); }
+
+    void showsEveryQuestionAndMarksMissesInWords()
+    {
+        LastTest window;
+        window.showRecord(mixedRecord());
+        QCOMPARE(window.objectName(), QStringLiteral("LastTest"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Last Test"));
+        const QString summary = child<QLabel>(&window, "LastTestSummary")->text();
+        QVERIFY2(summary.contains(QStringLiteral("Countries")) &&
+                     summary.contains(QStringLiteral("9 points")) &&
+                     summary.contains(QStringLiteral("2 of 4 right")) &&
+                     summary.contains(QStringLiteral("ended early")),
+                 qPrintable(summary));
+        auto* table = child<QTableWidget>(&window, "LastTestQuestions");
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Country"));
+        QCOMPARE(rowText(table, 0), (QStringList{"1", "Peru", "Lima", "Lima", "\u2713 Right"}));
+        QCOMPARE(rowText(table, 1),
+                 (QStringList{"2", "Chad", "Niamey", "N'Djamena", "\u2717 Missed"}));
+        QCOMPARE(rowText(table, 3),
+                 (QStringList{"4", "Laos", "(none)", "Vientiane", "\u2717 Not answered"}));
+        QVERIFY(!table->accessibleName().isEmpty());
+        auto* retry = child<QPushButton>(&window, "RetryMistakes");
+        QVERIFY(retry->isEnabled());
+        QCOMPARE(retry->accessibleName(), QStringLiteral("Retry Mistakes"));
+
+        // The table has the keyboard; Return presses "Retry Mistakes".
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.focusWidget(), table);
+        QSignalSpy retried(&window, &LastTest::retryRequested);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(retried.size(), 1);
+        QCOMPARE(retried.first().at(0).value<Kind>(), Kind::Countries);
+        const auto entries = retried.first().at(1).value<QList<CapitalPair>>();
+        QCOMPARE(entries, (QList<CapitalPair>{{"Chad", "N'Djamena"}, {"Laos", "Vientiane"}}));
+
+        // No misses: nothing to retry, and Return does nothing.
+        TestRecord perfect = mixedRecord();
+        perfect.questions = {perfect.questions[0], perfect.questions[2]};
+        perfect.finished = true;
+        window.showRecord(perfect);
+        QVERIFY(!retry->isEnabled());
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(retried.size(), 1);
+        QVERIFY(child<QLabel>(&window, "LastTestSummary")
+                    ->text()
+                    .contains(QStringLiteral("No mistakes")));
+
+        QTest::keyClick(table, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
+    // Practice of the other kind, abandoned by closing the program: the
+    // settings keep the kind the player chose.
+    void practiceLeavesTheSettingsAlone()
+    {
+        {
+            App app;
+            QPointer<Window1> main = app.start();
+            main->show();
+            const QByteArray settings = testenv::preferenceBytes(QStringLiteral("veltrano.plist"));
+            QVERIFY(!settings.isEmpty());
+            QCOMPARE(
+                main->startPractice(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}),
+                QuizSession::StartResult::Started);
+            QVERIFY(child<QRadioButton>(main, "Countries")->isChecked());
+            QVERIFY(!child<QGroupBox>(main, "GroupBox1")->isEnabled());
+            QSignalSpy ended(&main->session(), &QuizSession::testEnded);
+            main->close();
+            QCOMPARE(ended.size(), 1);
+            QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano.plist")), settings);
+            QVERIFY(history::load().entries.isEmpty());
+        }
+        closeProgram();
+    }
+
+    // Review, retry and a second retry through the menu, as a player would.
+    void reviewAndRetryInTheApplication()
+    {
+        {
+            App app;
+            QPointer<Window1> main = app.start();
+            main->show();
+            QAction* review = main->menuItems().scoresReviewLastTest;
+            auto* scores = main->findChild<QMenu*>(QStringLiteral("ScoresMenu"));
+            QCOMPARE(scores->actions().last(), review);
+            QCOMPARE(review->text(), QStringLiteral("Review Last Test"));
+            QCOMPARE(review->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+            // Nothing to review before the first test.
+            QVERIFY(!review->isEnabled());
+            review->trigger();
+            QVERIFY(!app.reviewWindow());
+
+            const QByteArray statesScores =
+                testenv::preferenceBytes(QStringLiteral("veltrano-statesshighscores.txt"));
+            // A test with four misses: -4 points, no name entry.
+            child<QPushButton>(main, "StartTest")->click();
+            QVERIFY(review->isEnabled() == false);
+            playTo(main, [](int question) { return question <= 0; });
+            QVERIFY(review->isEnabled());
+            child<QPushButton>(main, "StartTest")->click();
+            review->trigger();
+            QCOMPARE(m_desktop->messages, QStringList{QStringLiteral("No peeking during a test!")});
+            QVERIFY(!app.reviewWindow());
+            playTo(main, [](int question) { return question > 4; });
+            // 76 points reach the fresh table; the entry is dismissed unanswered.
+            QVERIFY(app.nameEntry(Kind::States)->isVisible());
+            app.nameEntry(Kind::States)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+            review->trigger();
+            QPointer<LastTest> window = app.reviewWindow();
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->record().points, 16 * 5 - 4);
+            QCOMPARE(int(window->record().misses().size()), 4);
+            const QList<CapitalPair> misses = window->record().misses();
+
+            // Retry: a practice test of the four misses, the review out of sight.
+            QTest::keyClick(window, Qt::Key_Return);
+            QVERIFY(main->session().practiceRunning());
+            QVERIFY(!window->isVisible());
+            QCOMPARE(main->windowTitle(), QStringLiteral("Veltrano! - Practice"));
+            QCOMPARE(child<QLabel>(main, "QuestionNo")->text(), QStringLiteral("1"));
+            // Two right, the last two missed again.
+            playTo(main, [](int question) { return question <= 2; });
+            QCOMPARE(main->windowTitle(), QStringLiteral("Veltrano!"));
+            QCOMPARE(main->session().state().Question, 4);
+            QVERIFY(child<QLabel>(main, "TestOver")->isVisible());
+            const TestRecord practice = *main->session().lastTest();
+            QVERIFY(practice.practice && practice.finished);
+            QCOMPARE(practice.points, 2 * 5 - 2);
+            QList<CapitalPair> asked;
+            for (const auto& q : practice.questions)
+                asked.append({q.name, q.capital});
+            for (const CapitalPair& miss : misses)
+                QVERIFY(asked.contains(miss));
+            // Practice is no score: the table and its file are untouched, no entry opens.
+            QVERIFY(!testenv::topLevel("StatesCongratulations") ||
+                    !testenv::topLevel("StatesCongratulations")->isVisible());
+            QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano-statesshighscores.txt")),
+                     statesScores);
+
+            // The practice replaced the last test: a second retry drills the two still missed.
+            review->trigger();
+            QCOMPARE(app.reviewWindow()->record(), practice);
+            QTest::keyClick(app.reviewWindow(), Qt::Key_Return);
+            QCOMPARE(main->session().testLength(), 2);
+            child<QPushButton>(main, "Quit")->click();
+            QVERIFY(!main->session().lastTest()->finished);
+
+            // The history: three finished tests, the practice one marked so.
+            const historyfile::Contents history = history::load();
+            QCOMPARE(int(history.entries.size()), 3);
+            QVERIFY(!history.entries[1].practice && history.entries[2].practice);
+            QCOMPARE(int(history.entries[2].misses.size()), 2);
+            delete main.data();
+        }
+        closeProgram();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(widget->parentWidget(), qPrintable(widget->objectName()));
+    }
+};
+
+QTEST_MAIN(ReviewTest)
+#include "tst_review.moc"
