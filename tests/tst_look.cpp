@@ -181,6 +181,11 @@ QPalette darkPalette()
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::ToolTipBase, window);
     p.setColor(QPalette::ToolTipText, text);
+    // As a dark scheme dims what cannot be used, so disabled controls look it.
+    const QColor dimmed(0x80, 0x80, 0x80);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, dimmed);
     return p;
 }
 
