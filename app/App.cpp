@@ -8,6 +8,7 @@
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
+#include "platform/Icons.h"
 #include "platform/MenuBars.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
@@ -24,13 +25,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QPlainTextEdit>
+#include <QtPlugin>
 
 #include <QWidget>
 #include <utility>
 
 using windowhelpers::present;
+
+// platform/PngReader: PNG files without probing every image plugin.
+Q_IMPORT_PLUGIN(PngReader)
 
 namespace {
 
@@ -75,11 +79,7 @@ void App::describeApplication()
     QApplication::setApplicationName(QStringLiteral("Veltrano"));
     QApplication::setApplicationVersion(QString::fromLatin1(buildsettings::kShortVersion));
     QApplication::setDesktopFileName(QStringLiteral("org.veltrano.Veltrano"));
-    // Pre-rendered sizes of the SVG icon: cheaper at start-up than the SVG.
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/veltrano-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(icons::windowIcon());
 }
 
 Window1* App::start()

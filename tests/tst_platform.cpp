@@ -3,6 +3,7 @@
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
 #include "platform/FileErrors.h"
+#include "platform/Icons.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
@@ -19,6 +20,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMainWindow>
@@ -29,6 +33,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QtPlugin>
 #include <QtTest>
 
 #include <cmath>
@@ -36,12 +41,58 @@
 #include <utility>
 #include <vector>
 
+// As the program does (app/App.cpp).
+Q_IMPORT_PLUGIN(PngReader)
+
+namespace {
+
+// Whether any image format plugin (GIF, JPEG, SVG …) has been loaded.
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+} // namespace
+
 class PlatformTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { testenv::enableTestMode(); }
     void init() { testenv::clearPreferences(); }
+
+    // First, before anything else may have loaded a plugin for good reason.
+    void pngReadsWithoutImagePlugins()
+    {
+        // The style's own pixmaps, as a group box draws them, and the icon.
+        QGroupBox box(QStringLiteral("Kind"));
+        box.resize(90, 67);
+        QVERIFY(!box.grab().isNull());
+        const QIcon icon = icons::windowIcon();
+        QCOMPARE(icon.availableSizes().size(), 8);
+        QCOMPARE(icon.pixmap(32).size(), QSize(32, 32));
+        QCOMPARE(icon.pixmap(20).size(), QSize(20, 20));
+        QCOMPARE(icon.pixmap(512).size(), QSize(256, 256));
+        QVERIFY(!imagePluginLoaded());
+
+        // PNG files on disk still read, damaged ones fail cleanly, and
+        // writing still finds its handler.
+        QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.png"));
+        QImage image(7, 5, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(QImageWriter(good).write(image));
+        QCOMPARE(QImageReader(good).read().size(), QSize(7, 5));
+        QCOMPARE(QImage(good).pixelColor(3, 2), QColor(Qt::red));
+        const QString bad = dir.filePath(QStringLiteral("bad.png"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a not a picture");
+        file.close();
+        QImageReader reader(bad);
+        QVERIFY(reader.read().isNull());
+    }
 
     void numericValue_data()
     {
