@@ -1,0 +1,32 @@
+#include "app/Program.h"
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "platform/Preferences.h"
+#include "platform/SingleRun.h"
+#include "quiz/Window1.h"
+
+#include <QApplication>
+
+int program::run(int argc, char* argv[], const std::function<void(Window1*)>& beforeShow)
+{
+    // Before QApplication, which needs a display.
+    if (const std::optional<int> exitCode = commandline::handle(argc, argv))
+        return *exitCode;
+
+    QApplication application(argc, argv);
+    App::describeApplication();
+
+    // One copy per preferences folder; a second start hands over to it.
+    SingleRun singleRun(preferences::folder());
+    if (int exitCode = 0; !singleRun.claim(exitCode))
+        return exitCode;
+
+    App app;
+    Window1* window = app.start();
+    singleRun.raiseOnRequest(window);
+    if (beforeShow)
+        beforeShow(window);
+    window->show();
+    return QApplication::exec();
+}
