@@ -5,8 +5,8 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 class QWidget;
 
 // One running copy per preferences folder: two copies would each write
@@ -39,6 +39,11 @@ public:
     // The text for Unreachable.
     static QString alreadyRunningText();
 
+    // The socket the running copy listens on: in the user's runtime folder
+    // when there is one, else in the temporary folder; empty when neither
+    // gives a path short enough for a socket.
+    QString socketPath() const { return m_socketPath; }
+
 Q_SIGNALS:
     // A later start asked this copy to come to the front.
     void activationRequested();
@@ -46,9 +51,11 @@ Q_SIGNALS:
 private:
     bool signalRunningCopy();
     void listen();
+    void acceptConnections();
 
     QString m_folder;
-    QString m_serverName;
+    QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier* m_listenerNotifier = nullptr;
 };

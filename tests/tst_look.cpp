@@ -282,6 +282,7 @@ private Q_SLOTS:
         QVERIFY(m_server.listen(QHostAddress::LocalHost));
         UpdateChecker::setUpdateAddress(QUrl(
             QStringLiteral("http://127.0.0.1:%1/Updates/veltrano.xml").arg(m_server.serverPort())));
+        UpdateChecker::setModuleDirs({QStringLiteral(VELTRANO_NET_MODULE_DIR)});
         // Screenshots for a person to look at: VELTRANO_LOOK_SHOTS=<folder>.
         m_shots = qEnvironmentVariable("VELTRANO_LOOK_SHOTS");
         if (!m_shots.isEmpty())
@@ -292,6 +293,7 @@ private Q_SLOTS:
     {
         g_app.reset();
         UpdateChecker::setUpdateAddress(QUrl());
+        UpdateChecker::setModuleDirs({});
         m_desktop.reset();
     }
 

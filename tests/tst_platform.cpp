@@ -24,6 +24,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -57,6 +58,22 @@ bool imagePluginLoaded()
 
 class PlatformTest : public QObject {
     Q_OBJECT
+
+    // A second program that holds or hands over a preferences folder.
+    static std::unique_ptr<QProcess> startSingleRun(const QString& folder)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral(VELTRANO_SINGLERUN_HELPER), {folder});
+        return process;
+    }
+
+    // What it said next.
+    static QString firstLine(QProcess& process)
+    {
+        if (!process.canReadLine())
+            process.waitForReadyRead(10000);
+        return QString::fromLatin1(process.readLine()).trimmed();
+    }
 
 private Q_SLOTS:
     void initTestCase() { testenv::enableTestMode(); }
@@ -242,23 +259,13 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         QTemporaryDir other;
-        const auto start = [](const QString& path) {
-            auto* process = new QProcess;
-            process->start(QStringLiteral(VELTRANO_SINGLERUN_HELPER), {path});
-            return std::unique_ptr<QProcess>(process);
-        };
-        const auto firstLine = [](QProcess& process) {
-            if (!process.canReadLine())
-                process.waitForReadyRead(10000);
-            return QString::fromLatin1(process.readLine()).trimmed();
-        };
 
-        std::unique_ptr<QProcess> first = start(folder.path());
+        std::unique_ptr<QProcess> first = startSingleRun(folder.path());
         QCOMPARE(firstLine(*first), QStringLiteral("first"));
         QVERIFY(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("veltrano.lock"))));
 
         for (int round = 0; round < 2; ++round) {
-            std::unique_ptr<QProcess> second = start(folder.path());
+            std::unique_ptr<QProcess> second = startSingleRun(folder.path());
             QVERIFY(second->waitForFinished(10000));
             QCOMPARE(second->exitCode(), 0);
             QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
@@ -266,7 +273,7 @@ private Q_SLOTS:
         }
 
         // Another folder is another copy.
-        std::unique_ptr<QProcess> elsewhere = start(other.path());
+        std::unique_ptr<QProcess> elsewhere = startSingleRun(other.path());
         QCOMPARE(firstLine(*elsewhere), QStringLiteral("first"));
         elsewhere->closeWriteChannel();
         QVERIFY(elsewhere->waitForFinished(10000));
@@ -274,7 +281,7 @@ private Q_SLOTS:
         // A copy that crashed leaves its lock; the next start takes it over.
         first->kill();
         QVERIFY(first->waitForFinished(10000));
-        std::unique_ptr<QProcess> next = start(folder.path());
+        std::unique_ptr<QProcess> next = startSingleRun(folder.path());
         QCOMPARE(firstLine(*next), QStringLiteral("first"));
         next->closeWriteChannel();
         QVERIFY(next->waitForFinished(10000));
@@ -283,11 +290,93 @@ private Q_SLOTS:
         // A live holder that does not listen: the start says so and fails.
         QLockFile held(QDir(folder.path()).filePath(QStringLiteral("veltrano.lock")));
         QVERIFY(held.tryLock(0));
-        std::unique_ptr<QProcess> blocked = start(folder.path());
+        std::unique_ptr<QProcess> blocked = startSingleRun(folder.path());
         QVERIFY(blocked->waitForFinished(20000));
         QCOMPARE(firstLine(*blocked), QStringLiteral("unreachable"));
         QCOMPARE(blocked->exitCode(), 1);
         QVERIFY(!SingleRun::alreadyRunningText().isEmpty());
+    }
+
+    // The socket goes to the user's runtime folder when the whole path fits
+    // a socket address, else to the temporary folder; either way it is the
+    // user's alone.
+    void singleRunSocket_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("inRuntime");
+        QTest::addRow("no runtime folder") << QString() << false;
+        QTest::addRow("runtime folder") << "." << true;
+        QTest::addRow("runtime folder too deep") << QString(100, u'd') << false;
+        QTest::addRow("runtime folder missing") << "missing/." << false;
+    }
+
+    // Connections that are not a later start (silent, cut short, too long, a
+    // wrong request) neither bring the running copy to the front nor keep a
+    // real later start from doing so, and a silent one is dropped.
+    void singleRunSocket()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, inRuntime);
+        QTemporaryDir base;
+        const QString runtimeDir = QDir::cleanPath(base.filePath(runtime));
+        if (runtime != QLatin1String("missing/."))
+            QVERIFY(QDir().mkpath(runtimeDir));
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        if (runtime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
+        const auto restore = qScopeGuard([&] {
+            if (hadRuntime)
+                qputenv("XDG_RUNTIME_DIR", oldRuntime);
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+        });
+
+        QTemporaryDir folder;
+        const QString socket = SingleRun(folder.path()).socketPath();
+        QCOMPARE(QFileInfo(socket).path(), inRuntime ? runtimeDir : QDir::tempPath());
+        std::unique_ptr<QProcess> first = startSingleRun(folder.path());
+        QCOMPARE(firstLine(*first), QStringLiteral("first"));
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(socket).constData(), &status), 0);
+        QVERIFY(S_ISSOCK(status.st_mode));
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
+
+        const QList<QByteArray> payloads = {
+            "", "rai", "RAISE\n", "raise now\n", QByteArray(100, 'x') + "raise\n", "\nraise\n"};
+        std::vector<std::unique_ptr<QLocalSocket>> peers;
+        for (const QByteArray& payload : payloads) {
+            auto peer = std::make_unique<QLocalSocket>();
+            peer->connectToServer(socket);
+            QVERIFY(peer->waitForConnected(5000));
+            if (!payload.isEmpty()) {
+                peer->write(payload);
+                QVERIFY(peer->waitForBytesWritten(5000));
+            }
+            peers.push_back(std::move(peer));
+        }
+        // One that goes away before it has said anything.
+        QLocalSocket gone;
+        gone.connectToServer(socket);
+        QVERIFY(gone.waitForConnected(5000));
+        gone.abort();
+
+        std::unique_ptr<QProcess> second = startSingleRun(folder.path());
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
+        QCOMPARE(firstLine(*first), QStringLiteral("raised"));
+        for (const auto& peer : peers) {
+            if (peer->state() != QLocalSocket::UnconnectedState)
+                QVERIFY(peer->waitForDisconnected(10000));
+        }
+
+        // Nothing else came to the front; a copy that ends removes its socket.
+        first->closeWriteChannel();
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->readAll(), QByteArray());
+        QVERIFY(!QFileInfo::exists(socket));
     }
 
     void documentsFolderExistsOrIsEmpty()

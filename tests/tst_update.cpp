@@ -11,12 +11,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -265,6 +267,7 @@ private Q_SLOTS:
         m_observer = std::make_unique<ObservingDesktop>(*m_desktop);
         m_server = std::make_unique<LoopbackServer>();
         UpdateChecker::setUpdateAddress(m_server->url());
+        UpdateChecker::setModuleDirs({QStringLiteral(VELTRANO_NET_MODULE_DIR)});
         m_app = std::make_unique<App>();
     }
 
@@ -273,6 +276,7 @@ private Q_SLOTS:
         m_app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UpdateChecker::setUpdateAddress(QUrl());
+        UpdateChecker::setModuleDirs({});
         m_server.reset();
         m_observer.reset();
         m_desktop.reset();
@@ -656,6 +660,45 @@ private Q_SLOTS:
         QCOMPARE(m_desktop->beeps, 1);
         QCOMPARE(m_desktop->messages, QStringList{errorMessage(code)});
         QVERIFY(m_desktop->questions.isEmpty());
+    }
+
+    // Without the network module the check fails as a missing network does,
+    // with the window's failure text, and nothing is sent. A start that is
+    // cancelled or replaced reports nothing; the module is looked for again
+    // at the next start.
+    void missingNetworkModuleFailsTheCheck()
+    {
+        QTemporaryDir empty;
+        UpdateChecker::setModuleDirs({empty.path()});
+        m_server->reply = httpReply(versionFile("9.0.0"));
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_desktop->beeps, 1);
+        QCOMPARE(m_desktop->messages,
+                 QStringList{errorMessage(int(QNetworkReply::UnknownNetworkError))});
+        QVERIFY(m_desktop->questions.isEmpty());
+
+        UpdateChecker checker;
+        QList<int> failures;
+        int pages = 0;
+        connect(&checker, &UpdateChecker::failed, this, [&](int code) { failures.append(code); });
+        connect(&checker, &UpdateChecker::pageReceived, this, [&] { ++pages; });
+        checker.start();
+        checker.cancel();
+        QTest::qWait(50);
+        QVERIFY(failures.isEmpty());
+        checker.start();
+        checker.start();
+        QTRY_COMPARE(failures.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(failures, QList<int>{int(QNetworkReply::UnknownNetworkError)});
+        QVERIFY(m_server->requests.isEmpty());
+
+        UpdateChecker::setModuleDirs({QStringLiteral(VELTRANO_NET_MODULE_DIR)});
+        checker.start();
+        QTRY_COMPARE(pages, 1);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(m_server->requests.size(), 1);
     }
 
     void cancelWhileWaiting_data()

@@ -1,10 +1,11 @@
 #include "update/UpdateChecker.h"
 
+#include "platform/SoundModuleLoader.h"
+#include "update/net/UpdateFetch.h"
+
 #include "BuildSettings.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 
@@ -14,25 +15,15 @@ QUrl& addressOverride()
     return address;
 }
 
-// QNetworkReply also reports HTTP failure statuses (4xx, 5xx) as errors; such
-// a page is still a reply. Any other error is a failure, even with a status
-// line: the connection lost mid-body, or a body that could not be unpacked.
-bool isFailure(QNetworkReply::NetworkError error, const QVariant& status)
+QStringList& moduleDirsOverride()
 {
-    if (error == QNetworkReply::NoError)
-        return false;
-    if (!status.isValid() || status.toInt() < 400)
-        return true;
-    const bool networkLayer = error < QNetworkReply::ProxyConnectionRefusedError;
-    return networkLayer || error == QNetworkReply::ProtocolFailure;
+    static QStringList dirs;
+    return dirs;
 }
 
 } // namespace
 
-UpdateChecker::UpdateChecker(QObject* parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this))
-{
-}
+UpdateChecker::UpdateChecker(QObject* parent) : QObject(parent) {}
 
 UpdateChecker::~UpdateChecker()
 {
@@ -50,71 +41,58 @@ void UpdateChecker::setUpdateAddress(const QUrl& address)
     addressOverride() = address;
 }
 
+QStringList UpdateChecker::moduleDirs()
+{
+    const QStringList& dirs = moduleDirsOverride();
+    // The network module is installed beside the sound module.
+    return dirs.isEmpty() ? soundmodule::searchDirs() : dirs;
+}
+
+void UpdateChecker::setModuleDirs(const QStringList& dirs)
+{
+    moduleDirsOverride() = dirs;
+}
+
 void UpdateChecker::start()
 {
     cancel();
-    m_body.clear();
-    QNetworkRequest request(updateAddress());
-    // Qt fails a reply that unpacks past its own threshold; our cap on what
-    // is read already bounds memory, and the first MiB is the reply.
-    request.setDecompressedSafetyCheckThreshold(-1);
-    m_reply = m_network->get(request);
-    // Read no further ahead than the cap, whatever the server sends.
-    m_reply->setReadBufferSize(kMaxBodyBytes);
-    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateChecker::readBody);
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateChecker::replyFinished);
+    if (!m_fetch) {
+        if (auto create = reinterpret_cast<fetchmodule::CreateFetch>(
+                soundmodule::resolve(moduleDirs(), QStringLiteral(VELTRANO_NET_MODULE_FILE),
+                                     fetchmodule::kCreateFetchSymbol)))
+            m_fetch.reset(create());
+    }
+    if (!m_fetch) {
+        // Fails as a missing network would, and as late: from the event loop,
+        // after the caller has finished starting.
+        QTimer::singleShot(0, this, [this, request = m_request] {
+            if (request == m_request)
+                Q_EMIT failed(fetchmodule::kUnavailableError);
+        });
+        return;
+    }
+    m_fetch->get(updateAddress(), kMaxBodyBytes,
+                 [this](const FetchResult& result) { received(result); });
 }
 
 void UpdateChecker::cancel()
 {
-    if (!m_reply)
-        return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    ++m_request;
+    if (m_fetch)
+        m_fetch->cancel();
 }
 
-void UpdateChecker::readBody()
+void UpdateChecker::received(const FetchResult& result)
 {
-    if (!m_reply)
+    if (result.failed) {
+        Q_EMIT failed(result.error);
         return;
-    m_body += m_reply->read(kMaxBodyBytes - m_body.size());
-    if (m_body.size() < kMaxBodyBytes)
-        return;
+    }
 
-    // A version file is a few hundred bytes: stop fetching and use what came.
-    const QUrl address = m_reply->url();
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    cancel();
-    deliver(address, status);
-}
-
-void UpdateChecker::replyFinished()
-{
-    readBody();
-    if (!m_reply)
-        return;
-
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError error = m_reply->error();
-    const QUrl address = m_reply->url();
-    cancel();
-
-    if (isFailure(error, status))
-        Q_EMIT failed(int(error));
-    else
-        deliver(address, status.toInt());
-}
-
-void UpdateChecker::deliver(const QUrl& address, int httpStatus)
-{
     UpdateReply reply;
-    reply.address = address;
-    reply.httpStatus = httpStatus;
-    reply.body = QString::fromUtf8(m_body);
-    m_body.clear();
+    reply.address = result.address;
+    reply.httpStatus = result.httpStatus;
+    reply.body = QString::fromUtf8(result.body);
     if (!reply.body.isEmpty()) {
         reply.announcement = versionfile::read(reply.body);
         reply.current =

@@ -2,13 +2,14 @@
 
 #include "core/VersionFile.h"
 
-#include <QByteArray>
 #include <QObject>
-#include <QPointer>
+#include <QStringList>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include <memory>
+
+struct FetchResult;
+class UpdateFetch;
 
 // What a finished request brought back: the version file read and compared
 // with the running version. An empty body means there is nothing to show.
@@ -22,7 +23,8 @@ struct UpdateReply {
 
 // Fetches the published version file and decides whether the running
 // version is current. Holds no window: the Self Test and Update windows
-// only show what it reports.
+// only show what it reports. The request itself is made by the network
+// module (update/net/), opened at the first start().
 class UpdateChecker : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +40,12 @@ public:
     static QUrl updateAddress();
     static void setUpdateAddress(const QUrl& address);
 
+    // Where the network module is looked for: beside the program, then in
+    // the installed library folder, unless a test has set other folders. An
+    // empty list restores the program's.
+    static QStringList moduleDirs();
+    static void setModuleDirs(const QStringList& dirs);
+
     // Starts a GET of the version file; a request still in flight is dropped.
     void start();
     // Forgets the request in flight, so nothing it still delivers is reported.
@@ -46,15 +54,15 @@ public:
 Q_SIGNALS:
     // Any reply that carries a status, error pages included.
     void pageReceived(const UpdateReply& reply);
-    // The request failed before a whole reply came (QNetworkReply's code).
+    // The request failed before a whole reply came (QNetworkReply's code),
+    // or could not be made: without the network module, UnknownNetworkError.
     void failed(int code);
 
 private:
-    void readBody();
-    void replyFinished();
-    void deliver(const QUrl& address, int httpStatus);
+    void received(const FetchResult& result);
 
-    QNetworkAccessManager* m_network;
-    QPointer<QNetworkReply> m_reply;
-    QByteArray m_body;
+    std::unique_ptr<UpdateFetch> m_fetch;
+    // Moves on at every cancel, and so at every start: a failure reported
+    // later is dropped once its request is.
+    quint64 m_request = 0;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and starts the installed program:
-# its icon, desktop file, metainfo and sound module must be there, it must run
-# on its own, and its first sound must open the installed module.
+# its icon, desktop file, metainfo, sound and network modules must be there,
+# it must run on its own without Qt Network, and its first sound must open the
+# installed sound module.
 #   install.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -15,6 +16,10 @@ run_installed() {
     window=$(xdotool search --sync --name '^Veltrano!$' | head -n 1)
     if grep -q libveltrano-sound "/proc/$pid/maps"; then
         echo "the sound module was opened before any sound" >&2
+        exit 1
+    fi
+    if grep -q libQt6Network "/proc/$pid/maps"; then
+        echo "Qt Network was loaded before any update check" >&2
         exit 1
     fi
     xdotool windowfocus --sync "$window"
@@ -53,6 +58,10 @@ VELTRANO_MODULE=$(find "$VELTRANO_PREFIX" -path '*/veltrano/libveltrano-sound.so
     exit 1
 }
 export VELTRANO_MODULE
+[ -n "$(find "$VELTRANO_PREFIX" -path '*/veltrano/libveltrano-net.so')" ] || {
+    echo "not installed: the network module" >&2
+    exit 1
+}
 for f in games/veltrano \
     share/applications/org.veltrano.Veltrano.desktop \
     share/metainfo/org.veltrano.Veltrano.metainfo.xml \
