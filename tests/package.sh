@@ -33,6 +33,7 @@ done <<'END'
 usr/games/veltrano
 usr/lib/[^/]+/veltrano/libveltrano-sound\.so
 usr/lib/[^/]+/veltrano/libveltrano-chart\.so
+usr/lib/[^/]+/veltrano/libveltrano-print\.so
 usr/share/doc/veltrano/copyright
 usr/share/doc/veltrano/changelog\.gz
 usr/share/man/man6/veltrano\.6\.gz
@@ -40,12 +41,14 @@ usr/share/applications/org\.veltrano\.Veltrano\.desktop
 usr/share/metainfo/org\.veltrano\.Veltrano\.metainfo\.xml
 END
 
-# The chart module's library comes with the package.
+# The libraries of the chart and print modules come with the package.
 depends=$(dpkg-deb --field "$deb" Depends)
-grep -q 'libqt6charts6' <<<"$depends" || {
-    echo "the package does not depend on Qt Charts: $depends" >&2
-    failed=1
-}
+for library in libqt6charts6 libqt6printsupport6; do
+    grep -q "$library" <<<"$depends" || {
+        echo "the package does not depend on $library: $depends" >&2
+        failed=1
+    }
+done
 
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm|conffiles' || true)
 if [ -n "$scripts" ]; then
