@@ -201,7 +201,7 @@ bool measure(const std::string& platform)
                 wallRatio, rssRatio, kTarget,
                 timeRatio <= kTarget && rssRatio <= kTarget ? "met" : "missed");
     std::printf("  ratio: Veltrano / bare Qt; bare+libs: the bare window with the program's\n"
-                "  Qt modules (Network, PrintSupport) loaded as well; bare+text: the bare\n"
+                "  Qt modules (Network) loaded as well; bare+text: the bare\n"
                 "  window with one line of text in the program's font\n");
     std::fflush(stdout);
     return true;
