@@ -7,9 +7,9 @@
 // Reported per program: median time to first paint (measured in the child
 // from the moment before fork), median wall time until the process is
 // reaped, and median and largest peak RSS (wait4's ru_maxrss), with the
-// ratios to the bare program. A third program, the bare window linked with
-// the same Qt modules as the program, shows what loading them alone costs,
-// and a fourth, the bare window with one line of text, what a font costs.
+// ratios to the bare program. A third, the bare window with one line of
+// text, shows what a font costs. The program links the same Qt libraries as
+// the bare window (Core, Gui, Widgets); the rest it opens in its modules.
 // Runs under the offscreen platform, then again under an X server from
 // xvfb-run when it is installed.
 #include <fcntl.h>
@@ -165,7 +165,6 @@ bool measure(const std::string& platform)
     };
     Program programs[] = {{"Veltrano", BENCH_STARTUP_APP, {}},
                           {"bare Qt", BENCH_STARTUP_BARE, {}},
-                          {"bare+libs", BENCH_STARTUP_BARELIBS, {}},
                           {"bare+text", BENCH_STARTUP_BARETEXT, {}}};
     for (int i = -1; i < kRuns; ++i) { // run -1 warms the caches and is not counted
         for (Program& program : programs) {
@@ -200,9 +199,8 @@ bool measure(const std::string& platform)
     std::printf("  %-9s %12.2fx %9.2fx %14.2fx   (target <= %.2fx: %s)\n", "ratio", timeRatio,
                 wallRatio, rssRatio, kTarget,
                 timeRatio <= kTarget && rssRatio <= kTarget ? "met" : "missed");
-    std::printf("  ratio: Veltrano / bare Qt; bare+libs: the bare window with the program's\n"
-                "  Qt modules (PrintSupport) loaded as well; bare+text: the bare\n"
-                "  window with one line of text in the program's font\n");
+    std::printf("  ratio: Veltrano / bare Qt; bare+text: the bare window with one line\n"
+                "  of text in the program's font\n");
     std::fflush(stdout);
     return true;
 }

@@ -2,19 +2,26 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QDateTime;
 class QWidget;
 
 // Printing the help text, shared by the "Print Help" command of the main
-// window and of the help window.
+// window and of the help window. The pages are drawn by the print module
+// (help/print/), opened at the first print.
 namespace helpprint {
+
+// Where the print module is looked for: the program's own places.
+QStringList printModuleDirs();
 
 // Asks for a printer and prints `text` with "page N" and a time stamp at the
 // foot of every page. The caller passes the help window's text as it stands
 // (the built-in text when the window is not open) and closes that window
-// afterwards. Returns true: the command has been handled.
-bool printHelp(QWidget* parent, const QString& text);
+// afterwards. When the print module cannot be opened from `moduleDirs`, the
+// user is told so. Returns true: the command has been handled.
+bool printHelp(QWidget* parent, const QString& text,
+               const QStringList& moduleDirs = printModuleDirs());
 
 // The bold 10-point face of the printed body text.
 QFont bodyFont();

@@ -1,5 +1,6 @@
 #include "platform/Desktop.h"
 
+#include "platform/PrintModule.h"
 #include "platform/SoundModuleLoader.h"
 
 #include <QApplication>
@@ -7,8 +8,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
 
@@ -87,8 +86,12 @@ QString QtDesktop::saveFileName(QWidget* parent, const QString& folder)
 
 bool QtDesktop::choosePrinter(QPrinter& printer, QWidget* parent)
 {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    // The dialog is the print module's, so that the program links no Qt
+    // PrintSupport. The printer comes from that module, which is open by now.
+    const auto dialog = reinterpret_cast<printmodule::ChoosePrinter>(
+        soundmodule::resolve(soundmodule::searchDirs(), QStringLiteral(VELTRANO_PRINT_MODULE_FILE),
+                             printmodule::kPrintDialogSymbol));
+    return dialog && dialog(&printer, parent);
 }
 
 void QtDesktop::openUrl(const QUrl& url)

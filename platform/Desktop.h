@@ -36,7 +36,9 @@ public:
     // File dialogs; an empty result means the user cancelled.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& folder) = 0;
-    // The print dialog; false when the user cancels.
+    // The print dialog; false when the user cancels. The printer comes from
+    // the print module, the only code linking Qt PrintSupport (see
+    // platform/PrintModule.h); tests answer with a printer of their own.
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
     // Hands a web or mailto: address to the user's default program.
     virtual void openUrl(const QUrl& url) = 0;

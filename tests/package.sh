@@ -34,6 +34,7 @@ usr/games/veltrano
 usr/lib/[^/]+/veltrano/libveltrano-sound\.so
 usr/lib/[^/]+/veltrano/libveltrano-chart\.so
 usr/lib/[^/]+/veltrano/libveltrano-net\.so
+usr/lib/[^/]+/veltrano/libveltrano-print\.so
 usr/share/doc/veltrano/copyright
 usr/share/doc/veltrano/changelog\.gz
 usr/share/man/man6/veltrano\.6\.gz
@@ -44,7 +45,7 @@ END
 # The modules' libraries come with the package, though the program itself
 # does not link them.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6charts6 libqt6network6; do
+for library in libqt6charts6 libqt6network6 libqt6printsupport6; do
     grep -q "$library" <<<"$depends" || {
         echo "the package does not depend on $library: $depends" >&2
         failed=1

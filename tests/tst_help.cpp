@@ -16,11 +16,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -328,6 +330,37 @@ private Q_SLOTS:
         QCOMPARE(m_desktop->printDialogs, 1);
         QTRY_VERIFY(!testenv::topLevel("Help"));
         QVERIFY(!QFile::exists(m_pdf));
+    }
+
+    // Without its module "Print Help" says so, rather than doing nothing.
+    void printWithoutModuleTellsTheUser()
+    {
+        QTemporaryDir empty;
+        m_desktop->printToPdf = m_pdf;
+        QVERIFY(helpprint::printHelp(nullptr, helptext::text(), {empty.path()}));
+        QCOMPARE(m_desktop->printDialogs, 0);
+        QCOMPARE(m_desktop->messages.size(), 1);
+        QVERIFY2(m_desktop->messages[0].contains(QStringLiteral("libveltrano-print.so")),
+                 qPrintable(m_desktop->messages[0]));
+        QVERIFY(!QFile::exists(m_pdf));
+    }
+
+    // The Qt desktop's print dialog is the print module's: the program
+    // itself links no Qt PrintSupport.
+    void qtDesktopShowsTheModulesPrintDialog()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        bool shown = false;
+        QObject answer; // ends the timer with this test if no dialog came
+        QTimer::singleShot(0, &answer, [&shown] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            shown = qobject_cast<QPrintDialog*>(dialog);
+            if (dialog)
+                dialog->close();
+        });
+        QtDesktop qt;
+        QVERIFY(!qt.choosePrinter(printer, nullptr));
+        QVERIFY(shown);
     }
 
     void timeStampIsShortTimeThenShortDate()

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and starts the installed program:
-# its icon, desktop file, metainfo, sound and network modules must be there,
-# it must run on its own without Qt Network, and its first sound must open the
-# installed sound module.
+# its icon, desktop file, metainfo and modules must be there, it must run on
+# its own without Qt Network or Qt PrintSupport, its first sound must open the
+# installed sound module and "Print Help" the installed print module.
 #   install.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 # Inside the virtual display: start the installed program, give one wrong
-# answer (sound is on at first start) and quit it.
+# answer (sound is on at first start), cancel a "Print Help" and quit it.
 run_installed() {
     "$VELTRANO_PREFIX/games/veltrano" &
     local pid=$!
@@ -20,6 +20,10 @@ run_installed() {
     fi
     if grep -q libQt6Network "/proc/$pid/maps"; then
         echo "Qt Network was loaded before any update check" >&2
+        exit 1
+    fi
+    if grep -q -E 'libveltrano-print|libQt6PrintSupport' "/proc/$pid/maps"; then
+        echo "printing was loaded before any print" >&2
         exit 1
     fi
     xdotool windowfocus --sync "$window"
@@ -37,6 +41,19 @@ run_installed() {
         echo "the installed program did not open $VELTRANO_MODULE" >&2
         exit 1
     fi
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+p # Print Help
+    local dialog=
+    for _ in $(seq 1 50); do
+        dialog=$(xdotool search --name '^Print$' | head -n 1) && [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    if [ -z "$dialog" ] || ! grep -q "$VELTRANO_PRINT_MODULE" "/proc/$pid/maps"; then
+        echo "the installed program did not show the print dialog of $VELTRANO_PRINT_MODULE" >&2
+        exit 1
+    fi
+    xdotool windowfocus --sync "$dialog"
+    xdotool key Escape
     quit_program "$window" "$pid"
 }
 
@@ -62,6 +79,12 @@ export VELTRANO_MODULE
     echo "not installed: the network module" >&2
     exit 1
 }
+VELTRANO_PRINT_MODULE=$(find "$VELTRANO_PREFIX" -path '*/veltrano/libveltrano-print.so' | head -n 1)
+[ -n "$VELTRANO_PRINT_MODULE" ] || {
+    echo "not installed: the print module" >&2
+    exit 1
+}
+export VELTRANO_PRINT_MODULE
 for f in games/veltrano \
     share/applications/org.veltrano.Veltrano.desktop \
     share/metainfo/org.veltrano.Veltrano.metainfo.xml \

@@ -1,4 +1,4 @@
-#include "help/TextBlockPrinter.h"
+#include "help/print/TextBlockPrinter.h"
 
 #include <QPainter>
 #include <QPointF>
