@@ -5,6 +5,7 @@
 #include "help/Help.h"
 #include "help/HelpPrint.h"
 #include "help/HelpText.h"
+#include "lists/CapitalList.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
@@ -17,6 +18,7 @@
 #include "review/LastTest.h"
 #include "scores/CountriesCongratulations.h"
 #include "scores/CountriesGameScores.h"
+#include "scores/ScoreTable.h"
 #include "scores/StatesCongratulations.h"
 #include "scores/StatesGameScores.h"
 #include "update/selfTest.h"
@@ -43,13 +45,13 @@ std::size_t slot(App::Kind kind)
     return std::size_t(kind);
 }
 
-// The window held in `held`, created by `make` when there is none (not yet,
-// or its close box discarded it).
-template <typename Window, typename Make> Window* holdOne(QPointer<Window>& held, Make make)
+// What `held` holds, created by `make` when there is nothing (not yet, or
+// the close box discarded the window).
+template <typename Held, typename Make> auto* holdOne(Held& held, Make make)
 {
     if (!held)
         held = make();
-    return held;
+    return &*held;
 }
 
 } // namespace
@@ -58,7 +60,8 @@ App::App(QObject* parent) : QObject(parent) {}
 
 App::~App()
 {
-    // The main window first: it reads the others.
+    // The main window first: it reads the others. The lists and tables go
+    // last, after every window that shows them.
     delete m_window1.data();
     for (const auto& entry : m_nameEntries)
         delete entry.data();
@@ -84,24 +87,46 @@ void App::describeApplication()
 
 Window1* App::start()
 {
-    // The main window starts at rest, with both top-ten tables loaded and
-    // out of sight.
-    scoresWindow(Kind::States);
-    scoresWindow(Kind::Countries);
-    hideScoresWindows();
+    // The top-ten tables, then the lists, then the main window's settings:
+    // the order in which files that cannot be read are reported.
     Window1Links links;
-    links.stateList = listWindow(Kind::States);
-    links.countryList = listWindow(Kind::Countries);
-    links.scores = [this](Kind kind) { return scoresWindow(kind); };
+    links.stateScores = scoreTable(Kind::States);
+    links.countryScores = scoreTable(Kind::Countries);
+    Event_Open();
+    links.stateList = capitalList(Kind::States);
+    links.countryList = capitalList(Kind::Countries);
     links.nameEntry = [this](Kind kind) { return nameEntry(kind); };
     m_window1 = new Window1(std::move(links));
     m_window1->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_window1, &Window1::initialized, this, &App::hideScoresWindows);
     registerMenuHandlers();
     connectTests();
-    Event_Open();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeListWindows);
     return m_window1;
+}
+
+CapitalList* App::capitalList(Kind kind)
+{
+    return holdOne(m_capitalLists[slot(kind)], [kind] {
+        auto list =
+            std::make_unique<CapitalList>(kind == Kind::States ? StateMaintenance::description()
+                                                               : CountryMaintenance::description());
+        // Loaded before any window exists: a file that cannot be read is
+        // reported over no window.
+        list->loadPersistedList(nullptr);
+        return list;
+    });
+}
+
+ScoreTable* App::scoreTable(Kind kind)
+{
+    return holdOne(m_scoreTables[slot(kind)], [kind] {
+        auto table =
+            std::make_unique<ScoreTable>(kind == Kind::States ? StatesGameScores::description()
+                                                              : CountriesGameScores::description());
+        table->getScoresPlist(nullptr);
+        return table;
+    });
 }
 
 Window1* App::mainWindow() const
@@ -111,29 +136,38 @@ Window1* App::mainWindow() const
 
 CapitalListWindow* App::listWindow(Kind kind)
 {
-    return holdOne(m_lists[slot(kind)], [kind]() -> CapitalListWindow* {
+    return holdOne(m_lists[slot(kind)], [this, kind]() -> CapitalListWindow* {
+        CapitalList* list = capitalList(kind);
         if (kind == Kind::States)
-            return new StateMaintenance();
-        return new CountryMaintenance();
+            return new StateMaintenance(list);
+        return new CountryMaintenance(list);
     });
 }
 
 GameScoresWindow* App::scoresWindow(Kind kind)
 {
-    return holdOne(m_scores[slot(kind)], [kind]() -> GameScoresWindow* {
-        if (kind == Kind::States)
-            return new StatesGameScores();
-        return new CountriesGameScores();
+    return holdOne(m_scores[slot(kind)], [this, kind]() -> GameScoresWindow* {
+        ScoreTable* table = scoreTable(kind);
+        GameScoresWindow* window = kind == Kind::States
+                                       ? static_cast<GameScoresWindow*>(new StatesGameScores(table))
+                                       : new CountriesGameScores(table);
+        // The table was loaded at start-up. A window made after the close
+        // box discarded the last one reads the file again, showing what the
+        // file holds.
+        if (std::exchange(m_scoresWindowMade[slot(kind)], true))
+            table->getScoresPlist(window);
+        return window;
     });
 }
 
 CongratulationsWindow* App::nameEntry(Kind kind)
 {
     return holdOne(m_nameEntries[slot(kind)], [this, kind]() -> CongratulationsWindow* {
+        ScoreTable* table = scoreTable(kind);
         auto scores = [this, kind] { return scoresWindow(kind); };
         if (kind == Kind::States)
-            return new StatesCongratulations(scores);
-        return new CountriesCongratulations(scores);
+            return new StatesCongratulations(table, scores);
+        return new CountriesCongratulations(table, scores);
     });
 }
 
@@ -228,16 +262,20 @@ void App::printHelpFromMainWindow()
 
 void App::Event_Open()
 {
-    // Created hidden: their lists load now, before any test needs them.
-    listWindow(Kind::States);
-    listWindow(Kind::Countries);
+    // Their windows wait until first shown; the lists load now, before any
+    // test needs them.
+    capitalList(Kind::States);
+    capitalList(Kind::Countries);
 }
 
 void App::closeListWindows()
 {
-    for (const auto& list : m_lists)
-        if (list)
-            list->close();
+    for (Kind kind : {Kind::States, Kind::Countries}) {
+        if (CapitalListWindow* window = m_lists[slot(kind)])
+            window->close();
+        else if (CapitalList* list = m_capitalLists[slot(kind)].get())
+            list->savePersistedList(nullptr);
+    }
 }
 
 void App::setSoundFlag(bool on)
@@ -265,20 +303,21 @@ void App::HelpShow()
 
 void App::MaintenanceShowStates()
 {
-    showListWindow(listWindow(Kind::States));
+    showListWindow(Kind::States);
 }
 
 void App::MaintenanceShowCountries()
 {
-    showListWindow(listWindow(Kind::Countries));
+    showListWindow(Kind::Countries);
 }
 
-void App::showListWindow(QWidget* window)
+void App::showListWindow(Kind kind)
 {
     if (m_window1 && m_window1->testRunning()) {
         desktop().message(m_window1, tr("No peeking during a test!"));
         return;
     }
+    CapitalListWindow* window = listWindow(kind);
     // Only the top edge moves: a list window keeps its left edge.
     window->move(window->x(), 70);
     present(window);
@@ -354,9 +393,10 @@ void App::testEnded(const TestRecord& test)
 
 void App::hideTestAids()
 {
-    // Like the lists, they would answer the questions.
+    // They would answer the questions.
     for (QWidget* window :
-         {static_cast<QWidget*>(m_progress.data()), static_cast<QWidget*>(m_review.data())}) {
+         {static_cast<QWidget*>(m_lists[0].data()), static_cast<QWidget*>(m_lists[1].data()),
+          static_cast<QWidget*>(m_progress.data()), static_cast<QWidget*>(m_review.data())}) {
         if (window)
             window->hide();
     }

@@ -7,25 +7,30 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class AboutBox;
 class LastTest;
+class CapitalList;
 class CapitalListWindow;
 class CongratulationsWindow;
 class GameScoresWindow;
 class Help;
 class Progress;
 class QWidget;
+class ScoreTable;
 class Window1;
 class selfTest;
 class updateWindow;
 struct TestRecord;
 
 // The application object: starts the program, creates, holds and frees every
-// window, and carries out the commands that work whichever window is in
-// front. Each window exists at most once because App holds it: the list
-// windows for the whole run, the others from their first use until their
-// close box discards them, after which the next command creates them again.
+// window and the lists and tables they show, and carries out the commands
+// that work whichever window is in front. The two capital lists and the two
+// top-ten tables are loaded at start-up and kept for the run; each window is
+// made on first use and exists at most once because App holds it: the list
+// windows for the rest of the run, the others until their close box discards
+// them, after which the next command makes them again.
 class App : public QObject {
     Q_OBJECT
 public:
@@ -37,11 +42,11 @@ public:
     // Name, version, desktop entry and icon of the running application.
     static void describeApplication();
 
-    // Creates the main window, registers the menu handlers and pre-loads the
-    // list windows. The caller shows the main window.
+    // Loads both top-ten tables and both lists, creates the main window and
+    // registers the menu handlers. The caller shows the main window.
     Window1* start();
 
-    // Pre-loads both list windows so their lists are ready for the first test.
+    // Pre-loads both lists so they are ready for the first test.
     void Event_Open();
 
     // The application-level menu commands, by item name.
@@ -65,6 +70,11 @@ public:
     // The "Last Test" window while it is open, else null.
     LastTest* reviewWindow() const;
 
+    // The lists and tables, each loaded when first asked for (start() asks
+    // for all four) and kept for the run.
+    CapitalList* capitalList(Kind kind);
+    ScoreTable* scoreTable(Kind kind);
+
     // The windows App holds, each created when first asked for. Asking does
     // not show a window; the commands do.
     Window1* mainWindow() const;
@@ -84,11 +94,12 @@ private:
     void quit();
     void printHelpFromMainWindow();
     void setSoundFlag(bool on);
-    void showListWindow(QWidget* window);
+    void showListWindow(Kind kind);
     void showScoresWindow(QWidget* window);
-    // Start-up and "Quit" put the top-ten windows out of sight.
+    // "Quit" puts the top-ten windows out of sight.
     void hideScoresWindows();
-    // As the program ends, the list windows close, each saving its list.
+    // As the program ends, each list is saved once more, by its window's
+    // closing where it has one.
     void closeListWindows();
     // Review and practice: wired once the main window exists.
     void connectTests();
@@ -96,9 +107,14 @@ private:
     void hideTestAids();
     void practise(TestRecord::Kind kind, const QList<CapitalPair>& entries);
 
+    std::array<std::unique_ptr<CapitalList>, 2> m_capitalLists;
+    std::array<std::unique_ptr<ScoreTable>, 2> m_scoreTables;
     QPointer<Window1> m_window1;
     std::array<QPointer<CapitalListWindow>, 2> m_lists;
     std::array<QPointer<GameScoresWindow>, 2> m_scores;
+    // Whether a top-ten window of the kind was made before: a later one
+    // reads the table's file again.
+    std::array<bool, 2> m_scoresWindowMade{};
     std::array<QPointer<CongratulationsWindow>, 2> m_nameEntries;
     QPointer<Help> m_help;
     QPointer<AboutBox> m_aboutBox;

@@ -1,5 +1,6 @@
 // Import, export and memory of a 100,000-row capital list in the editor,
 // each beside the same work done with bare QFile loops in the same run.
+#include "lists/CapitalList.h"
 #include "lists/StateMaintenance.h"
 #include "platform/RowsModel.h"
 #include "support/FakeDesktop.h"
@@ -110,7 +111,9 @@ int main(int argc, char* argv[])
         }
     }
 
-    const auto window = std::make_unique<StateMaintenance>();
+    CapitalList capitals(StateMaintenance::description());
+    capitals.loadPersistedList(nullptr);
+    const auto window = std::make_unique<StateMaintenance>(&capitals);
     window->show();
     QCoreApplication::processEvents();
     RowsModel* list = window->wordwell();

@@ -1,11 +1,10 @@
 #include "lists/CapitalListWindow.h"
 
-#include "core/ListFile.h"
 #include "core/TextUtil.h"
+#include "lists/CapitalList.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
-#include "platform/FileErrors.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
@@ -13,8 +12,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,9 +25,11 @@ constexpr int kCapitalLength = 19;
 
 } // namespace
 
-CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
-    : m_kind(kind), m_wordwell(new RowsModel(this)), m_wordwell1(new RowsModel(this))
+CapitalListWindow::CapitalListWindow(CapitalList* list)
+    : m_list(list), m_kind(list->kind()), m_wordwell(list->wordwell()),
+      m_wordwell1(list->wordwell1())
 {
+    const CapitalListKind& kind = m_kind;
     controls::setUpWindow(this, kind.windowName, tr(kind.title), 596, 367,
                           controls::TitleButtons::None);
 
@@ -92,7 +91,6 @@ CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
     builtIn->horizontalHeader()->hide();
     builtIn->setFocusPolicy(Qt::NoFocus);
     builtIn->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_wordwell1->setRows(listfile::parseTable(QString::fromLatin1(kind.builtInTable)));
 
     auto* useDefault =
         controls::button(this, "UseDefaultList", tr("Use Default List"), {291, 226, 120, 20}, bold);
@@ -114,6 +112,7 @@ CapitalListWindow::CapitalListWindow(const CapitalListKind& kind)
     connect(closeWindow, &QPushButton::clicked, this, &CapitalListWindow::CloseWindow_Action);
     connect(m_loadFile, &QPushButton::clicked, this, &CapitalListWindow::LoadFile_Action);
     connect(m_saveFile, &QPushButton::clicked, this, &CapitalListWindow::SaveFile_Action);
+    connect(m_list, &CapitalList::aboutToSave, m_wordwellView, &ListBox::commitEdit);
 
     addListMenu();
 
@@ -152,7 +151,7 @@ void CapitalListWindow::addListMenu()
 
 void CapitalListWindow::Event_Open()
 {
-    loadPersistedList();
+    // The list itself was loaded at start-up.
     showRowCount();
 }
 
@@ -224,7 +223,7 @@ void CapitalListWindow::ClearTable_Action()
 void CapitalListWindow::UseDefaultList_Action()
 {
     m_wordwellView->commitEdit();
-    m_wordwell->setRows(m_wordwell1->rows());
+    m_list->useDefaultList();
     m_numRows->setText(QString::number(m_wordwell->count()));
 }
 
@@ -246,32 +245,13 @@ void CapitalListWindow::SaveFile_Action()
 
 void CapitalListWindow::loadPersistedList()
 {
-    const QString path = persistedPath();
-    fileio::Read<Rows> read = listfile::readFile(path);
-    if (read.missing) {
-        UseDefaultList_Action();
-        return;
-    }
-    if (!read.ok()) {
-        fileerrors::readFailed(this, path, read.error, tr("The built-in list is used instead."));
-        UseDefaultList_Action();
-        return;
-    }
-    if (m_wordwell->count() == 0) {
-        m_wordwell->setRows(std::move(read.value));
-    } else {
-        Rows rows = m_wordwell->rows();
-        rows.insert(rows.end(), std::make_move_iterator(read.value.begin()),
-                    std::make_move_iterator(read.value.end()));
-        m_wordwell->setRows(std::move(rows));
-    }
+    m_list->loadPersistedList(this);
     m_numRows->setText(QString::number(m_wordwell->count()));
 }
 
 void CapitalListWindow::savePersistedList()
 {
-    m_wordwellView->commitEdit();
-    fileerrors::save(this, persistedPath(), listfile::toBytes(m_wordwell->rows()));
+    m_list->savePersistedList(this);
 }
 
 void CapitalListWindow::getNewFileData()
@@ -281,17 +261,7 @@ void CapitalListWindow::getNewFileData()
     if (path.isEmpty())
         return;
     m_wordwellView->commitEdit();
-    fileio::Read<Rows> read = listfile::readFile(path);
-    if (read.missing) {
-        m_wordwell->clear();
-        return;
-    }
-    if (!read.ok()) {
-        // Keep the list rather than replace it with nothing.
-        fileerrors::importFailed(this, path, read.error);
-        return;
-    }
-    m_wordwell->setRows(std::move(read.value));
+    m_list->importFile(path, this);
 }
 
 void CapitalListWindow::saveFileData()
@@ -300,12 +270,7 @@ void CapitalListWindow::saveFileData()
     if (path.isEmpty())
         return;
     m_wordwellView->commitEdit();
-    fileerrors::save(this, path, listfile::toBytes(m_wordwell->rows()));
-}
-
-QString CapitalListWindow::persistedPath() const
-{
-    return preferences::filePath(QString::fromLatin1(m_kind.fileName));
+    m_list->exportFile(path, this);
 }
 
 void CapitalListWindow::showRowCount()

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class CapitalList;
 class DefaultButtons;
 class ListBox;
 class QLabel;
@@ -11,14 +12,16 @@ class QLineEdit;
 class QPushButton;
 class RowsModel;
 
-// The editor of one capital list (states or countries). Its Wordwell is the
-// program's only copy of the list while it runs; the quiz reads it from there.
-// Created invisible; hiding it keeps every row, the selection and the fields.
+// The editor of one capital list (states or countries): a view of its
+// CapitalList, whose Wordwell is the program's only copy of the list. Made
+// when first shown, invisible until then, and kept for the run; hiding it
+// keeps the selection and the fields.
 class CapitalListWindow : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int NoRows MEMBER NoRows)
 public:
     const CapitalListKind& kind() const { return m_kind; }
+    CapitalList* list() const { return m_list; }
 
     // The live list.
     RowsModel* wordwell() const { return m_wordwell; }
@@ -35,7 +38,7 @@ public:
     int NoRows = 0;
 
 protected:
-    explicit CapitalListWindow(const CapitalListKind& kind);
+    explicit CapitalListWindow(CapitalList* list);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -56,11 +59,11 @@ private:
     void addListMenu();
     void getNewFileData();
     void saveFileData();
-    QString persistedPath() const;
     // NoRows and NumRows after an edit: the count grouped by thousands.
     void showRowCount();
     void makeDefault(QPushButton* button);
 
+    CapitalList* m_list;
     const CapitalListKind& m_kind;
     RowsModel* m_wordwell;
     RowsModel* m_wordwell1;

@@ -1,12 +1,11 @@
 #include "lists/CountryMaintenance.h"
 
+#include "lists/CapitalList.h"
 #include "lists/DefaultLists.h"
 
 #include <QCoreApplication>
 
-namespace {
-
-const CapitalListKind& countryKind()
+const CapitalListKind& CountryMaintenance::description()
 {
     static const CapitalListKind kind{
         .windowName = "CountryMaintenance",
@@ -25,6 +24,7 @@ const CapitalListKind& countryKind()
     return kind;
 }
 
-} // namespace
-
-CountryMaintenance::CountryMaintenance() : CapitalListWindow(countryKind()) {}
+CountryMaintenance::CountryMaintenance(CapitalList* list) : CapitalListWindow(list)
+{
+    Q_ASSERT(&list->kind() == &description());
+}

@@ -1,12 +1,11 @@
 #include "lists/StateMaintenance.h"
 
+#include "lists/CapitalList.h"
 #include "lists/DefaultLists.h"
 
 #include <QCoreApplication>
 
-namespace {
-
-const CapitalListKind& stateKind()
+const CapitalListKind& StateMaintenance::description()
 {
     static const CapitalListKind kind{
         .windowName = "StateMaintenance",
@@ -25,6 +24,7 @@ const CapitalListKind& stateKind()
     return kind;
 }
 
-} // namespace
-
-StateMaintenance::StateMaintenance() : CapitalListWindow(stateKind()) {}
+StateMaintenance::StateMaintenance(CapitalList* list) : CapitalListWindow(list)
+{
+    Q_ASSERT(&list->kind() == &description());
+}

@@ -2,12 +2,16 @@
 
 #include "lists/CapitalListWindow.h"
 
-// The editor of the state list: the application creates it
-// hidden at start and keeps it for the run.
+// The editor of the state list: the application makes it when first shown
+// and keeps it for the run.
 class StateMaintenance : public CapitalListWindow {
     Q_OBJECT
 public:
-    StateMaintenance();
+    // What the state list and its editor are; the list is made from it.
+    static const CapitalListKind& description();
+
+    // A view of `list`, which was made from description().
+    explicit StateMaintenance(CapitalList* list);
 
     void getStatePlist1() { loadPersistedList(); }
     void saveStatePlist1() { savePersistedList(); }

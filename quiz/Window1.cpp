@@ -2,7 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/SettingsFile.h"
-#include "lists/CapitalListWindow.h"
+#include "lists/CapitalList.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
@@ -12,7 +12,7 @@
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
 #include "scores/CongratulationsWindow.h"
-#include "scores/GameScoresWindow.h"
+#include "scores/ScoreTable.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -175,8 +175,9 @@ bool Window1::FilePrintHelp_Action()
 
 void Window1::connectSession()
 {
-    m_session->setTenthScoreSource(
-        [this](Kind kind) { return m_links.scores(kind)->scoreText(9); });
+    m_session->setTenthScoreSource([this](Kind kind) {
+        return (kind == Kind::States ? m_links.stateScores : m_links.countryScores)->scoreText(9);
+    });
     connect(m_session, &QuizSession::changed, this, &Window1::render);
     connect(m_session, &QuizSession::questionDrawn, this, &Window1::showChoices);
     connect(m_session, &QuizSession::soundRequested, this, &Window1::playSound);
@@ -334,33 +335,32 @@ void Window1::refuseList(QuizSession::StartResult result, Kind listKind, int row
                                     .arg(kind));
 }
 
+const RowsModel* Window1::list(Kind kind) const
+{
+    return (kind == Kind::States ? m_links.stateList : m_links.countryList)->wordwell();
+}
+
 void Window1::StartTest_Action()
 {
     if (!m_session->display().startEnabled)
         return;
-    const RowsModel* list =
-        (m_session->kind() == Kind::States ? m_links.stateList : m_links.countryList)->wordwell();
-    const QuizSession::StartResult result = m_session->StartTest(list->rows());
+    const RowsModel* rows = list(m_session->kind());
+    const QuizSession::StartResult result = m_session->StartTest(rows->rows());
     if (result != QuizSession::StartResult::Started) {
-        refuseList(result, m_session->kind(), list->count());
+        refuseList(result, m_session->kind(), rows->count());
         return;
     }
-    m_links.stateList->hide();
-    m_links.countryList->hide();
     m_nPoints->repaint();
 }
 
 QuizSession::StartResult Window1::startPractice(Kind kind, const QList<CapitalPair>& entries)
 {
-    const RowsModel* list =
-        (kind == Kind::States ? m_links.stateList : m_links.countryList)->wordwell();
-    const QuizSession::StartResult result = m_session->StartPractice(list->rows(), kind, entries);
+    const RowsModel* rows = list(kind);
+    const QuizSession::StartResult result = m_session->StartPractice(rows->rows(), kind, entries);
     if (result != QuizSession::StartResult::Started) {
-        refuseList(result, kind, list->count());
+        refuseList(result, kind, rows->count());
         return result;
     }
-    m_links.stateList->hide();
-    m_links.countryList->hide();
     // The player is at the main window, ready to answer.
     raise();
     activateWindow();
@@ -434,8 +434,8 @@ void Window1::savePlist()
 void Window1::Event_Close()
 {
     savePlist();
-    m_links.stateList->savePersistedList();
-    m_links.countryList->savePersistedList();
+    m_links.stateList->savePersistedList(this);
+    m_links.countryList->savePersistedList(this);
     QCoreApplication::quit();
 }
 

@@ -9,9 +9,8 @@
 #include <array>
 #include <functional>
 
-class CapitalListWindow;
+class CapitalList;
 class CongratulationsWindow;
-class GameScoresWindow;
 class DefaultButtons;
 class QComboBox;
 class QGroupBox;
@@ -20,16 +19,18 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QRandomGenerator;
+class RowsModel;
+class ScoreTable;
 
-// The windows the main window reads and drives, handed over by their owner.
+// What the main window reads and drives, handed over by their owner.
 struct Window1Links {
     using Kind = QuizSession::Kind;
-    // The list windows, whose lists a test reads; they outlive the main window.
-    CapitalListWindow* stateList = nullptr;
-    CapitalListWindow* countryList = nullptr;
-    // The top-ten window of a kind, created when needed: its row 9 decides
-    // whether a score is new.
-    std::function<GameScoresWindow*(Kind)> scores;
+    // The capital lists a test reads; they outlive the main window.
+    CapitalList* stateList = nullptr;
+    CapitalList* countryList = nullptr;
+    // The top-ten tables, whose row 9 decides whether a score is new.
+    ScoreTable* stateScores = nullptr;
+    ScoreTable* countryScores = nullptr;
     // The name-entry window of a kind, created when needed.
     std::function<CongratulationsWindow*(Kind)> nameEntry;
 };
@@ -94,6 +95,7 @@ private:
     void setSoundChecks();
     void announce(QLabel* feedback);
     void refuseList(QuizSession::StartResult result, QuizSession::Kind kind, int rows);
+    const RowsModel* list(QuizSession::Kind kind) const;
 
     Window1Links m_links;
     menubars::MenuBar1Items m_menu;

@@ -5,6 +5,7 @@
 #include "platform/RowsModel.h"
 #include "platform/WindowHelpers.h"
 #include "scores/GameScoresWindow.h"
+#include "scores/ScoreTable.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,9 +19,9 @@ namespace {
 constexpr int nameLength = 10;
 }
 
-CongratulationsWindow::CongratulationsWindow(const char* windowName,
+CongratulationsWindow::CongratulationsWindow(const char* windowName, ScoreTable* table,
                                              ScoresWindowSource scoresWindow)
-    : m_scoresWindow(std::move(scoresWindow))
+    : m_table(table), m_scoresWindow(std::move(scoresWindow))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     controls::setUpWindow(this, windowName, tr("Congratulations!"), 358, 95);
@@ -80,17 +81,17 @@ void CongratulationsWindow::Enter_Action()
     if (!points)
         return;
 
-    // Reaching the table creates its window when the close box discarded it,
-    // which loads the ten rows first: the new row is row 10.
+    // The window first: one made anew after its close box discarded the last
+    // loads the ten rows from the file again, so the new row is row 10.
     GameScoresWindow* scores = m_scoresWindow();
-    RowsModel* list = scores->list();
+    RowsModel* list = m_table->list();
     list->appendRow(name);
     list->setCell(list->count() - 1, 1, QString::number(*points));
-    scores->sortScores();
+    m_table->sortScores();
     scores->move(600, 70);
     scores->show();
     scores->raise();
-    scores->saveScoresPlist();
+    m_table->saveScoresPlist(scores);
     list->removeRow(10);
     Q_EMIT nameEntered(name);
 }

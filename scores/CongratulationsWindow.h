@@ -11,14 +11,16 @@ class QLabel;
 class QLineEdit;
 class QCloseEvent;
 class QPushButton;
+class ScoreTable;
 
-// The top-ten window a name entry goes into, from the window's owner, which
-// creates it again when its close box discarded it.
+// The window of the top-ten table, from the window's owner, which makes it
+// when there is none (not yet, or its close box discarded it).
 using ScoresWindowSource = std::function<GameScoresWindow*()>;
 
 // The "Congratulations!" window: asks for the player's name and enters it,
-// with the score of the test that opened the window, into the top ten of its
-// kind. The close box discards it without entering anything.
+// with the score of the test that opened the window, into the top-ten table
+// of its kind, then shows the table's window. The close box discards it
+// without entering anything.
 class CongratulationsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -36,10 +38,12 @@ Q_SIGNALS:
     void entryAbandoned();
 
 protected:
-    CongratulationsWindow(const char* windowName, ScoresWindowSource scoresWindow);
+    CongratulationsWindow(const char* windowName, ScoreTable* table,
+                          ScoresWindowSource scoresWindow);
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    ScoreTable* m_table;
     ScoresWindowSource m_scoresWindow;
     std::optional<qint32> m_points;
     bool m_opened = false;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CountriesCongratulations::CountriesCongratulations(ScoresWindowSource scoresWindow)
-    : CongratulationsWindow("CountriesCongratulations", std::move(scoresWindow))
+CountriesCongratulations::CountriesCongratulations(ScoreTable* table,
+                                                   ScoresWindowSource scoresWindow)
+    : CongratulationsWindow("CountriesCongratulations", table, std::move(scoresWindow))
 {
 }

@@ -6,5 +6,5 @@
 class CountriesCongratulations : public CongratulationsWindow {
     Q_OBJECT
 public:
-    explicit CountriesCongratulations(ScoresWindowSource scoresWindow);
+    CountriesCongratulations(ScoreTable* table, ScoresWindowSource scoresWindow);
 };

@@ -1,12 +1,21 @@
 #include "scores/CountriesGameScores.h"
 
-namespace {
-const ScoresKind countries{
-    .windowName = "CountriesGameScores",
-    .title = QT_TRANSLATE_NOOP("GameScoresWindow", "High Scores - Countries"),
-    .listName = "CountriesHighScores",
-    .fileName = "veltrano-countrieshighscores.txt",
-};
-} // namespace
+#include "scores/ScoreTable.h"
 
-CountriesGameScores::CountriesGameScores() : GameScoresWindow(countries) {}
+#include <QCoreApplication>
+
+const ScoresKind& CountriesGameScores::description()
+{
+    static const ScoresKind kind{
+        .windowName = "CountriesGameScores",
+        .title = QT_TRANSLATE_NOOP("GameScoresWindow", "High Scores - Countries"),
+        .listName = "CountriesHighScores",
+        .fileName = "veltrano-countrieshighscores.txt",
+    };
+    return kind;
+}
+
+CountriesGameScores::CountriesGameScores(ScoreTable* table) : GameScoresWindow(table)
+{
+    Q_ASSERT(&table->kind() == &description());
+}

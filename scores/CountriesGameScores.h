@@ -6,7 +6,9 @@
 class CountriesGameScores : public GameScoresWindow {
     Q_OBJECT
 public:
-    CountriesGameScores();
-    void getCountriesScoresPlist() { getScoresPlist(); }
-    void saveCountriesScoresPlist() { saveScoresPlist(); }
+    // What the Countries table and its window are; the table is made from it.
+    static const ScoresKind& description();
+
+    // A view of `table`, which was made from description().
+    explicit CountriesGameScores(ScoreTable* table);
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-StatesCongratulations::StatesCongratulations(ScoresWindowSource scoresWindow)
-    : CongratulationsWindow("StatesCongratulations", std::move(scoresWindow))
+StatesCongratulations::StatesCongratulations(ScoreTable* table, ScoresWindowSource scoresWindow)
+    : CongratulationsWindow("StatesCongratulations", table, std::move(scoresWindow))
 {
 }

@@ -6,5 +6,5 @@
 class StatesCongratulations : public CongratulationsWindow {
     Q_OBJECT
 public:
-    explicit StatesCongratulations(ScoresWindowSource scoresWindow);
+    StatesCongratulations(ScoreTable* table, ScoresWindowSource scoresWindow);
 };

@@ -1,12 +1,21 @@
 #include "scores/StatesGameScores.h"
 
-namespace {
-const ScoresKind states{
-    .windowName = "StatesGameScores",
-    .title = QT_TRANSLATE_NOOP("GameScoresWindow", "High Scores - States"),
-    .listName = "StatesHighScores",
-    .fileName = "veltrano-statesshighscores.txt",
-};
-} // namespace
+#include "scores/ScoreTable.h"
 
-StatesGameScores::StatesGameScores() : GameScoresWindow(states) {}
+#include <QCoreApplication>
+
+const ScoresKind& StatesGameScores::description()
+{
+    static const ScoresKind kind{
+        .windowName = "StatesGameScores",
+        .title = QT_TRANSLATE_NOOP("GameScoresWindow", "High Scores - States"),
+        .listName = "StatesHighScores",
+        .fileName = "veltrano-statesshighscores.txt",
+    };
+    return kind;
+}
+
+StatesGameScores::StatesGameScores(ScoreTable* table) : GameScoresWindow(table)
+{
+    Q_ASSERT(&table->kind() == &description());
+}

@@ -6,7 +6,9 @@
 class StatesGameScores : public GameScoresWindow {
     Q_OBJECT
 public:
-    StatesGameScores();
-    void getStatesScoresPlist() { getScoresPlist(); }
-    void saveStatesScoresPlist() { saveScoresPlist(); }
+    // What the States table and its window are; the table is made from it.
+    static const ScoresKind& description();
+
+    // A view of `table`, which was made from description().
+    explicit StatesGameScores(ScoreTable* table);
 };

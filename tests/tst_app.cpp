@@ -2,7 +2,9 @@
 #include "core/QuestionPool.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
+#include "lists/CapitalList.h"
 #include "lists/CapitalListWindow.h"
+#include "platform/ListBox.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
@@ -10,6 +12,7 @@
 #include "quiz/Window1.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
+#include "scores/ScoreTable.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 #include "support/Windows.h"
@@ -21,12 +24,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <memory>
@@ -46,6 +52,12 @@ bool scoreWindowExists(bool states)
 {
     return testenv::topLevel(states ? QStringLiteral("StatesGameScores")
                                     : QStringLiteral("CountriesGameScores"));
+}
+
+bool listWindowExists(bool states)
+{
+    return testenv::topLevel(states ? QStringLiteral("StateMaintenance")
+                                    : QStringLiteral("CountryMaintenance"));
 }
 
 QByteArray tenScores(const QByteArray& name, const char* lineEnd)
@@ -153,14 +165,45 @@ private Q_SLOTS:
     {
         startApp();
         QCOMPARE(visibleWindows(), QStringList{"Window1"});
-        QVERIFY(testenv::topLevel("StateMaintenance") && testenv::topLevel("CountryMaintenance"));
-        QCOMPARE(m_app->listWindow(Kind::States)->wordwell()->count(), 50);
-        QCOMPARE(m_app->listWindow(Kind::Countries)->wordwell()->count(), 193);
-        QVERIFY(scoreWindowExists(true) && scoreWindowExists(false));
-        QCOMPARE(m_app->scoresWindow(Kind::States)->list()->count(), 10);
-        QCOMPARE(m_app->scoresWindow(Kind::Countries)->list()->count(), 10);
+        // The lists and tables are loaded; their windows wait until wanted.
+        QCOMPARE(m_app->capitalList(Kind::States)->wordwell()->count(), 50);
+        QCOMPARE(m_app->capitalList(Kind::Countries)->wordwell()->count(), 193);
+        QCOMPARE(m_app->scoreTable(Kind::States)->list()->count(), 10);
+        QCOMPARE(m_app->scoreTable(Kind::Countries)->list()->count(), 10);
+        for (bool states : {true, false})
+            QVERIFY(!listWindowExists(states) && !scoreWindowExists(states));
         // Nothing of the start-up makes a sound.
         QVERIFY(m_desktop->soundsLoaded.isEmpty());
+    }
+
+    // Files that exist but cannot be read (FIFOs here) are each reported
+    // once, at start-up, in the order they are read, and none is written
+    // over, not even by the saves at the end, though no list window was
+    // ever made.
+    void unreadableFilesAtStartUp()
+    {
+        const QStringList files = {
+            "veltrano-statesshighscores.txt", "veltrano-countrieshighscores.txt",
+            "veltrano-statemaintenance.txt", "veltrano-countrymaintenance.txt", "veltrano.plist"};
+        for (const QString& file : files)
+            QCOMPARE(::mkfifo(QFile::encodeName(preferences::filePath(file)).constData(), 0600), 0);
+        startApp();
+        QCOMPARE(m_desktop->messages.size(), files.size());
+        for (int i = 0; i < files.size(); ++i)
+            QVERIFY2(m_desktop->messages[i].contains(files[i]), qPrintable(m_desktop->messages[i]));
+        QVERIFY(m_desktop->messages[2].contains(QStringLiteral("built-in list")));
+        QCOMPARE(m_app->capitalList(Kind::States)->wordwell()->count(), 50);
+        QCOMPARE(m_app->capitalList(Kind::Countries)->wordwell()->count(), 193);
+
+        trigger("FileQuit");
+        flushDeferredDeletes();
+        QVERIFY(m_window.isNull());
+        QVERIFY(!listWindowExists(true) && !listWindowExists(false));
+        QCOMPARE(m_desktop->messages.size(), files.size());
+        for (const QString& file : files) {
+            const QFileInfo info(preferences::filePath(file));
+            QVERIFY2(info.exists() && !info.isFile(), qPrintable(file));
+        }
     }
 
     void maintenanceRefusedDuringATest_data()
@@ -175,18 +218,32 @@ private Q_SLOTS:
         QFETCH(bool, states);
         QFETCH(QByteArray, item);
         startApp();
-        QWidget* list = m_app->listWindow(kindOf(states));
-        list->move(123, 400);
-
+        // Refused before the window was ever shown: none is made.
         button("StartTest")->click();
         QVERIFY(m_window->testRunning());
         trigger(item.constData());
         QCOMPARE(m_desktop->messages, QStringList{kNoPeeking});
-        QVERIFY(list->isHidden());
+        QVERIFY(!listWindowExists(states));
 
         button("Quit")->click();
         trigger(item.constData());
         QCOMPARE(m_desktop->messages.size(), 1);
+        QWidget* list = m_app->listWindow(kindOf(states));
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->y(), 70);
+
+        // Shown and moved, it is hidden by the next test, refused during it,
+        // and comes back keeping its left edge.
+        list->move(123, 400);
+        button("StartTest")->click();
+        QVERIFY(list->isHidden());
+        trigger(item.constData());
+        QCOMPARE(m_desktop->messages, (QStringList{kNoPeeking, kNoPeeking}));
+        QVERIFY(list->isHidden());
+
+        button("Quit")->click();
+        trigger(item.constData());
+        QCOMPARE(m_desktop->messages.size(), 2);
         QVERIFY(list->isVisible());
         QCOMPARE(list->pos(), QPoint(123, 70));
         QCOMPARE(m_app->listWindow(kindOf(states)), list);
@@ -279,15 +336,25 @@ private Q_SLOTS:
     void quitSavesLikeClosing_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addRow("File menu Quit") << "menu";
-        QTest::addRow("help window's File menu Quit") << "help menu";
-        QTest::addRow("Ctrl+Q in the main window") << "key";
-        QTest::addRow("Ctrl+Q in a high-score window") << "key elsewhere";
-        QTest::addRow("close box") << "close";
+        // Whether the list windows were ever made: the lists are saved alike.
+        QTest::addColumn<bool>("listWindows");
+        const std::pair<const char*, const char*> ways[] = {
+            {"File menu Quit", "menu"},
+            {"help window's File menu Quit", "help menu"},
+            {"Ctrl+Q in the main window", "key"},
+            {"Ctrl+Q in a high-score window", "key elsewhere"},
+            {"close box", "close"},
+        };
+        for (bool listWindows : {false, true}) {
+            for (const auto& [tag, how] : ways)
+                QTest::addRow("%s, %s", tag, listWindows ? "list windows shown" : "no list window")
+                    << QString::fromLatin1(how) << listWindows;
+        }
     }
     void quitSavesLikeClosing()
     {
         QFETCH(QString, how);
+        QFETCH(bool, listWindows);
         // Lists read with CR LF and written with LF show that they were saved.
         testenv::writePreference("veltrano-statemaintenance.txt",
                                  "Ohio\tColumbus\r\nUtah\tSalt\r\n");
@@ -305,9 +372,25 @@ private Q_SLOTS:
         }
 
         startApp();
-        m_app->listWindow(Kind::States)
-            ->wordwell()
-            ->setCell(1, 1, QStringLiteral("Salt Lake City"));
+        if (listWindows) {
+            trigger("MaintenanceShowCountries");
+            trigger("MaintenanceShowStates");
+            // An edit still open in the list is part of what is saved.
+            CapitalListWindow* window = m_app->listWindow(Kind::States);
+            auto* view = window->findChild<ListBox*>(QStringLiteral("Wordwell"));
+            const QModelIndex cell = window->wordwell()->index(1, 1);
+            view->setCurrentIndex(cell);
+            view->edit(cell);
+            auto* editor = view->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("Salt Lake City"));
+            QCOMPARE(window->wordwell()->cell(1, 1), QStringLiteral("Salt"));
+        } else {
+            m_app->capitalList(Kind::States)
+                ->wordwell()
+                ->setCell(1, 1, QStringLiteral("Salt Lake City"));
+        }
         trigger("SoundSoundOff");
         m_window->findChild<QRadioButton*>(QStringLiteral("Countries"))->click();
 
@@ -330,6 +413,8 @@ private Q_SLOTS:
         }
         flushDeferredDeletes();
         QVERIFY(m_window.isNull());
+        QCOMPARE(listWindowExists(true), listWindows);
+        QCOMPARE(listWindowExists(false), listWindows);
 
         QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("False\nCountries\n"));
         QCOMPARE(testenv::preferenceBytes("veltrano-statemaintenance.txt"),
@@ -344,6 +429,108 @@ private Q_SLOTS:
             const QFileInfo info(preferences::filePath(QLatin1String(name)));
             QCOMPARE(info.lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
         }
+    }
+
+    // The table is current whichever window shows it: a name entered while
+    // no top-ten window exists is in the window the entry makes and in every
+    // later one.
+    void nameEntryReachesTheScoresWindow()
+    {
+        startApp();
+        trigger("ScoresShowStateScores");
+        m_app->scoresWindow(Kind::States)->close();
+        flushDeferredDeletes();
+        QVERIFY(!scoreWindowExists(true));
+
+        button("StartTest")->click();
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            answer(true);
+            if (question < kQuestionsPerTest)
+                button("NextQuestion")->click();
+        }
+        auto* entry = testenv::topLevel<CongratulationsWindow>("StatesCongratulations");
+        QVERIFY(entry && entry->isVisible());
+        auto* name = entry->findChild<QLineEdit*>(QStringLiteral("NameField"));
+        QTest::keyClicks(name, QStringLiteral("Ann"));
+        QTest::keyClick(name, Qt::Key_Return);
+
+        const auto showsAnnFirst = [](GameScoresWindow* window) {
+            return window && window->isVisible() && window->list()->count() == 10 &&
+                   window->list()->cell(0, 0) == u"Ann" && window->list()->cell(0, 1) == u"100";
+        };
+        auto* shown = testenv::topLevel<GameScoresWindow>("StatesGameScores");
+        QVERIFY(showsAnnFirst(shown));
+        QCOMPARE(shown->pos(), QPoint(600, 70));
+        QCOMPARE(m_app->scoreTable(Kind::States)->scoreText(0), QStringLiteral("100"));
+        QVERIFY(
+            testenv::preferenceBytes("veltrano-statesshighscores.txt").startsWith("Ann\t100\n"));
+
+        // Discarded and shown again from the menu, then hidden by "Quit" and
+        // shown again: the same rows each time.
+        shown->close();
+        flushDeferredDeletes();
+        trigger("ScoresShowStateScores");
+        GameScoresWindow* again = m_app->scoresWindow(Kind::States);
+        QVERIFY(showsAnnFirst(again));
+        button("Quit")->click();
+        QVERIFY(again->isHidden());
+        trigger("ScoresShowStateScores");
+        QCOMPARE(m_app->scoresWindow(Kind::States), again);
+        QVERIFY(showsAnnFirst(again));
+    }
+
+    // What the player changes in a list window, which then hides, is what
+    // the next test asks.
+    void testReadsTheListAsEdited()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("places.txt"));
+        QHash<QString, QString> capitals;
+        QByteArray bytes;
+        for (int i = 0; i < 28; ++i) {
+            capitals.insert(QStringLiteral("Place %1").arg(i), QStringLiteral("Capital %1").arg(i));
+            bytes += "Place " + QByteArray::number(i) + "\tCapital " + QByteArray::number(i) + '\n';
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+
+        startApp();
+        trigger("MaintenanceShowStates");
+        CapitalListWindow* window = m_app->listWindow(Kind::States);
+        const auto press = [window](const char* name) {
+            window->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        };
+        m_desktop->openFileAnswers = {path};
+        press("LoadFile");
+        press("CloseWindow");
+        // 28 rows are one short of a test.
+        button("StartTest")->click();
+        QVERIFY(!m_window->testRunning());
+        QCOMPARE(m_desktop->messages.size(), 1);
+
+        trigger("MaintenanceShowStates");
+        window->findChild<QLineEdit*>(QStringLiteral("NewState"))
+            ->setText(QStringLiteral("Atlantis"));
+        window->findChild<QLineEdit*>(QStringLiteral("NewCapital"))
+            ->setText(QStringLiteral("Poseidonia"));
+        press("AddRow");
+        capitals.insert(QStringLiteral("Atlantis"), QStringLiteral("Poseidonia"));
+        press("CloseWindow");
+        QVERIFY(window->isHidden());
+
+        button("StartTest")->click();
+        QVERIFY(m_window->testRunning());
+        auto* asked = m_window->findChild<QLineEdit*>(QStringLiteral("ChosenState"));
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            QVERIFY2(capitals.contains(asked->text()), qPrintable(asked->text()));
+            QCOMPARE(m_window->session().state().CorrectAnswer, capitals.value(asked->text()));
+            answer(true);
+            if (question < kQuestionsPerTest)
+                button("NextQuestion")->click();
+        }
+        QCOMPARE(m_desktop->messages.size(), 1);
     }
 
     void soundsOfATest_data()

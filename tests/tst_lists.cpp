@@ -1,4 +1,5 @@
 #include "core/ListFile.h"
+#include "lists/CapitalList.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/DefaultLists.h"
 #include "lists/StateMaintenance.h"
@@ -36,19 +37,32 @@ QString fileOf(Kind kind)
     return QString::fromLatin1(kind == States ? kStateFile : kCountryFile);
 }
 
-// The windows under test, freed at the end of each case.
-std::array<std::unique_ptr<CapitalListWindow>, 2> g_windows;
+// The lists and their windows under test, freed at the end of each case.
+struct Held {
+    std::unique_ptr<CapitalList> list;
+    std::unique_ptr<CapitalListWindow> window;
+};
+std::array<Held, 2> g_held;
 
-// A window built afresh, as at start-up: it loads its file now.
+void release(Held& held)
+{
+    held.window.reset();
+    held.list.reset();
+}
+
+// A list loaded afresh, as at start-up, and a window over it.
 CapitalListWindow* freshWindow(Kind kind)
 {
-    std::unique_ptr<CapitalListWindow>& held = g_windows[kind];
-    held.reset();
+    Held& held = g_held[kind];
+    release(held);
+    held.list = std::make_unique<CapitalList>(kind == States ? StateMaintenance::description()
+                                                             : CountryMaintenance::description());
+    held.list->loadPersistedList(nullptr);
     if (kind == States)
-        held = std::make_unique<StateMaintenance>();
+        held.window = std::make_unique<StateMaintenance>(held.list.get());
     else
-        held = std::make_unique<CountryMaintenance>();
-    return held.get();
+        held.window = std::make_unique<CountryMaintenance>(held.list.get());
+    return held.window.get();
 }
 
 // The same, on screen, for cases that type and click.
@@ -160,8 +174,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (auto& window : g_windows)
-            window.reset();
+        for (Held& held : g_held)
+            release(held);
         m_desktop.reset();
     }
 
@@ -564,6 +578,41 @@ private Q_SLOTS:
         }
         QVERIFY(!list->viewport()->findChild<QLineEdit*>() ||
                 !list->viewport()->findChild<QLineEdit*>()->isVisible());
+    }
+
+    // The window is a view: the list is loaded and changed without one, a
+    // window made later shows it as it stands, and the list outlives it.
+    // Saving the list puts an edit still open in the window into it first.
+    void windowShowsItsListAsItStands()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 1233; ++i)
+            bytes += "n\tc\n";
+        testenv::writePreference(fileOf(Countries), bytes);
+        CapitalList list(CountryMaintenance::description());
+        list.loadPersistedList(nullptr);
+        list.wordwell()->appendRow(QStringLiteral("Atlantis"), QStringLiteral("Poseidonia"));
+        {
+            CountryMaintenance window(&list);
+            QCOMPARE(window.wordwell(), list.wordwell());
+            QCOMPARE(counter(&window), "1,234");
+            QCOMPARE(window.NoRows, 1234);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const QModelIndex cell = list.wordwell()->index(0, 0);
+            view(&window)->setCurrentIndex(cell);
+            view(&window)->edit(cell);
+            auto* editor = view(&window)->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, "Zed");
+            list.savePersistedList(nullptr);
+        }
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)),
+                 "Zed\tc\n" + QByteArray("n\tc\n").repeated(1232) + "Atlantis\tPoseidonia\n");
+        QCOMPARE(list.wordwell()->count(), 1234);
+        QCOMPARE(list.wordwell()->cell(0, 0), QStringLiteral("Zed"));
+        QVERIFY(m_desktop->messages.isEmpty());
     }
 
     void addRowAppendsAndSorts_data() { bothKinds(); }

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
+#include "lists/CapitalList.h"
 #include "lists/CapitalListWindow.h"
 #include "platform/RowsModel.h"
 #include "quiz/Window1.h"
@@ -461,7 +462,7 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(QString, message);
         const Opened shown = open(QStringLiteral("Window1"));
-        RowsModel* list = app().listWindow(Kind::States)->wordwell();
+        RowsModel* list = app().capitalList(Kind::States)->wordwell();
         const std::vector<RowsModel::Row> kept = list->rows();
         auto restore = qScopeGuard([&] { list->setRows(kept); });
         list->setRows(std::vector<RowsModel::Row>(std::size_t(rows), {"Vermont", "Montpelier"}));

@@ -1,11 +1,12 @@
 #include "app/App.h"
 #include "core/QuestionPool.h"
 #include "core/SettingsFile.h"
-#include "lists/CapitalListWindow.h"
+#include "lists/CapitalList.h"
 #include "platform/RowsModel.h"
 #include "quiz/Window1.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
+#include "scores/ScoreTable.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 #include "support/Windows.h"
@@ -242,11 +243,11 @@ private Q_SLOTS:
         for (const char* hidden :
              {"Banner", "Answer", "Label", "TestOver", "StaticText1", "StaticText2"})
             QVERIFY2(label(hidden)->isHidden(), hidden);
-        // Both score tables are loaded, hidden.
-        for (const char* name : {"StatesGameScores", "CountriesGameScores"}) {
-            QWidget* scores = testenv::topLevel(QString::fromLatin1(name));
-            QVERIFY2(scores && scores->isHidden(), name);
-        }
+        // Both score tables are loaded, and no window shows them yet.
+        for (Kind kind : {Kind::States, Kind::Countries})
+            QCOMPARE(m_app->scoreTable(kind)->list()->count(), 10);
+        for (const char* name : {"StatesGameScores", "CountriesGameScores"})
+            QVERIFY2(!testenv::topLevel(QString::fromLatin1(name)), name);
     }
 
     void settingsRoundTrip()
@@ -420,7 +421,7 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(bool, starts);
         openWindow();
-        fillList(*m_app->listWindow(Kind::States)->wordwell(), rows);
+        fillList(*m_app->capitalList(Kind::States)->wordwell(), rows);
         button("StartTest")->click();
         QCOMPARE(button("StartTest")->isEnabled(), !starts);
         QCOMPARE(m_desktop->messages.size(), starts ? 0 : 1);
@@ -504,7 +505,7 @@ private Q_SLOTS:
         m_app->nameEntry(Kind::States)->Enter_Action();
         // The entry records the test that opened it, and the answered question
         // stays answered.
-        QCOMPARE(m_app->scoresWindow(Kind::States)->scoreText(0), QStringLiteral("100"));
+        QCOMPARE(m_app->scoreTable(Kind::States)->scoreText(0), QStringLiteral("100"));
         QVERIFY(state().AnswerGivenFlag);
         combo()->setCurrentIndex(1);
         QVERIFY(!button("Enter")->isEnabled());

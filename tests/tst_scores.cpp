@@ -5,6 +5,7 @@
 #include "platform/RowsModel.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
+#include "scores/ScoreTable.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 #include "support/Windows.h"
@@ -102,20 +103,32 @@ private Q_SLOTS:
 
     void firstStartWritesBothFiles()
     {
-        GameScoresWindow* states = m_app->scoresWindow(Kind::States);
-        GameScoresWindow* countries = m_app->scoresWindow(Kind::Countries);
+        ScoreTable* states = m_app->scoreTable(Kind::States);
+        ScoreTable* countries = m_app->scoreTable(Kind::Countries);
         for (const QString& file : {statesFile, countriesFile})
             QCOMPARE(testenv::preferenceBytes(file), tenLines(" \t0\n"));
-        for (GameScoresWindow* window : {states, countries}) {
-            QCOMPARE(names(window->list()), QStringList(10, QStringLiteral(" ")));
-            QCOMPARE(window->scoreText(9), QStringLiteral("0"));
-            QCOMPARE(window->scoreText(10), QString());
-            QVERIFY(!window->isVisible());
+        for (ScoreTable* table : {states, countries}) {
+            QCOMPARE(names(table->list()), QStringList(10, QStringLiteral(" ")));
+            QCOMPARE(table->scoreText(9), QStringLiteral("0"));
+            QCOMPARE(table->scoreText(10), QString());
         }
-        QCOMPARE(states->objectName(), QStringLiteral("StatesGameScores"));
-        QCOMPARE(countries->windowTitle(), QStringLiteral("High Scores - Countries"));
-        QVERIFY(countries->findChild<ListBox*>(QStringLiteral("CountriesHighScores")));
-        QCOMPARE(m_app->scoresWindow(Kind::States), states);
+        // Loading a table makes no window.
+        QVERIFY(!testenv::topLevel("StatesGameScores"));
+        QVERIFY(!testenv::topLevel("CountriesGameScores"));
+
+        GameScoresWindow* window = m_app->scoresWindow(Kind::Countries);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->table(), countries);
+        QCOMPARE(window->list(), countries->list());
+        QCOMPARE(window->windowTitle(), QStringLiteral("High Scores - Countries"));
+        QVERIFY(window->findChild<ListBox*>(QStringLiteral("CountriesHighScores")));
+        QCOMPARE(m_app->scoresWindow(Kind::States)->objectName(),
+                 QStringLiteral("StatesGameScores"));
+        QCOMPARE(m_app->scoresWindow(Kind::Countries), window);
+        QCOMPARE(m_app->scoreTable(Kind::States), states);
+        // The first window shows the table as loaded; the files stay as written.
+        for (const QString& file : {statesFile, countriesFile})
+            QCOMPARE(testenv::preferenceBytes(file), tenLines(" \t0\n"));
         QVERIFY(m_fake->messages.isEmpty());
     }
 
@@ -181,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(testenv::preferenceBytes(statesFile), bytes);
 
         // The next save writes exactly ten LF lines, blank rows as a lone TAB.
-        window->saveScoresPlist();
+        window->table()->saveScoresPlist(window);
         QStringList expected;
         for (int i = 0; i < 10; ++i)
             expected << names[i] + u'\t' + scores[i];
@@ -322,11 +335,11 @@ private Q_SLOTS:
         QTest::keyClicks(nameField(entry), QStringLiteral("Kim"));
         QTest::keyClick(nameField(entry), Qt::Key_Return);
         QCOMPARE(m_app->scoresWindow(Kind::States)->list()->cell(0, 0), QStringLiteral("Kim"));
-        QCOMPARE(m_app->scoresWindow(Kind::States)->scoreText(0), QStringLiteral("45"));
+        QCOMPARE(m_app->scoreTable(Kind::States)->scoreText(0), QStringLiteral("45"));
         // Once recorded, the showing is spent: a second press records nothing.
         entry->Enter_Action();
         QCOMPARE(entered.size(), 1);
-        QCOMPARE(m_app->scoresWindow(Kind::States)->scoreText(1), QStringLiteral("0"));
+        QCOMPARE(m_app->scoreTable(Kind::States)->scoreText(1), QStringLiteral("0"));
     }
 
     void emptyNameIsStoredAsTabAndScore()
@@ -464,7 +477,7 @@ private Q_SLOTS:
         QVERIFY(button(other, "Enter")->isDefault());
         QTest::keyClick(nameField(other), Qt::Key_Return);
         QCOMPARE(m_app->scoresWindow(Kind::Countries)->list()->cell(0, 0), QStringLiteral("Sam"));
-        QCOMPARE(m_app->scoresWindow(Kind::Countries)->scoreText(0), QStringLiteral("12"));
+        QCOMPARE(m_app->scoreTable(Kind::Countries)->scoreText(0), QStringLiteral("12"));
     }
 
     void unwritableScoreFile()
@@ -473,14 +486,14 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(preferences::filePath(statesFile)));
         GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         QCOMPARE(names(window->list()), QStringList(10, QStringLiteral(" ")));
-        QCOMPARE(window->scoreText(9), QStringLiteral("0"));
+        QCOMPARE(window->table()->scoreText(9), QStringLiteral("0"));
         m_fake->confirmAnswers = {true, true};
         window->ClearScores_Action();
         window->ClearScores_Action();
         QCOMPARE(m_fake->messages.size(), 1);
         QVERIFY(m_fake->messages.first().contains(statesFile));
         QVERIFY(QFileInfo(preferences::filePath(statesFile)).isDir());
-        QCOMPARE(window->scoreText(9), QStringLiteral("0"));
+        QCOMPARE(window->table()->scoreText(9), QStringLiteral("0"));
     }
 
     // A name entry on a full disk (a file-size limit): the old scores stay

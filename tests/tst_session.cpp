@@ -2,7 +2,6 @@
 #include "core/QuestionPool.h"
 #include "core/QuizSession.h"
 #include "core/TextUtil.h"
-#include "lists/CapitalListWindow.h"
 #include "platform/MenuBars.h"
 #include "platform/RowsModel.h"
 #include "progress/History.h"
@@ -11,6 +10,7 @@
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
+#include "scores/ScoreTable.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 #include "support/Windows.h"
@@ -1205,9 +1205,11 @@ private:
         expect(m_desktop->soundsPlayed == m.sounds, "sounds played");
         expect(m_desktop->messages.size() == m.messages, "messages shown");
         if (m.running) {
-            expect(!m_app->listWindow(Kind::States)->isVisible() &&
-                       !m_app->listWindow(Kind::Countries)->isVisible(),
-                   "a list window shows during a test");
+            // Looked up, not asked of the application, which would make them.
+            for (const char* name : {"StateMaintenance", "CountryMaintenance"}) {
+                const QWidget* list = testenv::topLevel(QString::fromLatin1(name));
+                expect(!list || !list->isVisible(), "a list window shows during a test");
+            }
         }
 
         for (Kind kind : {Kind::States, Kind::Countries}) {
@@ -1217,18 +1219,21 @@ private:
                    [&] { return QStringLiteral("name entry %1 shown").arg(int(kind)); });
             expect(session.pendingEntry(kind) == m.pending[slot(kind)],
                    [&] { return QStringLiteral("pending entry %1").arg(int(kind)); });
-            if (GameScoresWindow* scores = scoresWindow(kind)) {
-                const RowsModel* list = scores->list();
-                expect(list->count() == 10,
-                       [&] { return QStringLiteral("table of %1 rows").arg(list->count()); });
-                std::vector<std::pair<QString, QString>> rows;
-                for (int row = 0; row < list->count(); ++row)
-                    rows.emplace_back(list->cell(row, 0), list->cell(row, 1));
-                expect(rows == table, [&] {
-                    return QStringLiteral("%1 shows\n%2expected\n%3")
-                        .arg(scores->objectName(), tableText(rows), tableText(table));
-                });
-            }
+            // The table is current whether or not a window shows it.
+            const ScoreTable* scores = m_app->scoreTable(kind);
+            const RowsModel* list = scores->list();
+            expect(list->count() == 10,
+                   [&] { return QStringLiteral("table of %1 rows").arg(list->count()); });
+            std::vector<std::pair<QString, QString>> rows;
+            for (int row = 0; row < list->count(); ++row)
+                rows.emplace_back(list->cell(row, 0), list->cell(row, 1));
+            expect(rows == table, [&] {
+                return QStringLiteral("%1 holds\n%2expected\n%3")
+                    .arg(QLatin1String(scores->kind().windowName), tableText(rows),
+                         tableText(table));
+            });
+            if (GameScoresWindow* window = scoresWindow(kind))
+                expect(window->list() == list, "a score window shows another table");
             for (const auto& [name, score] : table) {
                 const int value = score.toInt();
                 expect(value == 0 || scoreATestCanGive(value),

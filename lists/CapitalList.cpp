@@ -1,0 +1,74 @@
+#include "lists/CapitalList.h"
+
+#include "core/ListFile.h"
+#include "platform/FileErrors.h"
+#include "platform/Preferences.h"
+#include "platform/RowsModel.h"
+
+#include <iterator>
+
+CapitalList::CapitalList(const CapitalListKind& kind, QObject* parent)
+    : QObject(parent), m_kind(kind), m_wordwell(new RowsModel(this)),
+      m_wordwell1(new RowsModel(this))
+{
+    m_wordwell1->setRows(listfile::parseTable(QString::fromLatin1(kind.builtInTable)));
+}
+
+void CapitalList::loadPersistedList(QWidget* parent)
+{
+    const QString path = persistedPath();
+    fileio::Read<Rows> read = listfile::readFile(path);
+    if (read.missing) {
+        useDefaultList();
+        return;
+    }
+    if (!read.ok()) {
+        fileerrors::readFailed(parent, path, read.error, tr("The built-in list is used instead."));
+        useDefaultList();
+        return;
+    }
+    if (m_wordwell->count() == 0) {
+        m_wordwell->setRows(std::move(read.value));
+    } else {
+        Rows rows = m_wordwell->rows();
+        rows.insert(rows.end(), std::make_move_iterator(read.value.begin()),
+                    std::make_move_iterator(read.value.end()));
+        m_wordwell->setRows(std::move(rows));
+    }
+}
+
+void CapitalList::savePersistedList(QWidget* parent)
+{
+    Q_EMIT aboutToSave();
+    fileerrors::save(parent, persistedPath(), listfile::toBytes(m_wordwell->rows()));
+}
+
+void CapitalList::useDefaultList()
+{
+    m_wordwell->setRows(m_wordwell1->rows());
+}
+
+void CapitalList::importFile(const QString& path, QWidget* parent)
+{
+    fileio::Read<Rows> read = listfile::readFile(path);
+    if (read.missing) {
+        m_wordwell->clear();
+        return;
+    }
+    if (!read.ok()) {
+        // Keep the list rather than replace it with nothing.
+        fileerrors::importFailed(parent, path, read.error);
+        return;
+    }
+    m_wordwell->setRows(std::move(read.value));
+}
+
+void CapitalList::exportFile(const QString& path, QWidget* parent)
+{
+    fileerrors::save(parent, path, listfile::toBytes(m_wordwell->rows()));
+}
+
+QString CapitalList::persistedPath() const
+{
+    return preferences::filePath(QString::fromLatin1(m_kind.fileName));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "lists/CapitalListKind.h"
+
+#include <QObject>
+
+class QWidget;
+class RowsModel;
+
+// One capital list (states or countries) for the whole run: its live rows
+// (Wordwell), the program's only copy of the list, which the quiz reads and
+// the editor window shows; the built-in table (Wordwell1); and the list file
+// they persist in. The application loads it at start-up, long before anyone
+// opens its editor window, which is made on first show.
+class CapitalList : public QObject {
+    Q_OBJECT
+public:
+    explicit CapitalList(const CapitalListKind& kind, QObject* parent = nullptr);
+
+    const CapitalListKind& kind() const { return m_kind; }
+    // The live list.
+    RowsModel* wordwell() const { return m_wordwell; }
+    // The built-in table, never changed.
+    RowsModel* wordwell1() const { return m_wordwell1; }
+
+    // Appends the rows of the list file to Wordwell, or copies the built-in
+    // table when there is no file or it cannot be read. Messages go over
+    // `parent` (none at start-up).
+    void loadPersistedList(QWidget* parent);
+    // Writes Wordwell to the list file; a failure is reported once per run.
+    void savePersistedList(QWidget* parent);
+    // Replaces Wordwell by the built-in table.
+    void useDefaultList();
+    // Replaces Wordwell by the rows of a file the user picked: a missing file
+    // empties it, one that cannot be read leaves it as it was and says why.
+    void importFile(const QString& path, QWidget* parent);
+    // Writes Wordwell to a file the user picked.
+    void exportFile(const QString& path, QWidget* parent);
+
+Q_SIGNALS:
+    // The list file is about to be written from Wordwell: a view puts an edit
+    // still open into the list first.
+    void aboutToSave();
+
+private:
+    QString persistedPath() const;
+
+    const CapitalListKind& m_kind;
+    RowsModel* m_wordwell;
+    RowsModel* m_wordwell1;
+};

@@ -1,0 +1,67 @@
+#include "scores/ScoreTable.h"
+
+#include "core/LineFile.h"
+#include "core/ScoreFile.h"
+#include "platform/FileErrors.h"
+#include "platform/Preferences.h"
+#include "platform/RowsModel.h"
+
+#include <algorithm>
+
+ScoreTable::ScoreTable(const ScoresKind& kind, QObject* parent)
+    : QObject(parent), m_kind(kind), m_list(new RowsModel(this))
+{
+    m_list->setHeadings(tr("Name"), tr("Score"));
+    m_list->setAlignment(0, Qt::AlignCenter);
+    m_list->setAlignment(1, Qt::AlignCenter);
+    m_list->setEditable(0, true);
+}
+
+QString ScoreTable::scoreText(int row) const
+{
+    return row >= 0 && row < m_list->count() ? m_list->cell(row, 1) : QString();
+}
+
+QString ScoreTable::filePath() const
+{
+    return preferences::filePath(QString::fromLatin1(m_kind.fileName));
+}
+
+void ScoreTable::getScoresPlist(QWidget* parent)
+{
+    const QString path = filePath();
+    fileio::Read<Rows> read = scorefile::readFile(path);
+    if (read.missing) {
+        fileerrors::save(parent, path, linefile::joinLines(scorefile::defaultLines()));
+        read.value = scorefile::parse(scorefile::defaultLines());
+    } else if (!read.ok()) {
+        // The placeholders stand in, but the real scores are not written over.
+        fileerrors::readFailed(parent, path, read.error,
+                               tr("The table shows placeholder scores until Veltrano can read "
+                                  "the file."));
+        read.value = scorefile::parse(scorefile::defaultLines());
+    }
+    m_list->setRows(std::move(read.value));
+}
+
+void ScoreTable::saveScoresPlist(QWidget* parent)
+{
+    fileerrors::save(parent, filePath(), scorefile::toBytes(m_list->rows()));
+}
+
+void ScoreTable::sortScores()
+{
+    Rows rows = m_list->rows();
+    scorefile::sortScores(rows);
+    m_list->setRows(std::move(rows));
+}
+
+void ScoreTable::clearScores(QWidget* parent)
+{
+    const int rows = std::min(m_list->count(), scorefile::tableRows);
+    for (int row = 0; row < rows; ++row) {
+        m_list->setCell(row, 0, QString());
+        m_list->setCell(row, 1, QStringLiteral("0"));
+    }
+    saveScoresPlist(parent);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "scores/ScoresKind.h"
+
+#include <QObject>
+
+class QWidget;
+class RowsModel;
+
+// The top ten of one kind of test for the whole run: the names and scores,
+// kept in step with their file. The application loads it at start-up, since
+// the end of every test compares with its tenth row; the window that shows
+// it is made only when wanted.
+class ScoreTable : public QObject {
+    Q_OBJECT
+public:
+    explicit ScoreTable(const ScoresKind& kind, QObject* parent = nullptr);
+
+    const ScoresKind& kind() const { return m_kind; }
+    // The table, ten rows (eleven while an entry is being inserted).
+    RowsModel* list() const { return m_list; }
+    // The score text of a row, empty past the end.
+    QString scoreText(int row) const;
+    QString filePath() const;
+
+    // Replaces the rows by the ten of the file, creating it when missing.
+    // Messages go over `parent` (none at start-up).
+    void getScoresPlist(QWidget* parent);
+    // Writes rows 0 to 9 to the file.
+    void saveScoresPlist(QWidget* parent);
+    // Orders rows 0 to 10 by descending score, equal scores keeping their order.
+    void sortScores();
+    // Empty names and zero scores in all ten rows, saved.
+    void clearScores(QWidget* parent);
+
+private:
+    const ScoresKind& m_kind;
+    RowsModel* m_list;
+};
