@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <fstream>
 #include <cstdlib>
 #include <ctime>
 
@@ -39,6 +40,11 @@ bool FirstPaint::eventFilter(QObject* watched, QEvent* event)
         m_seen = true;
         std::printf("%.3f\n", double(nowNs() - startOfProcess()) / 1e6);
         std::fflush(stdout);
+        // For finding where the memory goes: the mappings as they stand.
+        if (const char* path = std::getenv("VELTRANO_BENCH_SMAPS")) {
+            std::ifstream in("/proc/self/smaps");
+            std::ofstream(path) << in.rdbuf();
+        }
         QTimer::singleShot(0, this, [this] {
             if (m_then)
                 m_then();
