@@ -14,8 +14,8 @@
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 #include "update/UpdateChecker.h"
 #include "update/selfTest.h"
 #include "update/updateWindow.h"
@@ -102,7 +102,7 @@ const QList<WindowCase>& windowCases()
         {"selfTest", [] { return shown(app().selfTestWindow()); },
          destroyer([] { return app().selfTestWindow(); })},
         {"updateWindow", [] { return static_cast<QWidget*>(app().showUpdateWindow()); },
-         destroyer([] { return testenv::topLevel("updateWindow"); })},
+         destroyer([] { return GuiTest::find("updateWindow"); })},
         {"AboutBox",
          [] {
              app().VeltranoHelpAbout();
@@ -390,7 +390,7 @@ private Q_SLOTS:
         for (QLabel* label : about->findChildren<QLabel*>())
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
         // The buttons keep the scheme's own readable colours.
-        auto* button = about->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        auto* button = GuiTest::control<QPushButton>(about, "PushButton1");
         QCOMPARE(button->palette().color(QPalette::ButtonText),
                  darkPalette().color(QPalette::ButtonText));
     }
@@ -467,7 +467,7 @@ private Q_SLOTS:
         auto restore = qScopeGuard([&] { list->setRows(kept); });
         list->setRows(std::vector<RowsModel::Row>(std::size_t(rows), {"Vermont", "Montpelier"}));
         m_desktop->messages.clear();
-        shown.window->findChild<QPushButton*>(QStringLiteral("StartTest"))->click();
+        GuiTest::control<QPushButton>(shown.window, "StartTest")->click();
         QCOMPARE(m_desktop->messages, QStringList{message});
     }
 

@@ -11,7 +11,7 @@
 #include "platform/SoundEffects.h"
 #include "platform/SoundModuleLoader.h"
 #include "platform/WindowHelpers.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ bool imagePluginLoaded()
 
 } // namespace
 
-class PlatformTest : public QObject {
+class PlatformTest : public GuiTest {
     Q_OBJECT
 
     // A second program that holds or hands over a preferences folder.
@@ -76,9 +76,6 @@ class PlatformTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
-    void init() { testenv::clearPreferences(); }
-
     // First, before anything else may have loaded a plugin for good reason.
     void pngReadsWithoutImagePlugins()
     {
@@ -183,7 +180,7 @@ private Q_SLOTS:
     void saveUnderSizeLimit()
     {
         QFETCH(int, size);
-        FakeDesktop fake;
+        FakeDesktop& fake = desktop();
         const QString name = QStringLiteral("veltrano-countrymaintenance.txt");
         const QString path = preferences::filePath(name);
         const QByteArray old("Colombia\tBogot\xc3\xa1\n");
@@ -215,7 +212,7 @@ private Q_SLOTS:
     // and the user hears of it once, whatever else fails with it.
     void unreadableFileIsNotWrittenOver()
     {
-        FakeDesktop fake;
+        FakeDesktop& fake = desktop();
         const QString path = preferences::filePath(QStringLiteral("veltrano.plist"));
         testenv::writePreference(QStringLiteral("veltrano.plist"), "mine\n");
         fileerrors::readFailed(nullptr, path, QStringLiteral("reason"), QStringLiteral("then"));
@@ -235,7 +232,7 @@ private Q_SLOTS:
 
     void saveRefusesWhatIsNotARegularFile()
     {
-        FakeDesktop fake;
+        FakeDesktop& fake = desktop();
         const QString folder = preferences::folder();
         const QString fifo = QDir(folder).filePath(QStringLiteral("fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -598,9 +595,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        auto action = [&](const char* name) {
-            return window.findChild<QAction*>(QString::fromLatin1(name));
-        };
+        auto action = [&](const char* name) { return control<QAction>(&window, name); };
         auto enabled = [&] {
             QStringList names;
             for (const char* name :
@@ -667,7 +662,7 @@ private Q_SLOTS:
 
     void soundsLoadOnceAndPlayEachTime()
     {
-        FakeDesktop fake;
+        FakeDesktop& fake = desktop();
         OK3().play();
         OK3().play();
         QCOMPARE(fake.soundsLoaded, QStringList{QStringLiteral("OK3.wav")});
