@@ -89,7 +89,7 @@ private:
 
     void startApp()
     {
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(desktop());
         m_window = m_app->start();
         m_window->setRandomSource(&m_random);
         m_window->show();

@@ -105,7 +105,7 @@ private Q_SLOTS:
     void init()
     {
         GuiTest::init();
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(desktop());
         m_folder = std::make_unique<QTemporaryDir>();
         m_pdf = m_folder->filePath(QStringLiteral("help.pdf"));
     }
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(resolved.bold());
 
         desktop().printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr, helptext::text()));
+        QVERIFY(helpprint::printHelp(desktop(), nullptr, helptext::text()));
         QProcess fonts;
         fonts.start(QStringLiteral("pdffonts"), {m_pdf});
         QVERIFY(fonts.waitForFinished());
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QFETCH(QStringList, bodyInOrder);
 
         desktop().printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr, text.isNull() ? helptext::text() : text));
+        QVERIFY(helpprint::printHelp(desktop(), nullptr, text.isNull() ? helptext::text() : text));
         QCOMPARE(desktop().printDialogs, 1);
 
         const QString stamp = helpprint::timeStamp(desktop().clock);
@@ -332,7 +332,7 @@ private Q_SLOTS:
     {
         QTemporaryDir empty;
         desktop().printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr, helptext::text(), {empty.path()}));
+        QVERIFY(helpprint::printHelp(desktop(), nullptr, helptext::text(), {empty.path()}));
         QCOMPARE(desktop().printDialogs, 0);
         QCOMPARE(desktop().messages.size(), 1);
         QVERIFY2(desktop().messages[0].contains(QStringLiteral("libveltrano-print.so")),

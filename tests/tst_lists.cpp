@@ -37,44 +37,6 @@ QString fileOf(Kind kind)
     return QString::fromLatin1(kind == States ? kStateFile : kCountryFile);
 }
 
-// The lists and their windows under test, freed at the end of each case.
-struct Held {
-    std::unique_ptr<CapitalList> list;
-    std::unique_ptr<CapitalListWindow> window;
-};
-std::array<Held, 2> g_held;
-
-void release(Held& held)
-{
-    held.window.reset();
-    held.list.reset();
-}
-
-// A list loaded afresh, as at start-up, and a window over it.
-CapitalListWindow* freshWindow(Kind kind)
-{
-    Held& held = g_held[kind];
-    release(held);
-    held.list = std::make_unique<CapitalList>(kind == States ? StateMaintenance::description()
-                                                             : CountryMaintenance::description());
-    held.list->loadPersistedList(nullptr);
-    if (kind == States)
-        held.window = std::make_unique<StateMaintenance>(held.list.get());
-    else
-        held.window = std::make_unique<CountryMaintenance>(held.list.get());
-    return held.window.get();
-}
-
-// The same, on screen, for cases that type and click.
-CapitalListWindow* shownWindow(Kind kind)
-{
-    CapitalListWindow* window = freshWindow(kind);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        qWarning("window not exposed");
-    return window;
-}
-
 void bothKinds()
 {
     QTest::addColumn<Kind>("kind");
@@ -169,7 +131,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (Held& held : g_held)
+        for (Held& held : m_held)
             release(held);
         GuiTest::cleanup();
     }
@@ -584,11 +546,11 @@ private Q_SLOTS:
         for (int i = 0; i < 1233; ++i)
             bytes += "n\tc\n";
         testenv::writePreference(fileOf(Countries), bytes);
-        CapitalList list(CountryMaintenance::description());
+        CapitalList list(desktop(), CountryMaintenance::description());
         list.loadPersistedList(nullptr);
         list.wordwell()->appendRow(QStringLiteral("Atlantis"), QStringLiteral("Poseidonia"));
         {
-            CountryMaintenance window(&list);
+            CountryMaintenance window(desktop(), &list);
             QCOMPARE(window.wordwell(), list.wordwell());
             QCOMPARE(counter(&window), "1,234");
             QCOMPARE(window.NoRows, 1234);
@@ -940,6 +902,45 @@ private Q_SLOTS:
     }
 
 private:
+    // The lists and their windows under test, freed at the end of each case.
+    struct Held {
+        std::unique_ptr<CapitalList> list;
+        std::unique_ptr<CapitalListWindow> window;
+    };
+    std::array<Held, 2> m_held;
+
+    static void release(Held& held)
+    {
+        held.window.reset();
+        held.list.reset();
+    }
+
+    // A list loaded afresh, as at start-up, and a window over it.
+    CapitalListWindow* freshWindow(Kind kind)
+    {
+        Held& held = m_held[kind];
+        release(held);
+        held.list = std::make_unique<CapitalList>(
+            desktop(),
+            kind == States ? StateMaintenance::description() : CountryMaintenance::description());
+        held.list->loadPersistedList(nullptr);
+        if (kind == States)
+            held.window = std::make_unique<StateMaintenance>(desktop(), held.list.get());
+        else
+            held.window = std::make_unique<CountryMaintenance>(desktop(), held.list.get());
+        return held.window.get();
+    }
+
+    // The same, on screen, for cases that type and click.
+    CapitalListWindow* shownWindow(Kind kind)
+    {
+        CapitalListWindow* window = freshWindow(kind);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("window not exposed");
+        return window;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

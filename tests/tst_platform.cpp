@@ -190,8 +190,8 @@ private Q_SLOTS:
             bytes += "Ecuador\tQuito\n";
         {
             testenv::FileSizeLimit limit(1000);
-            QVERIFY(!fileerrors::save(nullptr, path, bytes));
-            QVERIFY(!fileerrors::save(nullptr, path, bytes));
+            QVERIFY(!fileerrors::save(fake, nullptr, path, bytes));
+            QVERIFY(!fileerrors::save(fake, nullptr, path, bytes));
         }
         QCOMPARE(testenv::preferenceBytes(name), old);
         QCOMPARE(fake.messages.size(), 1);
@@ -203,7 +203,7 @@ private Q_SLOTS:
                  QStringList{name});
 
         // Without the limit the same bytes are written, and nothing more is said.
-        QVERIFY(fileerrors::save(nullptr, path, bytes));
+        QVERIFY(fileerrors::save(fake, nullptr, path, bytes));
         QCOMPARE(testenv::preferenceBytes(name), bytes);
         QCOMPARE(fake.messages.size(), 1);
     }
@@ -215,17 +215,19 @@ private Q_SLOTS:
         FakeDesktop& fake = desktop();
         const QString path = preferences::filePath(QStringLiteral("veltrano.plist"));
         testenv::writePreference(QStringLiteral("veltrano.plist"), "mine\n");
-        fileerrors::readFailed(nullptr, path, QStringLiteral("reason"), QStringLiteral("then"));
-        fileerrors::readFailed(nullptr, path, QStringLiteral("reason"));
+        fileerrors::readFailed(fake, nullptr, path, QStringLiteral("reason"),
+                               QStringLiteral("then"));
+        fileerrors::readFailed(fake, nullptr, path, QStringLiteral("reason"));
         QVERIFY(!fileerrors::mayWrite(path));
-        QVERIFY(!fileerrors::save(nullptr, path, "True\nStates\n"));
+        QVERIFY(!fileerrors::save(fake, nullptr, path, "True\nStates\n"));
         QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano.plist")), QByteArray("mine\n"));
         QCOMPARE(fake.messages.size(), 1);
         QVERIFY(fake.messages[0].contains(QDir::toNativeSeparators(path)));
         QVERIFY(fake.messages[0].endsWith(QStringLiteral("\nthen")));
 
         // Other files are written as usual; a new run starts afresh.
-        QVERIFY(fileerrors::save(nullptr, preferences::filePath(QStringLiteral("other")), "x"));
+        QVERIFY(
+            fileerrors::save(fake, nullptr, preferences::filePath(QStringLiteral("other")), "x"));
         fileerrors::reset();
         QVERIFY(fileerrors::mayWrite(path));
     }
@@ -241,7 +243,7 @@ private Q_SLOTS:
         const QString dir = QDir(folder).filePath(QStringLiteral("dir"));
         QVERIFY(QDir().mkpath(dir));
         for (const QString& path : {fifo, link, dir})
-            QVERIFY(!fileerrors::save(nullptr, path, "x\n"));
+            QVERIFY(!fileerrors::save(fake, nullptr, path, "x\n"));
         QCOMPARE(fake.messages.size(), 3);
         QVERIFY(fake.messages[0].contains(QStringLiteral("not a regular file")));
         QVERIFY(QFileInfo(fifo).isSymLink() == false && !QFileInfo(fifo).isFile());
@@ -663,15 +665,15 @@ private Q_SLOTS:
     void soundsLoadOnceAndPlayEachTime()
     {
         FakeDesktop& fake = desktop();
-        OK3().play();
-        OK3().play();
+        OK3().play(fake);
+        OK3().play(fake);
         QCOMPARE(fake.soundsLoaded, QStringList{QStringLiteral("OK3.wav")});
         QCOMPARE(fake.soundsPlayed.size(), 2);
 
         // A sound that cannot be loaded is tried once and stays silent.
         fake.soundsLoad = false;
-        Laser().play();
-        Laser().play();
+        Laser().play(fake);
+        Laser().play(fake);
         QCOMPARE(fake.soundsLoaded.count(QStringLiteral("Laser.wav")), 1);
         QCOMPARE(fake.soundsPlayed.count(QStringLiteral("Laser.wav")), 0);
     }

@@ -280,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(contents.entries.last().points, (total - 1) % 101);
 
         // Appending drops the oldest lines: the file stays at the cap.
-        QVERIFY(history::recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         const QList<QByteArray> lines = historyBytes().split('\n');
         QCOMPARE(lines.size(), historyfile::kMaxTests + 1); // after the last LF
         QVERIFY(lines.last().isEmpty());
@@ -300,7 +300,7 @@ private Q_SLOTS:
         const historyfile::Contents contents = history::load();
         QVERIFY(contents.error.isEmpty());
         QCOMPARE(contents.entries, QList<Entry>{last});
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         QCOMPARE(history::load().entries.size(), 2);
         QVERIFY(historyBytes().size() < 1024);
     }
@@ -310,13 +310,15 @@ private Q_SLOTS:
     void finishedTestsAreRecordedAbandonedOnesNot()
     {
         desktop().clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30, 15, 600), Qt::UTC);
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {{"Vermont", "Montpelier"}})));
+        QVERIFY(history::recordTest(desktop(),
+                                    finishedTest(Kind::States, {{"Vermont", "Montpelier"}})));
         TestRecord abandoned = finishedTest(Kind::States, {{"Ohio", "Columbus"}});
         abandoned.finished = false;
         abandoned.questions.resize(7);
-        QVERIFY(!history::recordTest(abandoned));
+        QVERIFY(!history::recordTest(desktop(), abandoned));
         desktop().clock = desktop().clock.addSecs(600);
         QVERIFY(history::recordTest(
+            desktop(),
             finishedTest(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}, true)));
         QCOMPARE(historyBytes(),
                  QByteArray("2026-12-12T21:30:15Z\tStates\t94\t19\tscored\tVermont\tMontpelier\n"
@@ -349,8 +351,8 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         }
         // Two tests in a row: one warning, nothing replaced, nothing hangs.
-        QVERIFY(!history::recordTest(finishedTest(Kind::States, {})));
-        QVERIFY(!history::recordTest(finishedTest(Kind::Countries, {})));
+        QVERIFY(!history::recordTest(desktop(), finishedTest(Kind::States, {})));
+        QVERIFY(!history::recordTest(desktop(), finishedTest(Kind::Countries, {})));
         QCOMPARE(desktop().messages.size(), 1);
         QVERIFY(desktop().messages[0].contains(QStringLiteral("could not read")));
         const QFileInfo info(path);
@@ -383,8 +385,8 @@ private Q_SLOTS:
         const rlimit saved = limit;
         limit.rlim_cur = 16;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool first = history::recordTest(finishedTest(Kind::States, {}));
-        const bool second = history::recordTest(finishedTest(Kind::States, {}));
+        const bool first = history::recordTest(desktop(), finishedTest(Kind::States, {}));
+        const bool second = history::recordTest(desktop(), finishedTest(Kind::States, {}));
         setrlimit(RLIMIT_FSIZE, &saved);
         sigaction(SIGXFSZ, &previous, nullptr);
         QVERIFY(!first && !second);
@@ -392,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(desktop().messages.size(), 1);
         QVERIFY(desktop().messages[0].contains(QStringLiteral("could not save")));
         // Room again: the next test is added to what was there.
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         QCOMPARE(history::load().entries.size(), 2);
     }
 
@@ -402,7 +404,7 @@ private Q_SLOTS:
                                    linesOf({entry("2026-01-01T00:00:00Z", Kind::States, 40)}) +
                                    "2026-01-02T00:00:00Z\tStates\tforty\t18\tscored\n";
         writeHistory(garbage);
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         const QByteArray bytes = historyBytes();
         QVERIFY(bytes.startsWith(garbage));
         const historyfile::Contents contents = history::load();
@@ -700,13 +702,13 @@ private Q_SLOTS:
         Progress window(moduleDirs());
         QCOMPARE(window.kind(), Kind::Countries);
         QCOMPARE(control<QTableWidget>(&window, "FiguresTable")->rowCount(), 1);
-        QVERIFY(history::recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         window.refresh();
         QCOMPARE(control<QTableWidget>(&window, "FiguresTable")->rowCount(), 2);
         QCOMPARE(window.missed().size(), 1);
         // A kind the player chose stays chosen when a test of the other kind comes in.
         window.setKind(Kind::Countries);
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         window.refresh();
         QCOMPARE(window.kind(), Kind::Countries);
     }
@@ -717,7 +719,7 @@ private Q_SLOTS:
     {
         writeHistory(linesOf(aFewDozenTests()));
         {
-            App app;
+            App app(desktop());
             QPointer<Window1> main = app.start();
             main->show();
             main->activateWindow();

@@ -84,7 +84,7 @@ private:
     void openWindow()
     {
         // The main window with the windows it reads, as the program has them.
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(desktop());
         m_window = m_app->start();
         m_window->setRandomSource(&m_random);
         m_window->show();

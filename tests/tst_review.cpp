@@ -133,7 +133,7 @@ private Q_SLOTS:
     void practiceLeavesTheSettingsAlone()
     {
         {
-            App app;
+            App app(desktop());
             QPointer<Window1> main = app.start();
             main->show();
             const QByteArray settings = testenv::preferenceBytes(QStringLiteral("veltrano.plist"));
@@ -157,7 +157,7 @@ private Q_SLOTS:
     void reviewAndRetryInTheApplication()
     {
         {
-            App app;
+            App app(desktop());
             QPointer<Window1> main = app.start();
             main->show();
             QAction* review = main->menuItems().scoresReviewLastTest;

@@ -89,7 +89,7 @@ private Q_SLOTS:
     void init()
     {
         GuiTest::init();
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(desktop());
     }
     void cleanup()
     {

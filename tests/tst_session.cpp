@@ -787,7 +787,7 @@ private:
             testenv::writePreference(scoreFileName(kind), tableText(table).toUtf8());
         }
         QFile::remove(history::filePath());
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(desktop());
         m_window = m_app->start();
         m_window->setRandomSource(m_draws.get());
         m_window->show();

@@ -172,8 +172,7 @@ struct Snapshot {
 // Forwards to the fake and notes the update window's state at each dialog.
 class ObservingDesktop final : public Desktop {
 public:
-    explicit ObservingDesktop(FakeDesktop& fake) : m_fake(fake) { setDesktop(this); }
-    ~ObservingDesktop() override { setDesktop(nullptr); }
+    explicit ObservingDesktop(FakeDesktop& fake) : m_fake(fake) {}
 
     QList<Snapshot> snapshots;
 
@@ -263,7 +262,7 @@ private Q_SLOTS:
         m_server = std::make_unique<LoopbackServer>();
         UpdateChecker::setUpdateAddress(m_server->url());
         UpdateChecker::setModuleDirs({QStringLiteral(VELTRANO_NET_MODULE_DIR)});
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(*m_observer);
     }
 
     void cleanup()
@@ -858,7 +857,6 @@ private Q_SLOTS:
         QVERIFY(dialog.explanation.startsWith(QStringLiteral("<b>line</b> 0 ")));
 
         // The real dialog, with the texts as shown.
-        setDesktop(nullptr);
         QtDesktop real;
         QRect shown;
         QRect screen;
@@ -870,7 +868,6 @@ private Q_SLOTS:
             box->reject();
         });
         real.ask(nullptr, dialog);
-        setDesktop(m_observer.get());
         QVERIFY(shown.isValid());
         QVERIFY2(shown.width() <= screen.width() && shown.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
