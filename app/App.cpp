@@ -56,7 +56,7 @@ template <typename Held, typename Make> auto* holdOne(Held& held, Make make)
 
 } // namespace
 
-App::App(QObject* parent) : QObject(parent) {}
+App::App(Desktop& desktop, QObject* parent) : QObject(parent), m_desktop(desktop) {}
 
 App::~App()
 {
@@ -96,7 +96,7 @@ Window1* App::start()
     links.stateList = capitalList(Kind::States);
     links.countryList = capitalList(Kind::Countries);
     links.nameEntry = [this](Kind kind) { return nameEntry(kind); };
-    m_window1 = new Window1(std::move(links));
+    m_window1 = new Window1(m_desktop, std::move(links));
     m_window1->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_window1, &Window1::initialized, this, &App::hideScoresWindows);
     registerMenuHandlers();
@@ -107,10 +107,10 @@ Window1* App::start()
 
 CapitalList* App::capitalList(Kind kind)
 {
-    return holdOne(m_capitalLists[slot(kind)], [kind] {
-        auto list =
-            std::make_unique<CapitalList>(kind == Kind::States ? StateMaintenance::description()
-                                                               : CountryMaintenance::description());
+    return holdOne(m_capitalLists[slot(kind)], [this, kind] {
+        auto list = std::make_unique<CapitalList>(
+            m_desktop, kind == Kind::States ? StateMaintenance::description()
+                                            : CountryMaintenance::description());
         // Loaded before any window exists: a file that cannot be read is
         // reported over no window.
         list->loadPersistedList(nullptr);
@@ -120,10 +120,10 @@ CapitalList* App::capitalList(Kind kind)
 
 ScoreTable* App::scoreTable(Kind kind)
 {
-    return holdOne(m_scoreTables[slot(kind)], [kind] {
-        auto table =
-            std::make_unique<ScoreTable>(kind == Kind::States ? StatesGameScores::description()
-                                                              : CountriesGameScores::description());
+    return holdOne(m_scoreTables[slot(kind)], [this, kind] {
+        auto table = std::make_unique<ScoreTable>(
+            m_desktop, kind == Kind::States ? StatesGameScores::description()
+                                            : CountriesGameScores::description());
         table->getScoresPlist(nullptr);
         return table;
     });
@@ -139,8 +139,8 @@ CapitalListWindow* App::listWindow(Kind kind)
     return holdOne(m_lists[slot(kind)], [this, kind]() -> CapitalListWindow* {
         CapitalList* list = capitalList(kind);
         if (kind == Kind::States)
-            return new StateMaintenance(list);
-        return new CountryMaintenance(list);
+            return new StateMaintenance(m_desktop, list);
+        return new CountryMaintenance(m_desktop, list);
     });
 }
 
@@ -148,9 +148,10 @@ GameScoresWindow* App::scoresWindow(Kind kind)
 {
     return holdOne(m_scores[slot(kind)], [this, kind]() -> GameScoresWindow* {
         ScoreTable* table = scoreTable(kind);
-        GameScoresWindow* window = kind == Kind::States
-                                       ? static_cast<GameScoresWindow*>(new StatesGameScores(table))
-                                       : new CountriesGameScores(table);
+        GameScoresWindow* window =
+            kind == Kind::States
+                ? static_cast<GameScoresWindow*>(new StatesGameScores(m_desktop, table))
+                : new CountriesGameScores(m_desktop, table);
         // The table was loaded at start-up. A window made after the close
         // box discarded the last one reads the file again, showing what the
         // file holds.
@@ -174,7 +175,7 @@ CongratulationsWindow* App::nameEntry(Kind kind)
 Help* App::help()
 {
     return holdOne(m_help, [this] {
-        auto* window = new Help();
+        auto* window = new Help(m_desktop);
         connect(window->quitItem(), &QAction::triggered, this, &App::quit);
         return window;
     });
@@ -191,7 +192,7 @@ void App::quit()
 
 AboutBox* App::aboutBox()
 {
-    return holdOne(m_aboutBox, [] { return new AboutBox(); });
+    return holdOne(m_aboutBox, [this] { return new AboutBox(m_desktop); });
 }
 
 selfTest* App::selfTestWindow()
@@ -205,7 +206,7 @@ selfTest* App::selfTestWindow()
 
 updateWindow* App::showUpdateWindow()
 {
-    updateWindow* window = holdOne(m_updateWindow, [] { return new updateWindow(); });
+    updateWindow* window = holdOne(m_updateWindow, [this] { return new updateWindow(m_desktop); });
     // The update window is modal but does not block here: the Self Test
     // window closes as it opens, and the event loop keeps running while it
     // waits.
@@ -252,11 +253,11 @@ void App::printHelpFromMainWindow()
     // The help window's text, edits included, while it is open; it closes
     // afterwards, printed or not.
     if (m_help) {
-        helpprint::printHelp(m_window1, m_help->textArea()->toPlainText());
+        helpprint::printHelp(m_desktop, m_window1, m_help->textArea()->toPlainText());
         if (m_help)
             m_help->close();
     } else {
-        helpprint::printHelp(m_window1, helptext::text());
+        helpprint::printHelp(m_desktop, m_window1, helptext::text());
     }
 }
 
@@ -314,7 +315,7 @@ void App::MaintenanceShowCountries()
 void App::showListWindow(Kind kind)
 {
     if (m_window1 && m_window1->testRunning()) {
-        desktop().message(m_window1, tr("No peeking during a test!"));
+        m_desktop.message(m_window1, tr("No peeking during a test!"));
         return;
     }
     CapitalListWindow* window = listWindow(kind);
@@ -353,7 +354,7 @@ void App::ScoresShowProgress()
 {
     // The most-missed table lists capitals, which would answer the question.
     if (m_window1 && m_window1->testRunning()) {
-        desktop().message(m_window1, tr("No peeking during a test!"));
+        m_desktop.message(m_window1, tr("No peeking during a test!"));
         return;
     }
     if (!m_progress) {
@@ -374,7 +375,7 @@ Progress* App::progressWindow() const
 
 void App::recordTest(const TestRecord& test)
 {
-    if (history::recordTest(test, m_window1) && m_progress)
+    if (history::recordTest(m_desktop, test, m_window1) && m_progress)
         m_progress->refresh();
 }
 
@@ -414,7 +415,7 @@ void App::ScoresReviewLastTest()
     if (!last)
         return;
     if (m_window1->testRunning()) {
-        desktop().message(m_window1, tr("No peeking during a test!"));
+        m_desktop.message(m_window1, tr("No peeking during a test!"));
         return;
     }
     if (!m_review) {

@@ -14,6 +14,7 @@ class LastTest;
 class CapitalList;
 class CapitalListWindow;
 class CongratulationsWindow;
+class Desktop;
 class GameScoresWindow;
 class Help;
 class Progress;
@@ -30,13 +31,14 @@ struct TestRecord;
 // top-ten tables are loaded at start-up and kept for the run; each window is
 // made on first use and exists at most once because App holds it: the list
 // windows for the rest of the run, the others until their close box discards
-// them, after which the next command makes them again.
+// them, after which the next command makes them again. App holds the desktop
+// seam and hands it to each window and data object that needs a person.
 class App : public QObject {
     Q_OBJECT
 public:
     using Kind = QuizSession::Kind;
 
-    explicit App(QObject* parent = nullptr);
+    explicit App(Desktop& desktop, QObject* parent = nullptr);
     ~App() override;
 
     // Name, version, desktop entry and icon of the running application.
@@ -107,6 +109,7 @@ private:
     void hideTestAids();
     void practise(TestRecord::Kind kind, const QList<CapitalPair>& entries);
 
+    Desktop& m_desktop;
     std::array<std::unique_ptr<CapitalList>, 2> m_capitalLists;
     std::array<std::unique_ptr<ScoreTable>, 2> m_scoreTables;
     QPointer<Window1> m_window1;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/Desktop.h"
 #include "platform/Preferences.h"
 #include "platform/SingleRun.h"
 #include "quiz/Window1.h"
@@ -17,12 +18,15 @@ int program::run(int argc, char* argv[], const std::function<void(Window1*)>& be
     QApplication application(argc, argv);
     App::describeApplication();
 
+    // The one desktop of the run; App hands it to every window.
+    QtDesktop desktop;
+
     // One copy per preferences folder; a second start hands over to it.
     SingleRun singleRun(preferences::folder());
-    if (int exitCode = 0; !singleRun.claim(exitCode))
+    if (int exitCode = 0; !singleRun.claim(desktop, exitCode))
         return exitCode;
 
-    App app;
+    App app(desktop);
     Window1* window = app.start();
     singleRun.raiseOnRequest(window);
     if (beforeShow)

@@ -111,9 +111,9 @@ int main(int argc, char* argv[])
         }
     }
 
-    CapitalList capitals(StateMaintenance::description());
+    CapitalList capitals(desktop, StateMaintenance::description());
     capitals.loadPersistedList(nullptr);
-    const auto window = std::make_unique<StateMaintenance>(&capitals);
+    const auto window = std::make_unique<StateMaintenance>(desktop, &capitals);
     window->show();
     QCoreApplication::processEvents();
     RowsModel* list = window->wordwell();

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-AboutBox::AboutBox()
+AboutBox::AboutBox(Desktop& desktop) : m_desktop(desktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     controls::setUpWindow(this, "AboutBox", tr("About..."), 264, 258);
@@ -63,11 +63,11 @@ void AboutBox::StaticText4_Open()
 
 void AboutBox::PushButton1_Action()
 {
-    desktop().openUrl(
+    m_desktop.openUrl(
         QUrl(QStringLiteral("mailto:") + QString::fromUtf8(buildsettings::kAuthorEmail)));
 }
 
 void AboutBox::PushButton2_Action()
 {
-    desktop().openUrl(QUrl(QString::fromUtf8(buildsettings::kWebSite)));
+    m_desktop.openUrl(QUrl(QString::fromUtf8(buildsettings::kWebSite)));
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class Desktop;
 class QLabel;
 
 // The About window: product, running version, credits, and buttons to write
@@ -11,12 +12,13 @@ class AboutBox : public QWidget {
     Q_OBJECT
 
 public:
-    AboutBox();
+    explicit AboutBox(Desktop& desktop);
 
     void StaticText4_Open();
     void PushButton1_Action();
     void PushButton2_Action();
 
 private:
+    Desktop& m_desktop;
     QLabel* m_version = nullptr;
 };

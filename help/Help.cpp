@@ -12,7 +12,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-Help::Help()
+Help::Help(Desktop& desktop) : m_desktop(desktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     controls::setUpWindow(this, "Help", tr("Veltrano!"), 400, 299);
@@ -70,7 +70,7 @@ bool Help::eventFilter(QObject* watched, QEvent* event)
 bool Help::FilePrintHelp_Action()
 {
     // The text as it stands, edits included; the window closes printed or not.
-    helpprint::printHelp(this, m_textArea->toPlainText());
+    helpprint::printHelp(m_desktop, this, m_textArea->toPlainText());
     close();
     return true;
 }

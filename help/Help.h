@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class Desktop;
 class QAction;
 class QPlainTextEdit;
 
@@ -11,7 +12,7 @@ class Help : public QMainWindow {
     Q_OBJECT
 
 public:
-    Help();
+    explicit Help(Desktop& desktop);
 
     QPlainTextEdit* textArea() const { return m_textArea; }
     // "Quit" in this window's File menu; the application handles it.
@@ -24,6 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Desktop& m_desktop;
     QPlainTextEdit* m_textArea = nullptr;
     QAction* m_quit = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+#include <QScopedValueRollback>
 
 namespace helpprint {
 
@@ -16,11 +17,13 @@ namespace {
 // Liberation Mono has Courier's metrics and comes with the program's fonts.
 constexpr char kBodyFontFamily[] = "Liberation Mono";
 
-// The print module asks for a printer through the desktop seam, which it
-// cannot reach itself: the seam lives in the program.
+// The print module asks for a printer through a plain function, which
+// reaches the desktop of the print under way: the seam lives in the program.
+Desktop* g_printingDesktop = nullptr;
+
 bool askDesktop(QPrinter* printer, QWidget* parent)
 {
-    return desktop().choosePrinter(*printer, parent);
+    return g_printingDesktop->choosePrinter(*printer, parent);
 }
 
 } // namespace
@@ -49,22 +52,24 @@ QStringList printModuleDirs()
     return soundmodule::searchDirs();
 }
 
-bool printHelp(QWidget* parent, const QString& text, const QStringList& moduleDirs)
+bool printHelp(Desktop& desktop, QWidget* parent, const QString& text,
+               const QStringList& moduleDirs)
 {
     // Taken before the dialog, so every page shows when "Print Help" was chosen.
-    const QString stamp = timeStamp(desktop().now());
+    const QString stamp = timeStamp(desktop.now());
     const QString moduleFile = QStringLiteral(VELTRANO_PRINT_MODULE_FILE);
     const auto print = reinterpret_cast<helppages::PrintHelp>(
         soundmodule::resolve(moduleDirs, moduleFile, helppages::kPrintHelpSymbol));
     if (!print) {
-        desktop().message(parent, QCoreApplication::translate(
-                                      "helpprint", "The help cannot be printed: the print module "
-                                                   "(%1) is missing or damaged.")
-                                      .arg(moduleFile));
+        desktop.message(parent, QCoreApplication::translate(
+                                    "helpprint", "The help cannot be printed: the print module "
+                                                 "(%1) is missing or damaged.")
+                                    .arg(moduleFile));
         return true;
     }
     const QFont body = bodyFont();
     const QFont footer = controls::arial(10);
+    const QScopedValueRollback printing(g_printingDesktop, &desktop);
     print(parent, &text, &body, &footer, &stamp, &askDesktop);
     return true;
 }

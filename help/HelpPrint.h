@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class Desktop;
 class QDateTime;
 class QWidget;
 
@@ -15,12 +16,12 @@ namespace helpprint {
 // Where the print module is looked for: the program's own places.
 QStringList printModuleDirs();
 
-// Asks for a printer and prints `text` with "page N" and a time stamp at the
+// Asks `desktop` for a printer and prints `text` with "page N" and a time stamp at the
 // foot of every page. The caller passes the help window's text as it stands
 // (the built-in text when the window is not open) and closes that window
 // afterwards. When the print module cannot be opened from `moduleDirs`, the
 // user is told so. Returns true: the command has been handled.
-bool printHelp(QWidget* parent, const QString& text,
+bool printHelp(Desktop& desktop, QWidget* parent, const QString& text,
                const QStringList& moduleDirs = printModuleDirs());
 
 // The bold 10-point face of the printed body text.

@@ -7,8 +7,8 @@
 
 #include <iterator>
 
-CapitalList::CapitalList(const CapitalListKind& kind, QObject* parent)
-    : QObject(parent), m_kind(kind), m_wordwell(new RowsModel(this)),
+CapitalList::CapitalList(Desktop& desktop, const CapitalListKind& kind, QObject* parent)
+    : QObject(parent), m_desktop(desktop), m_kind(kind), m_wordwell(new RowsModel(this)),
       m_wordwell1(new RowsModel(this))
 {
     m_wordwell1->setRows(listfile::parseTable(QString::fromLatin1(kind.builtInTable)));
@@ -23,7 +23,8 @@ void CapitalList::loadPersistedList(QWidget* parent)
         return;
     }
     if (!read.ok()) {
-        fileerrors::readFailed(parent, path, read.error, tr("The built-in list is used instead."));
+        fileerrors::readFailed(m_desktop, parent, path, read.error,
+                               tr("The built-in list is used instead."));
         useDefaultList();
         return;
     }
@@ -40,7 +41,7 @@ void CapitalList::loadPersistedList(QWidget* parent)
 void CapitalList::savePersistedList(QWidget* parent)
 {
     Q_EMIT aboutToSave();
-    fileerrors::save(parent, persistedPath(), listfile::toBytes(m_wordwell->rows()));
+    fileerrors::save(m_desktop, parent, persistedPath(), listfile::toBytes(m_wordwell->rows()));
 }
 
 void CapitalList::useDefaultList()
@@ -57,7 +58,7 @@ void CapitalList::importFile(const QString& path, QWidget* parent)
     }
     if (!read.ok()) {
         // Keep the list rather than replace it with nothing.
-        fileerrors::importFailed(parent, path, read.error);
+        fileerrors::importFailed(m_desktop, parent, path, read.error);
         return;
     }
     m_wordwell->setRows(std::move(read.value));
@@ -65,7 +66,7 @@ void CapitalList::importFile(const QString& path, QWidget* parent)
 
 void CapitalList::exportFile(const QString& path, QWidget* parent)
 {
-    fileerrors::save(parent, path, listfile::toBytes(m_wordwell->rows()));
+    fileerrors::save(m_desktop, parent, path, listfile::toBytes(m_wordwell->rows()));
 }
 
 QString CapitalList::persistedPath() const

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class Desktop;
 class QWidget;
 class RowsModel;
 
@@ -11,11 +12,12 @@ class RowsModel;
 // (Wordwell), the program's only copy of the list, which the quiz reads and
 // the editor window shows; the built-in table (Wordwell1); and the list file
 // they persist in. The application loads it at start-up, long before anyone
-// opens its editor window, which is made on first show.
+// opens its editor window, which is made on first show. File errors are told
+// through `desktop`.
 class CapitalList : public QObject {
     Q_OBJECT
 public:
-    explicit CapitalList(const CapitalListKind& kind, QObject* parent = nullptr);
+    CapitalList(Desktop& desktop, const CapitalListKind& kind, QObject* parent = nullptr);
 
     const CapitalListKind& kind() const { return m_kind; }
     // The live list.
@@ -45,6 +47,7 @@ Q_SIGNALS:
 private:
     QString persistedPath() const;
 
+    Desktop& m_desktop;
     const CapitalListKind& m_kind;
     RowsModel* m_wordwell;
     RowsModel* m_wordwell1;

@@ -25,8 +25,8 @@ constexpr int kCapitalLength = 19;
 
 } // namespace
 
-CapitalListWindow::CapitalListWindow(CapitalList* list)
-    : m_list(list), m_kind(list->kind()), m_wordwell(list->wordwell()),
+CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
+    : m_desktop(desktop), m_list(list), m_kind(list->kind()), m_wordwell(list->wordwell()),
       m_wordwell1(list->wordwell1())
 {
     const CapitalListKind& kind = m_kind;
@@ -207,14 +207,14 @@ void CapitalListWindow::DeleteRow_Action()
 void CapitalListWindow::SortTable_Action()
 {
     // The key's state now: Add Row presses this button after its own event.
-    const int column = desktop().shiftHeld() ? 1 : 0;
+    const int column = m_desktop.shiftHeld() ? 1 : 0;
     m_wordwell->sort(column, Qt::AscendingOrder);
 }
 
 void CapitalListWindow::ClearTable_Action()
 {
     m_wordwellView->commitEdit();
-    if (!desktop().confirm(this, tr("Last chance - I'm going to clear the table!")))
+    if (!m_desktop.confirm(this, tr("Last chance - I'm going to clear the table!")))
         return;
     m_wordwell->clear();
     m_numRows->setText(QStringLiteral("0"));
@@ -257,7 +257,7 @@ void CapitalListWindow::savePersistedList()
 void CapitalListWindow::getNewFileData()
 {
     const QString path =
-        desktop().openFileName(this, tr("Select a Text file"), preferences::documentsFolder());
+        m_desktop.openFileName(this, tr("Select a Text file"), preferences::documentsFolder());
     if (path.isEmpty())
         return;
     m_wordwellView->commitEdit();
@@ -266,7 +266,7 @@ void CapitalListWindow::getNewFileData()
 
 void CapitalListWindow::saveFileData()
 {
-    const QString path = desktop().saveFileName(this, preferences::documentsFolder());
+    const QString path = m_desktop.saveFileName(this, preferences::documentsFolder());
     if (path.isEmpty())
         return;
     m_wordwellView->commitEdit();

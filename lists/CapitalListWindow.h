@@ -6,6 +6,7 @@
 
 class CapitalList;
 class DefaultButtons;
+class Desktop;
 class ListBox;
 class QLabel;
 class QLineEdit;
@@ -38,7 +39,7 @@ public:
     int NoRows = 0;
 
 protected:
-    explicit CapitalListWindow(CapitalList* list);
+    CapitalListWindow(Desktop& desktop, CapitalList* list);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -63,6 +64,7 @@ private:
     void showRowCount();
     void makeDefault(QPushButton* button);
 
+    Desktop& m_desktop;
     CapitalList* m_list;
     const CapitalListKind& m_kind;
     RowsModel* m_wordwell;

@@ -24,7 +24,8 @@ const CapitalListKind& CountryMaintenance::description()
     return kind;
 }
 
-CountryMaintenance::CountryMaintenance(CapitalList* list) : CapitalListWindow(list)
+CountryMaintenance::CountryMaintenance(Desktop& desktop, CapitalList* list)
+    : CapitalListWindow(desktop, list)
 {
     Q_ASSERT(&list->kind() == &description());
 }

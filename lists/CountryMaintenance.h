@@ -11,7 +11,7 @@ public:
     static const CapitalListKind& description();
 
     // A view of `list`, which was made from description().
-    explicit CountryMaintenance(CapitalList* list);
+    CountryMaintenance(Desktop& desktop, CapitalList* list);
 
     void getCountryPlist1() { loadPersistedList(); }
     void saveCountryPlist1() { savePersistedList(); }

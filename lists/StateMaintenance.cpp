@@ -24,7 +24,8 @@ const CapitalListKind& StateMaintenance::description()
     return kind;
 }
 
-StateMaintenance::StateMaintenance(CapitalList* list) : CapitalListWindow(list)
+StateMaintenance::StateMaintenance(Desktop& desktop, CapitalList* list)
+    : CapitalListWindow(desktop, list)
 {
     Q_ASSERT(&list->kind() == &description());
 }

@@ -11,7 +11,7 @@ public:
     static const CapitalListKind& description();
 
     // A view of `list`, which was made from description().
-    explicit StateMaintenance(CapitalList* list);
+    StateMaintenance(Desktop& desktop, CapitalList* list);
 
     void getStatePlist1() { loadPersistedList(); }
     void saveStatePlist1() { savePersistedList(); }

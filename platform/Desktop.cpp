@@ -13,8 +13,6 @@
 
 namespace {
 
-Desktop* g_replacement = nullptr;
-
 // A box without a title of its own is named after the program, so the
 // window list and the window manager show whose question it is.
 QString boxTitle()
@@ -23,17 +21,6 @@ QString boxTitle()
 }
 
 } // namespace
-
-Desktop& desktop()
-{
-    static QtDesktop qtDesktop;
-    return g_replacement ? *g_replacement : qtDesktop;
-}
-
-void setDesktop(Desktop* replacement)
-{
-    g_replacement = replacement;
-}
 
 void QtDesktop::message(QWidget* parent, const QString& text)
 {

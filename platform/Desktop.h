@@ -51,14 +51,8 @@ public:
     virtual std::unique_ptr<SoundOutput> loadSound(const QString& fileName) = 0;
 };
 
-// The desktop in use: the Qt one unless a test has installed another.
-Desktop& desktop();
-
-// Installs another desktop (a test's fake); nullptr restores the Qt one.
-// The caller keeps ownership.
-void setDesktop(Desktop* replacement);
-
-// The real desktop, through Qt.
+// The real desktop, through Qt. The program makes one and App hands it to
+// every window that needs it; tests hand over a fake instead.
 class QtDesktop final : public Desktop {
 public:
     void message(QWidget* parent, const QString& text) override;

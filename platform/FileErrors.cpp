@@ -28,17 +28,17 @@ QString key(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-void tellOnce(QWidget* parent, const QString& path, const QString& text)
+void tellOnce(Desktop& desktop, QWidget* parent, const QString& path, const QString& text)
 {
     if (state().told.contains(key(path)))
         return;
     state().told.insert(key(path));
-    desktop().message(parent, text);
+    desktop.message(parent, text);
 }
 
 } // namespace
 
-void readFailed(QWidget* parent, const QString& path, const QString& reason,
+void readFailed(Desktop& desktop, QWidget* parent, const QString& path, const QString& reason,
                 const QString& consequence)
 {
     state().readOnly.insert(key(path));
@@ -49,7 +49,7 @@ void readFailed(QWidget* parent, const QString& path, const QString& reason,
             .arg(QDir::toNativeSeparators(path), reason);
     if (!consequence.isEmpty())
         text += u'\n' + consequence;
-    tellOnce(parent, path, text);
+    tellOnce(desktop, parent, path, text);
 }
 
 bool mayWrite(const QString& path)
@@ -57,22 +57,22 @@ bool mayWrite(const QString& path)
     return !state().readOnly.contains(key(path));
 }
 
-bool save(QWidget* parent, const QString& path, QByteArrayView bytes)
+bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes)
 {
     if (!mayWrite(path))
         return false;
     const std::optional<QString> error = fileio::writeFile(path, bytes);
     if (!error)
         return true;
-    tellOnce(parent, path,
+    tellOnce(desktop, parent, path,
              QCoreApplication::translate("fileerrors", "Veltrano could not save %1:\n%2")
                  .arg(QDir::toNativeSeparators(path), *error));
     return false;
 }
 
-void importFailed(QWidget* parent, const QString& path, const QString& reason)
+void importFailed(Desktop& desktop, QWidget* parent, const QString& path, const QString& reason)
 {
-    desktop().message(
+    desktop.message(
         parent, QCoreApplication::translate(
                     "fileerrors", "Veltrano could not read %1:\n%2\nThe list is left as it was.")
                     .arg(QDir::toNativeSeparators(path), reason));

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+class Desktop;
 class QWidget;
 
 // The one policy for the files the program keeps (settings, lists, scores)
@@ -10,11 +11,13 @@ class QWidget;
 // file per run, naming the file and the reason, and the program goes on with
 // what it has in memory. A kept file that exists but could not be read is
 // never written over in that run, so what the user has stays as it was.
+// Messages go through the caller's desktop; what was told and refused is
+// remembered for the whole run, whoever asks.
 namespace fileerrors {
 
 // A kept file could not be read: it will not be written this run. The user
 // is told once; `consequence` says what the program uses instead.
-void readFailed(QWidget* parent, const QString& path, const QString& reason,
+void readFailed(Desktop& desktop, QWidget* parent, const QString& path, const QString& reason,
                 const QString& consequence = {});
 
 // Whether a kept file may be written this run.
@@ -22,11 +25,11 @@ bool mayWrite(const QString& path);
 
 // Writes a kept file unless it could not be read earlier in the run. A
 // failed write is told once per file. True when the bytes are on disk.
-bool save(QWidget* parent, const QString& path, QByteArrayView bytes);
+bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes);
 
 // A file the user picked could not be read (import): told every time, since
 // the user asked for it just now.
-void importFailed(QWidget* parent, const QString& path, const QString& reason);
+void importFailed(Desktop& desktop, QWidget* parent, const QString& path, const QString& reason);
 
 // Forgets everything (tests start afresh).
 void reset();

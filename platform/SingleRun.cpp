@@ -182,7 +182,7 @@ SingleRun::Outcome SingleRun::start()
     }
 }
 
-bool SingleRun::claim(int& exitCode)
+bool SingleRun::claim(Desktop& desktop, int& exitCode)
 {
     switch (start()) {
     case Outcome::First:
@@ -193,7 +193,7 @@ bool SingleRun::claim(int& exitCode)
     case Outcome::Unreachable:
         break;
     }
-    desktop().message(nullptr, alreadyRunningText());
+    desktop.message(nullptr, alreadyRunningText());
     exitCode = 1;
     return false;
 }

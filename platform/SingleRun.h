@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Desktop;
 class QLockFile;
 class QSocketNotifier;
 class QWidget;
@@ -31,8 +32,9 @@ public:
 
     // start() for main(): true when this copy should run. Otherwise the
     // exit code is returned through exitCode: 0 when the running copy came
-    // to the front, 1 after telling the user that Veltrano already runs.
-    bool claim(int& exitCode);
+    // to the front, 1 after telling the user, through `desktop`, that
+    // Veltrano already runs.
+    bool claim(Desktop& desktop, int& exitCode);
     // Shows the window in front whenever a later start asks for it.
     void raiseOnRequest(QWidget* window);
 

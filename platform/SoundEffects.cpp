@@ -8,7 +8,7 @@ SoundEffect::SoundEffect(QString fileName) : m_fileName(std::move(fileName)) {}
 
 SoundEffect::~SoundEffect() = default;
 
-void SoundEffect::play()
+void SoundEffect::play(Desktop& desktop)
 {
     if (!m_loaded) {
         m_loaded = true;
@@ -18,7 +18,7 @@ void SoundEffect::play()
             return true;
         }();
         Q_UNUSED(registered);
-        m_output = desktop().loadSound(m_fileName);
+        m_output = desktop.loadSound(m_fileName);
     }
     if (m_output)
         m_output->play();

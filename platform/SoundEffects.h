@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Desktop;
 class SoundOutput;
 
 // One sound effect of the application's resources. It is loaded at its first
@@ -13,10 +14,11 @@ public:
     explicit SoundEffect(QString fileName);
     ~SoundEffect();
 
-    // Plays once from the start without blocking.
-    void play();
+    // Plays once from the start without blocking; the first play loads the
+    // sound through `desktop`.
+    void play(Desktop& desktop);
     const QString& fileName() const { return m_fileName; }
-    // Forget the loaded sound (tests install another desktop between cases).
+    // Forget the loaded sound (tests make another desktop for each case).
     void unload();
 
 private:
@@ -33,5 +35,5 @@ SoundEffect& OK3();
 SoundEffect& APPLAUSELOOP();
 
 // Drops the three loaded sounds; the next play loads afresh. Needed when the
-// desktop that loaded them goes away (tests install one per case).
+// desktop that loaded them goes away (tests make one per case).
 void unloadSoundEffects();

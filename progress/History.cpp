@@ -18,7 +18,7 @@ historyfile::Contents load()
     return historyfile::read(filePath());
 }
 
-bool recordTest(const TestRecord& test, QWidget* parent)
+bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
 {
     if (!test.finished)
         return false;
@@ -30,12 +30,12 @@ bool recordTest(const TestRecord& test, QWidget* parent)
     const historyfile::Contents contents = historyfile::read(path);
     if (!contents.error.isEmpty()) {
         fileerrors::readFailed(
-            parent, path, contents.error,
+            desktop, parent, path, contents.error,
             QCoreApplication::translate("history", "Finished tests are not added to it."));
         return false;
     }
-    const historyfile::Entry entry = historyfile::entryFor(test, desktop().now());
-    return fileerrors::save(parent, path, historyfile::withEntry(contents, entry));
+    const historyfile::Entry entry = historyfile::entryFor(test, desktop.now());
+    return fileerrors::save(desktop, parent, path, historyfile::withEntry(contents, entry));
 }
 
 void resetWarnings()

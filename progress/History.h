@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class Desktop;
 class QWidget;
 
 // The history file in the preferences folder, read for the Progress window
@@ -16,11 +17,11 @@ QString filePath();
 // The history as it stands in the file.
 historyfile::Contents load();
 
-// Adds a finished test, stamped with the desktop clock's time; an abandoned
+// Adds a finished test, stamped with the time of `desktop`'s clock; an abandoned
 // test is no history and is ignored. Kept like every other file: a file that
 // exists but cannot be read is left alone for the run, the file is replaced
 // whole and atomically, and a failure is told once; false then.
-bool recordTest(const TestRecord& test, QWidget* parent = nullptr);
+bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent = nullptr);
 
 // Forgets what was told and refused (tests start afresh).
 void resetWarnings();

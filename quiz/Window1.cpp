@@ -33,8 +33,9 @@ using Kind = QuizSession::Kind;
 using Default = QuizDisplay::Default;
 using Banner = QuizDisplay::Banner;
 
-Window1::Window1(Window1Links links, QWidget* parent)
-    : QMainWindow(parent), m_links(std::move(links)), m_session(new QuizSession(this))
+Window1::Window1(Desktop& desktop, Window1Links links, QWidget* parent)
+    : QMainWindow(parent), m_desktop(desktop), m_links(std::move(links)),
+      m_session(new QuizSession(this))
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Veltrano!"));
@@ -256,13 +257,13 @@ void Window1::playSound(QuizSession::Sound sound)
 {
     switch (sound) {
     case QuizSession::Sound::Laser:
-        Laser().play();
+        Laser().play(m_desktop);
         break;
     case QuizSession::Sound::OK3:
-        OK3().play();
+        OK3().play(m_desktop);
         break;
     case QuizSession::Sound::APPLAUSELOOP:
-        APPLAUSELOOP().play();
+        APPLAUSELOOP().play(m_desktop);
         break;
     }
 }
@@ -315,7 +316,7 @@ void Window1::Quit_Action()
 
 void Window1::Kagi_Action()
 {
-    desktop().openUrl(QUrl(QString::fromUtf8(buildsettings::kOrderUrl)));
+    m_desktop.openUrl(QUrl(QString::fromUtf8(buildsettings::kOrderUrl)));
 }
 
 void Window1::refuseList(QuizSession::StartResult result, Kind listKind, int rows)
@@ -327,7 +328,7 @@ void Window1::refuseList(QuizSession::StartResult result, Kind listKind, int row
     const QString kind = states ? tr("States") : tr("Countries");
     const QString has = rows == 1 ? tr("The %1 list has 1 row.").arg(kind)
                                   : tr("The %1 list has %2 rows.").arg(kind).arg(rows);
-    desktop().message(this, has + QLatin1Char(' ') +
+    m_desktop.message(this, has + QLatin1Char(' ') +
                                 tr("A test needs at least %1 rows and at most %2. Add or delete "
                                    "rows with Maintenance \u2192 Show %3.")
                                     .arg(kRowsForFullTest)
@@ -404,9 +405,9 @@ void Window1::getPlist()
     const QString path = preferences::filePath(QString::fromLatin1(kSettingsFileName));
     const fileio::Read<Settings> read = readSettingsFile(path);
     if (read.missing)
-        fileerrors::save(this, path, settingsBytes(Settings{}));
+        fileerrors::save(m_desktop, this, path, settingsBytes(Settings{}));
     else if (!read.ok())
-        fileerrors::readFailed(this, path, read.error);
+        fileerrors::readFailed(m_desktop, this, path, read.error);
     // A missing or unreadable file leaves the defaults.
     const Settings settings = read.ok() ? read.value : Settings{};
     m_session->setSoundFlag(settings.sound);
@@ -427,7 +428,7 @@ void Window1::setSoundChecks()
 void Window1::savePlist()
 {
     fileerrors::save(
-        this, preferences::filePath(QString::fromLatin1(kSettingsFileName)),
+        m_desktop, this, preferences::filePath(QString::fromLatin1(kSettingsFileName)),
         settingsBytes({m_session->state().SoundFlag, m_session->kind() == Kind::States}));
 }
 

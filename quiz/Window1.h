@@ -12,6 +12,7 @@
 class CapitalList;
 class CongratulationsWindow;
 class DefaultButtons;
+class Desktop;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -39,7 +40,7 @@ struct Window1Links {
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Window1(Window1Links links, QWidget* parent = nullptr);
+    Window1(Desktop& desktop, Window1Links links, QWidget* parent = nullptr);
     ~Window1() override;
 
     // Tests draw from a seeded generator; the program uses the system's.
@@ -97,6 +98,7 @@ private:
     void refuseList(QuizSession::StartResult result, QuizSession::Kind kind, int rows);
     const RowsModel* list(QuizSession::Kind kind) const;
 
+    Desktop& m_desktop;
     Window1Links m_links;
     menubars::MenuBar1Items m_menu;
     QuizSession* m_session = nullptr;

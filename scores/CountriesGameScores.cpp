@@ -15,7 +15,8 @@ const ScoresKind& CountriesGameScores::description()
     return kind;
 }
 
-CountriesGameScores::CountriesGameScores(ScoreTable* table) : GameScoresWindow(table)
+CountriesGameScores::CountriesGameScores(Desktop& desktop, ScoreTable* table)
+    : GameScoresWindow(desktop, table)
 {
     Q_ASSERT(&table->kind() == &description());
 }

@@ -12,7 +12,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-GameScoresWindow::GameScoresWindow(ScoreTable* table) : m_table(table)
+GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
+    : m_desktop(desktop), m_table(table)
 {
     const ScoresKind& kind = table->kind();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -62,7 +63,7 @@ void GameScoresWindow::HighScores_CellTextChange(int row, int column)
 
 void GameScoresWindow::ClearScores_Action()
 {
-    if (!desktop().confirm(this, tr("Last chance - I'm going to clear the scores!")))
+    if (!m_desktop.confirm(this, tr("Last chance - I'm going to clear the scores!")))
         return;
     m_table->clearScores(this);
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class Desktop;
 class ListBox;
 class QPushButton;
 class RowsModel;
@@ -24,10 +25,11 @@ public:
     void ClearScores_Action();
 
 protected:
-    explicit GameScoresWindow(ScoreTable* table);
+    GameScoresWindow(Desktop& desktop, ScoreTable* table);
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Desktop& m_desktop;
     ScoreTable* m_table;
     ListBox* m_view;
     QPushButton* m_clearScores;

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-ScoreTable::ScoreTable(const ScoresKind& kind, QObject* parent)
-    : QObject(parent), m_kind(kind), m_list(new RowsModel(this))
+ScoreTable::ScoreTable(Desktop& desktop, const ScoresKind& kind, QObject* parent)
+    : QObject(parent), m_desktop(desktop), m_kind(kind), m_list(new RowsModel(this))
 {
     m_list->setHeadings(tr("Name"), tr("Score"));
     m_list->setAlignment(0, Qt::AlignCenter);
@@ -32,11 +32,11 @@ void ScoreTable::getScoresPlist(QWidget* parent)
     const QString path = filePath();
     fileio::Read<Rows> read = scorefile::readFile(path);
     if (read.missing) {
-        fileerrors::save(parent, path, linefile::joinLines(scorefile::defaultLines()));
+        fileerrors::save(m_desktop, parent, path, linefile::joinLines(scorefile::defaultLines()));
         read.value = scorefile::parse(scorefile::defaultLines());
     } else if (!read.ok()) {
         // The placeholders stand in, but the real scores are not written over.
-        fileerrors::readFailed(parent, path, read.error,
+        fileerrors::readFailed(m_desktop, parent, path, read.error,
                                tr("The table shows placeholder scores until Veltrano can read "
                                   "the file."));
         read.value = scorefile::parse(scorefile::defaultLines());
@@ -46,7 +46,7 @@ void ScoreTable::getScoresPlist(QWidget* parent)
 
 void ScoreTable::saveScoresPlist(QWidget* parent)
 {
-    fileerrors::save(parent, filePath(), scorefile::toBytes(m_list->rows()));
+    fileerrors::save(m_desktop, parent, filePath(), scorefile::toBytes(m_list->rows()));
 }
 
 void ScoreTable::sortScores()

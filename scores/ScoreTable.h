@@ -4,17 +4,18 @@
 
 #include <QObject>
 
+class Desktop;
 class QWidget;
 class RowsModel;
 
 // The top ten of one kind of test for the whole run: the names and scores,
 // kept in step with their file. The application loads it at start-up, since
 // the end of every test compares with its tenth row; the window that shows
-// it is made only when wanted.
+// it is made only when wanted. File errors are told through `desktop`.
 class ScoreTable : public QObject {
     Q_OBJECT
 public:
-    explicit ScoreTable(const ScoresKind& kind, QObject* parent = nullptr);
+    ScoreTable(Desktop& desktop, const ScoresKind& kind, QObject* parent = nullptr);
 
     const ScoresKind& kind() const { return m_kind; }
     // The table, ten rows (eleven while an entry is being inserted).
@@ -34,6 +35,7 @@ public:
     void clearScores(QWidget* parent);
 
 private:
+    Desktop& m_desktop;
     const ScoresKind& m_kind;
     RowsModel* m_list;
 };

@@ -15,7 +15,8 @@ const ScoresKind& StatesGameScores::description()
     return kind;
 }
 
-StatesGameScores::StatesGameScores(ScoreTable* table) : GameScoresWindow(table)
+StatesGameScores::StatesGameScores(Desktop& desktop, ScoreTable* table)
+    : GameScoresWindow(desktop, table)
 {
     Q_ASSERT(&table->kind() == &description());
 }

@@ -10,5 +10,5 @@ public:
     static const ScoresKind& description();
 
     // A view of `table`, which was made from description().
-    explicit StatesGameScores(ScoreTable* table);
+    StatesGameScores(Desktop& desktop, ScoreTable* table);
 };

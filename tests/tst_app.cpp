@@ -13,9 +13,8 @@
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 #include "update/selfTest.h"
 
 #include <QAbstractScrollArea>
@@ -50,14 +49,14 @@ Kind kindOf(bool states)
 
 bool scoreWindowExists(bool states)
 {
-    return testenv::topLevel(states ? QStringLiteral("StatesGameScores")
-                                    : QStringLiteral("CountriesGameScores"));
+    return GuiTest::find(states ? QStringLiteral("StatesGameScores")
+                                : QStringLiteral("CountriesGameScores"));
 }
 
 bool listWindowExists(bool states)
 {
-    return testenv::topLevel(states ? QStringLiteral("StateMaintenance")
-                                    : QStringLiteral("CountryMaintenance"));
+    return GuiTest::find(states ? QStringLiteral("StateMaintenance")
+                                : QStringLiteral("CountryMaintenance"));
 }
 
 QByteArray tenScores(const QByteArray& name, const char* lineEnd)
@@ -66,12 +65,6 @@ QByteArray tenScores(const QByteArray& name, const char* lineEnd)
     for (int i = 0; i < 10; ++i)
         bytes += name + '\t' + QByteArray::number(90 - i * 5) + lineEnd;
     return bytes;
-}
-
-// Deletes windows whose close box has discarded them.
-void flushDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList visibleWindows()
@@ -86,79 +79,45 @@ QStringList visibleWindows()
 
 } // namespace
 
-class AppTest : public QObject {
+class AppTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<App> m_app;
     QPointer<Window1> m_window;
     QRandomGenerator m_random{19990817};
 
     void startApp()
     {
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(desktop());
         m_window = m_app->start();
         m_window->setRandomSource(&m_random);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
     }
 
-    void trigger(const char* item)
-    {
-        auto* action = m_window->findChild<QAction*>(QString::fromLatin1(item));
-        QVERIFY2(action, item);
-        action->trigger();
-    }
+    void trigger(const char* item) { control<QAction>(m_window, item)->trigger(); }
 
-    QPushButton* button(const char* name)
-    {
-        return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
+    QPushButton* button(const char* name) { return control<QPushButton>(m_window, name); }
 
-    bool checked(const char* item)
-    {
-        return m_window->findChild<QAction*>(QString::fromLatin1(item))->isChecked();
-    }
+    bool checked(const char* item) { return control<QAction>(m_window, item)->isChecked(); }
 
     // Types the capital, or a text that is surely wrong, and presses "My Answer".
     void answer(bool right)
     {
-        auto* box = m_window->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        auto* box = control<QComboBox>(m_window, "ComboBox1");
         box->setEditText(right ? m_window->session().state().CorrectAnswer
                                : QStringLiteral("Atlantis"));
         QVERIFY(button("Enter")->isEnabled());
         button("Enter")->click();
     }
 
-    static void forgetSounds()
-    {
-        // A loaded sound records into the desktop that loaded it.
-        Laser().unload();
-        OK3().unload();
-        APPLAUSELOOP().unload();
-    }
-
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
-
-    void init()
-    {
-        testenv::clearPreferences();
-        forgetSounds();
-        m_desktop = std::make_unique<FakeDesktop>();
-    }
-
     void cleanup()
     {
         // The application frees every window it holds.
         m_app.reset();
-        flushDeferredDeletes();
-        forgetSounds();
-        m_desktop.reset();
-        // Nothing may outlive the case: the next one starts from no windows.
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            QVERIFY2(widget->parentWidget(), qPrintable(widget->objectName()));
+        GuiTest::cleanup();
     }
 
     void startUpShowsOnlyTheMainWindow()
@@ -173,7 +132,7 @@ private Q_SLOTS:
         for (bool states : {true, false})
             QVERIFY(!listWindowExists(states) && !scoreWindowExists(states));
         // Nothing of the start-up makes a sound.
-        QVERIFY(m_desktop->soundsLoaded.isEmpty());
+        QVERIFY(desktop().soundsLoaded.isEmpty());
     }
 
     // Files that exist but cannot be read (FIFOs here) are each reported
@@ -188,10 +147,10 @@ private Q_SLOTS:
         for (const QString& file : files)
             QCOMPARE(::mkfifo(QFile::encodeName(preferences::filePath(file)).constData(), 0600), 0);
         startApp();
-        QCOMPARE(m_desktop->messages.size(), files.size());
+        QCOMPARE(desktop().messages.size(), files.size());
         for (int i = 0; i < files.size(); ++i)
-            QVERIFY2(m_desktop->messages[i].contains(files[i]), qPrintable(m_desktop->messages[i]));
-        QVERIFY(m_desktop->messages[2].contains(QStringLiteral("built-in list")));
+            QVERIFY2(desktop().messages[i].contains(files[i]), qPrintable(desktop().messages[i]));
+        QVERIFY(desktop().messages[2].contains(QStringLiteral("built-in list")));
         QCOMPARE(m_app->capitalList(Kind::States)->wordwell()->count(), 50);
         QCOMPARE(m_app->capitalList(Kind::Countries)->wordwell()->count(), 193);
 
@@ -199,7 +158,7 @@ private Q_SLOTS:
         flushDeferredDeletes();
         QVERIFY(m_window.isNull());
         QVERIFY(!listWindowExists(true) && !listWindowExists(false));
-        QCOMPARE(m_desktop->messages.size(), files.size());
+        QCOMPARE(desktop().messages.size(), files.size());
         for (const QString& file : files) {
             const QFileInfo info(preferences::filePath(file));
             QVERIFY2(info.exists() && !info.isFile(), qPrintable(file));
@@ -222,12 +181,12 @@ private Q_SLOTS:
         button("StartTest")->click();
         QVERIFY(m_window->testRunning());
         trigger(item.constData());
-        QCOMPARE(m_desktop->messages, QStringList{kNoPeeking});
+        QCOMPARE(desktop().messages, QStringList{kNoPeeking});
         QVERIFY(!listWindowExists(states));
 
         button("Quit")->click();
         trigger(item.constData());
-        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(desktop().messages.size(), 1);
         QWidget* list = m_app->listWindow(kindOf(states));
         QVERIFY(list->isVisible());
         QCOMPARE(list->y(), 70);
@@ -238,12 +197,12 @@ private Q_SLOTS:
         button("StartTest")->click();
         QVERIFY(list->isHidden());
         trigger(item.constData());
-        QCOMPARE(m_desktop->messages, (QStringList{kNoPeeking, kNoPeeking}));
+        QCOMPARE(desktop().messages, (QStringList{kNoPeeking, kNoPeeking}));
         QVERIFY(list->isHidden());
 
         button("Quit")->click();
         trigger(item.constData());
-        QCOMPARE(m_desktop->messages.size(), 2);
+        QCOMPARE(desktop().messages.size(), 2);
         QVERIFY(list->isVisible());
         QCOMPARE(list->pos(), QPoint(123, 70));
         QCOMPARE(m_app->listWindow(kindOf(states)), list);
@@ -261,9 +220,9 @@ private Q_SLOTS:
                 button("NextQuestion")->click();
             }
         }
-        QCOMPARE(m_desktop->messages.size(), kQuestionsPerTest - 1);
+        QCOMPARE(desktop().messages.size(), kQuestionsPerTest - 1);
         trigger("MaintenanceShowCountries");
-        QCOMPARE(m_desktop->messages.size(), kQuestionsPerTest - 1);
+        QCOMPARE(desktop().messages.size(), kQuestionsPerTest - 1);
         QVERIFY(m_app->listWindow(Kind::Countries)->isVisible());
         QCOMPARE(m_app->listWindow(Kind::Countries)->y(), 70);
     }
@@ -377,7 +336,7 @@ private Q_SLOTS:
             trigger("MaintenanceShowStates");
             // An edit still open in the list is part of what is saved.
             CapitalListWindow* window = m_app->listWindow(Kind::States);
-            auto* view = window->findChild<ListBox*>(QStringLiteral("Wordwell"));
+            auto* view = control<ListBox>(window, "Wordwell");
             const QModelIndex cell = window->wordwell()->index(1, 1);
             view->setCurrentIndex(cell);
             view->edit(cell);
@@ -392,7 +351,7 @@ private Q_SLOTS:
                 ->setCell(1, 1, QStringLiteral("Salt Lake City"));
         }
         trigger("SoundSoundOff");
-        m_window->findChild<QRadioButton*>(QStringLiteral("Countries"))->click();
+        control<QRadioButton>(m_window, "Countries")->click();
 
         if (how == "menu") {
             trigger("FileQuit");
@@ -448,9 +407,9 @@ private Q_SLOTS:
             if (question < kQuestionsPerTest)
                 button("NextQuestion")->click();
         }
-        auto* entry = testenv::topLevel<CongratulationsWindow>("StatesCongratulations");
+        auto* entry = find<CongratulationsWindow>("StatesCongratulations");
         QVERIFY(entry && entry->isVisible());
-        auto* name = entry->findChild<QLineEdit*>(QStringLiteral("NameField"));
+        auto* name = control<QLineEdit>(entry, "NameField");
         QTest::keyClicks(name, QStringLiteral("Ann"));
         QTest::keyClick(name, Qt::Key_Return);
 
@@ -458,7 +417,7 @@ private Q_SLOTS:
             return window && window->isVisible() && window->list()->count() == 10 &&
                    window->list()->cell(0, 0) == u"Ann" && window->list()->cell(0, 1) == u"100";
         };
-        auto* shown = testenv::topLevel<GameScoresWindow>("StatesGameScores");
+        auto* shown = find<GameScoresWindow>("StatesGameScores");
         QVERIFY(showsAnnFirst(shown));
         QCOMPARE(shown->pos(), QPoint(600, 70));
         QCOMPARE(m_app->scoreTable(Kind::States)->scoreText(0), QStringLiteral("100"));
@@ -500,15 +459,15 @@ private Q_SLOTS:
         trigger("MaintenanceShowStates");
         CapitalListWindow* window = m_app->listWindow(Kind::States);
         const auto press = [window](const char* name) {
-            window->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+            control<QPushButton>(window, name)->click();
         };
-        m_desktop->openFileAnswers = {path};
+        desktop().openFileAnswers = {path};
         press("LoadFile");
         press("CloseWindow");
         // 28 rows are one short of a test.
         button("StartTest")->click();
         QVERIFY(!m_window->testRunning());
-        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(desktop().messages.size(), 1);
 
         trigger("MaintenanceShowStates");
         window->findChild<QLineEdit*>(QStringLiteral("NewState"))
@@ -522,7 +481,7 @@ private Q_SLOTS:
 
         button("StartTest")->click();
         QVERIFY(m_window->testRunning());
-        auto* asked = m_window->findChild<QLineEdit*>(QStringLiteral("ChosenState"));
+        auto* asked = control<QLineEdit>(m_window, "ChosenState");
         for (int question = 1; question <= kQuestionsPerTest; ++question) {
             QVERIFY2(capitals.contains(asked->text()), qPrintable(asked->text()));
             QCOMPARE(m_window->session().state().CorrectAnswer, capitals.value(asked->text()));
@@ -530,7 +489,7 @@ private Q_SLOTS:
             if (question < kQuestionsPerTest)
                 button("NextQuestion")->click();
         }
-        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(desktop().messages.size(), 1);
     }
 
     void soundsOfATest_data()
@@ -560,12 +519,12 @@ private Q_SLOTS:
             // The last answer reaches the table: applause before the name entry.
             if (question == kQuestionsPerTest && soundOnFrom > 0)
                 expected.append("APPLAUSE LOOP.wav");
-            QCOMPARE(m_desktop->soundsPlayed, expected);
+            QCOMPARE(desktop().soundsPlayed, expected);
             if (question < kQuestionsPerTest)
                 button("NextQuestion")->click();
         }
         QCOMPARE(m_window->session().state().Points, 64);
-        QWidget* entry = testenv::topLevel("StatesCongratulations");
+        QWidget* entry = find("StatesCongratulations");
         QVERIFY(entry && entry->isVisible());
     }
 
@@ -627,7 +586,7 @@ private Q_SLOTS:
             if (command == "StartTest")
                 QVERIFY(m_app->listWindow(Kind::States)->isHidden());
         }
-        QCOMPARE(m_desktop->messages, QStringList({kNoPeeking, kNoPeeking}));
+        QCOMPARE(desktop().messages, QStringList({kNoPeeking, kNoPeeking}));
         QCOMPARE(visibleWindows(),
                  QStringList({"AboutBox", "CountriesGameScores", "CountryMaintenance", "Help",
                               "StateMaintenance", "Window1", "selfTest"}));
@@ -638,7 +597,7 @@ private Q_SLOTS:
     {
         startApp();
         trigger("HelpShow");
-        Help* help = testenv::topLevel<Help>("Help");
+        Help* help = find<Help>("Help");
         QVERIFY(help);
         QVERIFY(help->isVisible());
         QCOMPARE(help->pos(), QPoint(50, 70));
@@ -648,18 +607,18 @@ private Q_SLOTS:
         QCOMPARE(help->pos(), QPoint(50, 70));
 
         trigger("VeltranoHelpAbout");
-        auto* about = testenv::topLevel<AboutBox>("AboutBox");
+        auto* about = find<AboutBox>("AboutBox");
         QVERIFY(about && about->isVisible());
         trigger("VeltranoHelpAbout");
         QCOMPARE(m_app->aboutBox(), about);
 
         trigger("CheckForUpdateCheckNow");
-        auto* check = testenv::topLevel<selfTest>("selfTest");
+        auto* check = find<selfTest>("selfTest");
         QVERIFY(check && check->isVisible());
         trigger("CheckForUpdateCheckNow");
         QCOMPARE(m_app->selfTestWindow(), check);
         // Showing the window starts no check by itself.
-        QVERIFY(m_desktop->questions.isEmpty());
+        QVERIFY(desktop().questions.isEmpty());
     }
     // "Print Help" from the main window prints the help window's text as it
     // stands, or the built-in text when it is not open, and leaves it closed.
@@ -680,12 +639,12 @@ private Q_SLOTS:
             area->insertPlainText(QStringLiteral("Zanzibar "));
         }
         QTemporaryDir folder;
-        m_desktop->printToPdf = folder.filePath(QStringLiteral("help.pdf"));
+        desktop().printToPdf = folder.filePath(QStringLiteral("help.pdf"));
         trigger("FilePrintHelp");
-        QCOMPARE(m_desktop->printDialogs, 1);
-        QTRY_VERIFY(!testenv::topLevel("Help"));
+        QCOMPARE(desktop().printDialogs, 1);
+        QTRY_VERIFY(!find("Help"));
         QProcess text;
-        text.start(QStringLiteral("pdftotext"), {m_desktop->printToPdf, QStringLiteral("-")});
+        text.start(QStringLiteral("pdftotext"), {desktop().printToPdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printed.contains(QStringLiteral("Veltrano! was developed")), qPrintable(printed));

@@ -5,9 +5,8 @@
 #include "help/HelpPrint.h"
 #include "help/HelpText.h"
 #include "platform/MenuBars.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,32 +92,28 @@ QStringList numberedLines(int count)
 
 } // namespace
 
-class HelpTest : public QObject {
+class HelpTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDesktop> m_desktop;
     // Holds the windows, each created on first use, as in the program.
     std::unique_ptr<App> m_app;
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_pdf;
 
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
     void init()
     {
-        testenv::clearPreferences();
-        m_desktop = std::make_unique<FakeDesktop>();
-        m_app = std::make_unique<App>();
+        GuiTest::init();
+        m_app = std::make_unique<App>(desktop());
         m_folder = std::make_unique<QTemporaryDir>();
         m_pdf = m_folder->filePath(QStringLiteral("help.pdf"));
     }
     void cleanup()
     {
         m_app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_desktop.reset();
         m_folder.reset();
+        GuiTest::cleanup();
     }
 
     void helpWindow()
@@ -140,7 +135,7 @@ private Q_SLOTS:
             menus.append(action->menu()->objectName());
         QCOMPARE(menus, (QStringList{QStringLiteral("FileMenu"), QStringLiteral("EditMenu")}));
 
-        auto* area = help->findChild<QPlainTextEdit*>(QStringLiteral("TextArea1"));
+        auto* area = control<QPlainTextEdit>(help, "TextArea1");
         QVERIFY(area);
         QCOMPARE(area->geometry(), QRect(20, 20, 360, 259));
         QVERIFY(!area->isReadOnly());
@@ -194,7 +189,7 @@ private Q_SLOTS:
         // Edits last only as long as the window.
         help->textArea()->setPlainText(QStringLiteral("scribbled"));
         help->close();
-        QTRY_VERIFY(!testenv::topLevel("Help"));
+        QTRY_VERIFY(!find("Help"));
         QCOMPARE(m_app->help()->textArea()->toPlainText(), helptext::text());
     }
 
@@ -222,8 +217,8 @@ private Q_SLOTS:
         QCOMPARE(resolved.family(), QStringLiteral("Liberation Mono"));
         QVERIFY(resolved.bold());
 
-        m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr, helptext::text()));
+        desktop().printToPdf = m_pdf;
+        QVERIFY(helpprint::printHelp(desktop(), nullptr, helptext::text()));
         QProcess fonts;
         fonts.start(QStringLiteral("pdffonts"), {m_pdf});
         QVERIFY(fonts.waitForFinished());
@@ -256,11 +251,11 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(QStringList, bodyInOrder);
 
-        m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr, text.isNull() ? helptext::text() : text));
-        QCOMPARE(m_desktop->printDialogs, 1);
+        desktop().printToPdf = m_pdf;
+        QVERIFY(helpprint::printHelp(desktop(), nullptr, text.isNull() ? helptext::text() : text));
+        QCOMPARE(desktop().printDialogs, 1);
 
-        const QString stamp = helpprint::timeStamp(m_desktop->clock);
+        const QString stamp = helpprint::timeStamp(desktop().clock);
         const QStringList texts = pageTexts(m_pdf);
         QCOMPARE(texts.size(), pages);
         for (int i = 0; i < pages; ++i) {
@@ -313,10 +308,10 @@ private Q_SLOTS:
         help->textArea()->setFocus();
         help->textArea()->moveCursor(QTextCursor::Start);
         QTest::keyClicks(help->textArea(), QStringLiteral("Zanzibar "));
-        m_desktop->printToPdf = m_pdf;
-        help->findChild<QAction*>(QStringLiteral("FilePrintHelp"))->trigger();
-        QCOMPARE(m_desktop->printDialogs, 1);
-        QTRY_VERIFY(!testenv::topLevel("Help"));
+        desktop().printToPdf = m_pdf;
+        control<QAction>(help, "FilePrintHelp")->trigger();
+        QCOMPARE(desktop().printDialogs, 1);
+        QTRY_VERIFY(!find("Help"));
         const QStringList texts = pageTexts(m_pdf);
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts[0].contains(QStringLiteral("Zanzibar Veltrano! was developed")));
@@ -327,8 +322,8 @@ private Q_SLOTS:
         m_app->HelpShow();
         Help* help = m_app->help();
         QVERIFY(help->FilePrintHelp_Action());
-        QCOMPARE(m_desktop->printDialogs, 1);
-        QTRY_VERIFY(!testenv::topLevel("Help"));
+        QCOMPARE(desktop().printDialogs, 1);
+        QTRY_VERIFY(!find("Help"));
         QVERIFY(!QFile::exists(m_pdf));
     }
 
@@ -336,12 +331,12 @@ private Q_SLOTS:
     void printWithoutModuleTellsTheUser()
     {
         QTemporaryDir empty;
-        m_desktop->printToPdf = m_pdf;
-        QVERIFY(helpprint::printHelp(nullptr, helptext::text(), {empty.path()}));
-        QCOMPARE(m_desktop->printDialogs, 0);
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY2(m_desktop->messages[0].contains(QStringLiteral("libveltrano-print.so")),
-                 qPrintable(m_desktop->messages[0]));
+        desktop().printToPdf = m_pdf;
+        QVERIFY(helpprint::printHelp(desktop(), nullptr, helptext::text(), {empty.path()}));
+        QCOMPARE(desktop().printDialogs, 0);
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY2(desktop().messages[0].contains(QStringLiteral("libveltrano-print.so")),
+                 qPrintable(desktop().messages[0]));
         QVERIFY(!QFile::exists(m_pdf));
     }
 
@@ -382,11 +377,11 @@ private Q_SLOTS:
         QCOMPARE(about->size(), QSize(264, 258));
         QVERIFY(!about->findChild<QMenuBar*>());
 
-        auto* version = about->findChild<QLabel*>(QStringLiteral("StaticText4"));
+        auto* version = control<QLabel>(about, "StaticText4");
         QCOMPARE(version->text(), QString::fromUtf8(buildsettings::kLongVersion));
         QVERIFY(version->fontMetrics().horizontalAdvance(version->text()) <= version->width());
         QCOMPARE(version->x(), 132);
-        auto* credits = about->findChild<QLabel*>(QStringLiteral("StaticText2"));
+        auto* credits = control<QLabel>(about, "StaticText2");
         QVERIFY(credits->sizeHint().width() <= credits->width());
         QCOMPARE(credits->text().split(QLatin1Char('\n')),
                  (QStringList{QStringLiteral("Developed by"),
@@ -397,7 +392,7 @@ private Q_SLOTS:
         m_app->VeltranoHelpAbout();
         QCOMPARE(m_app->aboutBox(), about);
         about->close();
-        QTRY_VERIFY(!testenv::topLevel("AboutBox"));
+        QTRY_VERIFY(!find("AboutBox"));
     }
 
     void aboutButtons_data()
@@ -419,7 +414,7 @@ private Q_SLOTS:
         auto* push = about->findChild<QPushButton*>(button);
         QCOMPARE(push->text(), QString::fromLatin1(QTest::currentDataTag()));
         QTest::mouseClick(push, Qt::LeftButton);
-        QCOMPARE(m_desktop->openedUrls, QList<QUrl>{url});
+        QCOMPARE(desktop().openedUrls, QList<QUrl>{url});
         QVERIFY(about->isVisible());
         QCOMPARE(m_app->aboutBox(), about);
     }

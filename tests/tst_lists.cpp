@@ -6,7 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -37,44 +37,6 @@ QString fileOf(Kind kind)
     return QString::fromLatin1(kind == States ? kStateFile : kCountryFile);
 }
 
-// The lists and their windows under test, freed at the end of each case.
-struct Held {
-    std::unique_ptr<CapitalList> list;
-    std::unique_ptr<CapitalListWindow> window;
-};
-std::array<Held, 2> g_held;
-
-void release(Held& held)
-{
-    held.window.reset();
-    held.list.reset();
-}
-
-// A list loaded afresh, as at start-up, and a window over it.
-CapitalListWindow* freshWindow(Kind kind)
-{
-    Held& held = g_held[kind];
-    release(held);
-    held.list = std::make_unique<CapitalList>(kind == States ? StateMaintenance::description()
-                                                             : CountryMaintenance::description());
-    held.list->loadPersistedList(nullptr);
-    if (kind == States)
-        held.window = std::make_unique<StateMaintenance>(held.list.get());
-    else
-        held.window = std::make_unique<CountryMaintenance>(held.list.get());
-    return held.window.get();
-}
-
-// The same, on screen, for cases that type and click.
-CapitalListWindow* shownWindow(Kind kind)
-{
-    CapitalListWindow* window = freshWindow(kind);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        qWarning("window not exposed");
-    return window;
-}
-
 void bothKinds()
 {
     QTest::addColumn<Kind>("kind");
@@ -82,18 +44,16 @@ void bothKinds()
     QTest::addRow("countries") << Countries;
 }
 
-QPushButton* button(QWidget* window, const char* name)
+QPushButton* button(QWidget* window, const char* name,
+                    std::source_location where = std::source_location::current())
 {
-    auto* found = window->findChild<QPushButton*>(QString::fromLatin1(name));
-    Q_ASSERT(found);
-    return found;
+    return GuiTest::control<QPushButton>(window, name, where);
 }
 
-QLineEdit* field(QWidget* window, const char* name)
+QLineEdit* field(QWidget* window, const char* name,
+                 std::source_location where = std::source_location::current())
 {
-    auto* found = window->findChild<QLineEdit*>(QString::fromLatin1(name));
-    Q_ASSERT(found);
-    return found;
+    return GuiTest::control<QLineEdit>(window, name, where);
 }
 
 QLineEdit* nameField(CapitalListWindow* window)
@@ -103,12 +63,12 @@ QLineEdit* nameField(CapitalListWindow* window)
 
 ListBox* view(QWidget* window)
 {
-    return window->findChild<ListBox*>(QStringLiteral("Wordwell"));
+    return GuiTest::control<ListBox>(window, "Wordwell");
 }
 
 QString counter(QWidget* window)
 {
-    return window->findChild<QLabel*>(QStringLiteral("NumRows"))->text();
+    return GuiTest::control<QLabel>(window, "NumRows")->text();
 }
 
 Rows rows(std::initializer_list<std::pair<const char*, const char*>> cells)
@@ -158,25 +118,22 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Rows)
 
-class ListsTest : public QObject {
+class ListsTest : public GuiTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
-
     void init()
     {
-        testenv::clearPreferences();
-        m_desktop = std::make_unique<FakeDesktop>();
+        GuiTest::init();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
     }
 
     void cleanup()
     {
-        for (Held& held : g_held)
+        for (Held& held : m_held)
             release(held);
-        m_desktop.reset();
+        GuiTest::cleanup();
     }
 
     void builtInTables_data()
@@ -348,12 +305,12 @@ private Q_SLOTS:
         CapitalListWindow* window = freshWindow(States);
         QCOMPARE(text(window->wordwell()), text(expected));
         QCOMPARE(counter(window), QString::number(expected.size()));
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(desktop().messages.isEmpty());
 
         window = freshWindow(Countries);
         const QString path = m_dir->filePath(QStringLiteral("import.txt"));
         writeBytes(path, bytes);
-        m_desktop->openFileAnswers = {path};
+        desktop().openFileAnswers = {path};
         button(window, "LoadFile")->click();
         QCOMPARE(text(window->wordwell()), text(expected));
         QCOMPARE(counter(window), QString::number(expected.size()));
@@ -378,24 +335,24 @@ private Q_SLOTS:
 
         // Cancel: nothing changes. Ctrl+O presses the hidden Load File.
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(m_desktop->openDialogTitles, QStringList{"Select a Text file"});
-        QCOMPARE(m_desktop->dialogFolders, QStringList{preferences::documentsFolder()});
+        QCOMPARE(desktop().openDialogTitles, QStringList{"Select a Text file"});
+        QCOMPARE(desktop().dialogFolders, QStringList{preferences::documentsFolder()});
         QCOMPARE(window->wordwell()->count(), 193);
         QCOMPARE(counter(window), "193");
 
         // A picked file that vanished leaves an empty list.
-        m_desktop->openFileAnswers = {m_dir->filePath(QStringLiteral("gone.txt"))};
+        desktop().openFileAnswers = {m_dir->filePath(QStringLiteral("gone.txt"))};
         button(window, "LoadFile")->click();
         QCOMPARE(window->wordwell()->count(), 0);
         QCOMPARE(counter(window), "0");
 
         // A file that cannot be read keeps the list and says why.
         window->wordwell()->setRows(rows({{"Keep", "Me"}}));
-        m_desktop->openFileAnswers = {m_dir->path()};
+        desktop().openFileAnswers = {m_dir->path()};
         button(window, "LoadFile")->click();
         QCOMPARE(text(window->wordwell()), QStringList{"Keep/Me"});
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(m_dir->path())));
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(QDir::toNativeSeparators(m_dir->path())));
     }
 
     void loadFileTakesLongRowsAndLongLists()
@@ -410,7 +367,7 @@ private Q_SLOTS:
         writeBytes(path, bytes);
 
         CapitalListWindow* window = freshWindow(States);
-        m_desktop->openFileAnswers = {path};
+        desktop().openFileAnswers = {path};
         button(window, "LoadFile")->click();
         QCOMPARE(window->wordwell()->count(), 100001);
         QCOMPARE(counter(window), "100,001");
@@ -431,17 +388,17 @@ private Q_SLOTS:
 
         // Cancel writes nothing.
         button(window, "SaveFile")->click();
-        QCOMPARE(m_desktop->dialogFolders, QStringList{preferences::documentsFolder()});
+        QCOMPARE(desktop().dialogFolders, QStringList{preferences::documentsFolder()});
         QCOMPARE(readBytes(path), QByteArray("old contents\n"));
 
         window->wordwell()->setRows(rows({{"A", "B"}, {"C", ""}}));
-        m_desktop->saveFileAnswers = {path};
+        desktop().saveFileAnswers = {path};
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(readBytes(path), QByteArray("A\tB\nC\t\n"));
 
         // An empty list gives an empty file; the persisted file is untouched.
         window->wordwell()->clear();
-        m_desktop->saveFileAnswers = {path};
+        desktop().saveFileAnswers = {path};
         button(window, "SaveFile")->click();
         QVERIFY(QFile::exists(path));
         QCOMPARE(readBytes(path), QByteArray());
@@ -462,13 +419,13 @@ private Q_SLOTS:
         CapitalListWindow* window = freshWindow(States);
         button(window, "LoadFile")->click();
         button(window, "SaveFile")->click();
-        QCOMPARE(m_desktop->dialogFolders, (QStringList{QString(), QString()}));
+        QCOMPARE(desktop().dialogFolders, (QStringList{QString(), QString()}));
 
         const QString documents = home.filePath(QStringLiteral("Documents"));
         QVERIFY(QDir().mkdir(documents));
         button(window, "LoadFile")->click();
         button(window, "SaveFile")->click();
-        QCOMPARE(m_desktop->dialogFolders.mid(2), (QStringList{documents, documents}));
+        QCOMPARE(desktop().dialogFolders.mid(2), (QStringList{documents, documents}));
     }
 
     void importPastTheLimitIsRefused()
@@ -476,19 +433,19 @@ private Q_SLOTS:
         const QString path = m_dir->filePath(QStringLiteral("huge.txt"));
         writeBytes(path, QByteArray(1'000'001 * 2, '\n').replace("\n\n", "a\n"));
         CapitalListWindow* window = freshWindow(Countries);
-        m_desktop->openFileAnswers = {path};
+        desktop().openFileAnswers = {path};
         button(window, "LoadFile")->click();
         QCOMPARE(window->wordwell()->count(), 193);
         QCOMPARE(counter(window), "193");
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("1,000,000 rows")));
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(QStringLiteral("1,000,000 rows")));
 
         // Exactly at the limit it is taken.
         writeBytes(path, QByteArray(1'000'000 * 2, '\n').replace("\n\n", "a\n"));
-        m_desktop->openFileAnswers = {path};
+        desktop().openFileAnswers = {path};
         button(window, "LoadFile")->click();
         QCOMPARE(window->wordwell()->count(), 1'000'000);
-        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(desktop().messages.size(), 1);
     }
 
     // After a delete nothing is selected: further Returns delete nothing.
@@ -520,9 +477,9 @@ private Q_SLOTS:
                                     QStringLiteral("SortItem=Sort=")}));
 
         list->actions()[0]->trigger();
-        QCOMPARE(m_desktop->openDialogTitles, QStringList{"Select a Text file"});
+        QCOMPARE(desktop().openDialogTitles, QStringList{"Select a Text file"});
         list->actions()[1]->trigger();
-        QCOMPARE(m_desktop->dialogFolders.size(), 2);
+        QCOMPARE(desktop().dialogFolders.size(), 2);
 
         // Delete on the list deletes the chosen row; in a text field it edits text.
         clickCell(list, 0, 0);
@@ -572,7 +529,7 @@ private Q_SLOTS:
             QCOMPARE(window->wordwell()->cell(0, 0), QStringLiteral("Alabama"));
         } else {
             const QString path = m_dir->filePath(QStringLiteral("export.txt"));
-            m_desktop->saveFileAnswers = {path};
+            desktop().saveFileAnswers = {path};
             button(window, "SaveFile")->click();
             QVERIFY(readBytes(path).startsWith("Zed\tMontgomery\n"));
         }
@@ -589,11 +546,11 @@ private Q_SLOTS:
         for (int i = 0; i < 1233; ++i)
             bytes += "n\tc\n";
         testenv::writePreference(fileOf(Countries), bytes);
-        CapitalList list(CountryMaintenance::description());
+        CapitalList list(desktop(), CountryMaintenance::description());
         list.loadPersistedList(nullptr);
         list.wordwell()->appendRow(QStringLiteral("Atlantis"), QStringLiteral("Poseidonia"));
         {
-            CountryMaintenance window(&list);
+            CountryMaintenance window(desktop(), &list);
             QCOMPARE(window.wordwell(), list.wordwell());
             QCOMPARE(counter(&window), "1,234");
             QCOMPARE(window.NoRows, 1234);
@@ -612,7 +569,7 @@ private Q_SLOTS:
                  "Zed\tc\n" + QByteArray("n\tc\n").repeated(1232) + "Atlantis\tPoseidonia\n");
         QCOMPARE(list.wordwell()->count(), 1234);
         QCOMPARE(list.wordwell()->cell(0, 0), QStringLiteral("Zed"));
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void addRowAppendsAndSorts_data() { bothKinds(); }
@@ -640,7 +597,7 @@ private Q_SLOTS:
         QCOMPARE(window->wordwell()->cell(0, 0), "Bad Name");
 
         // Shift held: sorted by capital.
-        m_desktop->shift = true;
+        desktop().shift = true;
         QTest::keyClicks(name, "Zulu");
         QTest::keyClicks(field(window, "NewCapital"), "Aardvark");
         button(window, "AddRow")->click();
@@ -673,7 +630,7 @@ private Q_SLOTS:
         QCOMPARE(counter(window), QString::number(50 + added));
         if (!added)
             QCOMPARE(field(window, "NewCapital")->text(), capital);
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void returnPressesTheDefaultButton()
@@ -717,7 +674,7 @@ private Q_SLOTS:
         QCOMPARE(window->wordwell()->count(), 0);
         QCOMPARE(counter(window), "0");
         QCOMPARE(window->NoRows, 0);
-        QVERIFY(m_desktop->confirmations.isEmpty());
+        QVERIFY(desktop().confirmations.isEmpty());
     }
 
     void clearTable_data()
@@ -730,9 +687,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, ok);
         CapitalListWindow* window = freshWindow(States);
-        m_desktop->confirmAnswers = {ok};
+        desktop().confirmAnswers = {ok};
         button(window, "ClearTable")->click();
-        QCOMPARE(m_desktop->confirmations,
+        QCOMPARE(desktop().confirmations,
                  QStringList{"Last chance - I'm going to clear the table!"});
         QCOMPARE(window->wordwell()->count(), ok ? 0 : 50);
         QCOMPARE(counter(window), ok ? "0" : "50");
@@ -842,7 +799,7 @@ private Q_SLOTS:
         QCOMPARE(window->objectName(), kind == States ? "StateMaintenance" : "CountryMaintenance");
         QCOMPARE(window->windowTitle(),
                  kind == States ? "State Capital Maintenance" : "Country Capital Maintenance");
-        QCOMPARE(window->findChild<QLabel*>("StaticText2")->text(),
+        QCOMPARE(GuiTest::control<QLabel>(window, "StaticText2")->text(),
                  kind == States ? "State" : "Country");
     }
 
@@ -865,7 +822,7 @@ private Q_SLOTS:
         window->close();
         QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), QByteArray("A\tB\n"));
         // Kept for the run: closing does not discard it.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeferredDeletes();
         QVERIFY(window);
     }
 
@@ -901,15 +858,15 @@ private Q_SLOTS:
 
         CapitalListWindow* window = freshWindow(States);
         QCOMPARE(window->wordwell()->count(), 50);
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY(m_desktop->messages[0].contains(QDir::toNativeSeparators(path)));
-        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("built-in list")));
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY(desktop().messages[0].contains(QStringLiteral("built-in list")));
 
         nameField(window)->setText(QStringLiteral("Atlantis"));
         button(window, "AddRow")->click();
         window->savePersistedList();
         window->close();
-        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(desktop().messages.size(), 1);
 
         const QFileInfo after(path);
         if (what == u"fifo") {
@@ -941,11 +898,49 @@ private Q_SLOTS:
         if (!refused)
             QSKIP("running with rights that ignore folder permissions");
         QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), QByteArray("Old\tFile\n"));
-        QCOMPARE(m_desktop->messages.size(), 1);
+        QCOMPARE(desktop().messages.size(), 1);
     }
 
 private:
-    std::unique_ptr<FakeDesktop> m_desktop;
+    // The lists and their windows under test, freed at the end of each case.
+    struct Held {
+        std::unique_ptr<CapitalList> list;
+        std::unique_ptr<CapitalListWindow> window;
+    };
+    std::array<Held, 2> m_held;
+
+    static void release(Held& held)
+    {
+        held.window.reset();
+        held.list.reset();
+    }
+
+    // A list loaded afresh, as at start-up, and a window over it.
+    CapitalListWindow* freshWindow(Kind kind)
+    {
+        Held& held = m_held[kind];
+        release(held);
+        held.list = std::make_unique<CapitalList>(
+            desktop(),
+            kind == States ? StateMaintenance::description() : CountryMaintenance::description());
+        held.list->loadPersistedList(nullptr);
+        if (kind == States)
+            held.window = std::make_unique<StateMaintenance>(desktop(), held.list.get());
+        else
+            held.window = std::make_unique<CountryMaintenance>(desktop(), held.list.get());
+        return held.window.get();
+    }
+
+    // The same, on screen, for cases that type and click.
+    CapitalListWindow* shownWindow(Kind kind)
+    {
+        CapitalListWindow* window = freshWindow(kind);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("window not exposed");
+        return window;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

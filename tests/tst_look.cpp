@@ -14,8 +14,8 @@
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 #include "update/UpdateChecker.h"
 #include "update/selfTest.h"
 #include "update/updateWindow.h"
@@ -59,6 +59,9 @@ QWidget* shown(QWidget* window)
 
 using Kind = App::Kind;
 
+// Answers the windows' questions for the whole run.
+std::unique_ptr<FakeDesktop> g_desktop;
+
 // Holds the windows as the program does; freed with the main window's case
 // and at the end of the run.
 std::unique_ptr<App> g_app;
@@ -66,7 +69,7 @@ std::unique_ptr<App> g_app;
 App& app()
 {
     if (!g_app)
-        g_app = std::make_unique<App>();
+        g_app = std::make_unique<App>(*g_desktop);
     return *g_app;
 }
 
@@ -102,7 +105,7 @@ const QList<WindowCase>& windowCases()
         {"selfTest", [] { return shown(app().selfTestWindow()); },
          destroyer([] { return app().selfTestWindow(); })},
         {"updateWindow", [] { return static_cast<QWidget*>(app().showUpdateWindow()); },
-         destroyer([] { return testenv::topLevel("updateWindow"); })},
+         destroyer([] { return GuiTest::find("updateWindow"); })},
         {"AboutBox",
          [] {
              app().VeltranoHelpAbout();
@@ -242,7 +245,6 @@ class LookTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDesktop> m_desktop;
     // Holds the update check's request open, so its window waits.
     QTcpServer m_server;
     QPalette m_lightPalette;
@@ -276,7 +278,7 @@ private Q_SLOTS:
     {
         testenv::enableTestMode();
         testenv::clearPreferences();
-        m_desktop = std::make_unique<FakeDesktop>();
+        g_desktop = std::make_unique<FakeDesktop>();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         m_lightPalette = QApplication::style()->standardPalette();
         m_systemFont = QApplication::font();
@@ -295,7 +297,7 @@ private Q_SLOTS:
         g_app.reset();
         UpdateChecker::setUpdateAddress(QUrl());
         UpdateChecker::setModuleDirs({});
-        m_desktop.reset();
+        g_desktop.reset();
     }
 
     void windowsShowEveryTextWhole_data()
@@ -390,7 +392,7 @@ private Q_SLOTS:
         for (QLabel* label : about->findChildren<QLabel*>())
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
         // The buttons keep the scheme's own readable colours.
-        auto* button = about->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        auto* button = GuiTest::control<QPushButton>(about, "PushButton1");
         QCOMPARE(button->palette().color(QPalette::ButtonText),
                  darkPalette().color(QPalette::ButtonText));
     }
@@ -466,9 +468,9 @@ private Q_SLOTS:
         const std::vector<RowsModel::Row> kept = list->rows();
         auto restore = qScopeGuard([&] { list->setRows(kept); });
         list->setRows(std::vector<RowsModel::Row>(std::size_t(rows), {"Vermont", "Montpelier"}));
-        m_desktop->messages.clear();
-        shown.window->findChild<QPushButton*>(QStringLiteral("StartTest"))->click();
-        QCOMPARE(m_desktop->messages, QStringList{message});
+        g_desktop->messages.clear();
+        GuiTest::control<QPushButton>(shown.window, "StartTest")->click();
+        QCOMPARE(g_desktop->messages, QStringList{message});
     }
 
     void windowsAreReportedAsWindows_data()

@@ -11,7 +11,7 @@
 #include "platform/SoundEffects.h"
 #include "platform/SoundModuleLoader.h"
 #include "platform/WindowHelpers.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ bool imagePluginLoaded()
 
 } // namespace
 
-class PlatformTest : public QObject {
+class PlatformTest : public GuiTest {
     Q_OBJECT
 
     // A second program that holds or hands over a preferences folder.
@@ -76,9 +76,6 @@ class PlatformTest : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
-    void init() { testenv::clearPreferences(); }
-
     // First, before anything else may have loaded a plugin for good reason.
     void pngReadsWithoutImagePlugins()
     {
@@ -183,7 +180,7 @@ private Q_SLOTS:
     void saveUnderSizeLimit()
     {
         QFETCH(int, size);
-        FakeDesktop fake;
+        FakeDesktop& fake = desktop();
         const QString name = QStringLiteral("veltrano-countrymaintenance.txt");
         const QString path = preferences::filePath(name);
         const QByteArray old("Colombia\tBogot\xc3\xa1\n");
@@ -193,8 +190,8 @@ private Q_SLOTS:
             bytes += "Ecuador\tQuito\n";
         {
             testenv::FileSizeLimit limit(1000);
-            QVERIFY(!fileerrors::save(nullptr, path, bytes));
-            QVERIFY(!fileerrors::save(nullptr, path, bytes));
+            QVERIFY(!fileerrors::save(fake, nullptr, path, bytes));
+            QVERIFY(!fileerrors::save(fake, nullptr, path, bytes));
         }
         QCOMPARE(testenv::preferenceBytes(name), old);
         QCOMPARE(fake.messages.size(), 1);
@@ -206,7 +203,7 @@ private Q_SLOTS:
                  QStringList{name});
 
         // Without the limit the same bytes are written, and nothing more is said.
-        QVERIFY(fileerrors::save(nullptr, path, bytes));
+        QVERIFY(fileerrors::save(fake, nullptr, path, bytes));
         QCOMPARE(testenv::preferenceBytes(name), bytes);
         QCOMPARE(fake.messages.size(), 1);
     }
@@ -215,27 +212,29 @@ private Q_SLOTS:
     // and the user hears of it once, whatever else fails with it.
     void unreadableFileIsNotWrittenOver()
     {
-        FakeDesktop fake;
+        FakeDesktop& fake = desktop();
         const QString path = preferences::filePath(QStringLiteral("veltrano.plist"));
         testenv::writePreference(QStringLiteral("veltrano.plist"), "mine\n");
-        fileerrors::readFailed(nullptr, path, QStringLiteral("reason"), QStringLiteral("then"));
-        fileerrors::readFailed(nullptr, path, QStringLiteral("reason"));
+        fileerrors::readFailed(fake, nullptr, path, QStringLiteral("reason"),
+                               QStringLiteral("then"));
+        fileerrors::readFailed(fake, nullptr, path, QStringLiteral("reason"));
         QVERIFY(!fileerrors::mayWrite(path));
-        QVERIFY(!fileerrors::save(nullptr, path, "True\nStates\n"));
+        QVERIFY(!fileerrors::save(fake, nullptr, path, "True\nStates\n"));
         QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano.plist")), QByteArray("mine\n"));
         QCOMPARE(fake.messages.size(), 1);
         QVERIFY(fake.messages[0].contains(QDir::toNativeSeparators(path)));
         QVERIFY(fake.messages[0].endsWith(QStringLiteral("\nthen")));
 
         // Other files are written as usual; a new run starts afresh.
-        QVERIFY(fileerrors::save(nullptr, preferences::filePath(QStringLiteral("other")), "x"));
+        QVERIFY(
+            fileerrors::save(fake, nullptr, preferences::filePath(QStringLiteral("other")), "x"));
         fileerrors::reset();
         QVERIFY(fileerrors::mayWrite(path));
     }
 
     void saveRefusesWhatIsNotARegularFile()
     {
-        FakeDesktop fake;
+        FakeDesktop& fake = desktop();
         const QString folder = preferences::folder();
         const QString fifo = QDir(folder).filePath(QStringLiteral("fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -244,7 +243,7 @@ private Q_SLOTS:
         const QString dir = QDir(folder).filePath(QStringLiteral("dir"));
         QVERIFY(QDir().mkpath(dir));
         for (const QString& path : {fifo, link, dir})
-            QVERIFY(!fileerrors::save(nullptr, path, "x\n"));
+            QVERIFY(!fileerrors::save(fake, nullptr, path, "x\n"));
         QCOMPARE(fake.messages.size(), 3);
         QVERIFY(fake.messages[0].contains(QStringLiteral("not a regular file")));
         QVERIFY(QFileInfo(fifo).isSymLink() == false && !QFileInfo(fifo).isFile());
@@ -598,9 +597,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
-        auto action = [&](const char* name) {
-            return window.findChild<QAction*>(QString::fromLatin1(name));
-        };
+        auto action = [&](const char* name) { return control<QAction>(&window, name); };
         auto enabled = [&] {
             QStringList names;
             for (const char* name :
@@ -667,16 +664,16 @@ private Q_SLOTS:
 
     void soundsLoadOnceAndPlayEachTime()
     {
-        FakeDesktop fake;
-        OK3().play();
-        OK3().play();
+        FakeDesktop& fake = desktop();
+        OK3().play(fake);
+        OK3().play(fake);
         QCOMPARE(fake.soundsLoaded, QStringList{QStringLiteral("OK3.wav")});
         QCOMPARE(fake.soundsPlayed.size(), 2);
 
         // A sound that cannot be loaded is tried once and stays silent.
         fake.soundsLoad = false;
-        Laser().play();
-        Laser().play();
+        Laser().play(fake);
+        Laser().play(fake);
         QCOMPARE(fake.soundsLoaded.count(QStringLiteral("Laser.wav")), 1);
         QCOMPARE(fake.soundsPlayed.count(QStringLiteral("Laser.wav")), 0);
     }

@@ -6,7 +6,7 @@
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractScrollArea>
@@ -131,36 +131,21 @@ QList<QWidget*> focusableControls(QWidget* window)
 
 } // namespace
 
-class ProgressTest : public QObject {
+class ProgressTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDesktop> m_desktop;
-
     static void writeHistory(const QByteArray& bytes) { testenv::writePreference(kHistory, bytes); }
     static QByteArray historyBytes() { return testenv::preferenceBytes(kHistory); }
 
     static QStringList moduleDirs() { return {QStringLiteral(VELTRANO_CHART_MODULE_DIR)}; }
 
-    template <typename T> static T* child(QWidget* window, const char* name)
-    {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qWarning("no %s", name);
-        return found;
-    }
-
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
-
     void init()
     {
-        testenv::clearPreferences();
+        GuiTest::init();
         history::resetWarnings();
-        m_desktop = std::make_unique<FakeDesktop>();
     }
-
-    void cleanup() { m_desktop.reset(); }
 
     // ---- The line format ----
 
@@ -295,13 +280,13 @@ private Q_SLOTS:
         QCOMPARE(contents.entries.last().points, (total - 1) % 101);
 
         // Appending drops the oldest lines: the file stays at the cap.
-        QVERIFY(history::recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         const QList<QByteArray> lines = historyBytes().split('\n');
         QCOMPARE(lines.size(), historyfile::kMaxTests + 1); // after the last LF
         QVERIFY(lines.last().isEmpty());
         QCOMPARE(historyfile::parseLine(lines.first())->points, 51 % 101);
         QCOMPARE(historyfile::parseLine(lines[lines.size() - 2])->kind, Kind::Countries);
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void aHugeFileIsReadOnlyFromItsEnd()
@@ -315,7 +300,7 @@ private Q_SLOTS:
         const historyfile::Contents contents = history::load();
         QVERIFY(contents.error.isEmpty());
         QCOMPARE(contents.entries, QList<Entry>{last});
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         QCOMPARE(history::load().entries.size(), 2);
         QVERIFY(historyBytes().size() < 1024);
     }
@@ -324,20 +309,22 @@ private Q_SLOTS:
 
     void finishedTestsAreRecordedAbandonedOnesNot()
     {
-        m_desktop->clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30, 15, 600), Qt::UTC);
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {{"Vermont", "Montpelier"}})));
+        desktop().clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30, 15, 600), Qt::UTC);
+        QVERIFY(history::recordTest(desktop(),
+                                    finishedTest(Kind::States, {{"Vermont", "Montpelier"}})));
         TestRecord abandoned = finishedTest(Kind::States, {{"Ohio", "Columbus"}});
         abandoned.finished = false;
         abandoned.questions.resize(7);
-        QVERIFY(!history::recordTest(abandoned));
-        m_desktop->clock = m_desktop->clock.addSecs(600);
+        QVERIFY(!history::recordTest(desktop(), abandoned));
+        desktop().clock = desktop().clock.addSecs(600);
         QVERIFY(history::recordTest(
+            desktop(),
             finishedTest(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}, true)));
         QCOMPARE(historyBytes(),
                  QByteArray("2026-12-12T21:30:15Z\tStates\t94\t19\tscored\tVermont\tMontpelier\n"
                             "2026-12-12T21:40:15Z\tCountries\t88\t18\tpractice\tPeru\tLima\t"
                             "Chad\tN'Djamena\n"));
-        QVERIFY(m_desktop->messages.isEmpty());
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void aFileThatCannotBeReadIsNeverWrittenOver_data()
@@ -364,10 +351,10 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         }
         // Two tests in a row: one warning, nothing replaced, nothing hangs.
-        QVERIFY(!history::recordTest(finishedTest(Kind::States, {})));
-        QVERIFY(!history::recordTest(finishedTest(Kind::Countries, {})));
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("could not read")));
+        QVERIFY(!history::recordTest(desktop(), finishedTest(Kind::States, {})));
+        QVERIFY(!history::recordTest(desktop(), finishedTest(Kind::Countries, {})));
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(QStringLiteral("could not read")));
         const QFileInfo info(path);
         if (what == "fifo") {
             QVERIFY(!info.isFile() && info.exists());
@@ -379,7 +366,7 @@ private Q_SLOTS:
         }
         // The window says so instead of showing an empty history.
         Progress window(moduleDirs());
-        QVERIFY(child<QLabel>(&window, "Summary")
+        QVERIFY(control<QLabel>(&window, "Summary")
                     ->text()
                     .contains(QStringLiteral("could not be read")));
     }
@@ -398,16 +385,16 @@ private Q_SLOTS:
         const rlimit saved = limit;
         limit.rlim_cur = 16;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool first = history::recordTest(finishedTest(Kind::States, {}));
-        const bool second = history::recordTest(finishedTest(Kind::States, {}));
+        const bool first = history::recordTest(desktop(), finishedTest(Kind::States, {}));
+        const bool second = history::recordTest(desktop(), finishedTest(Kind::States, {}));
         setrlimit(RLIMIT_FSIZE, &saved);
         sigaction(SIGXFSZ, &previous, nullptr);
         QVERIFY(!first && !second);
         QCOMPARE(historyBytes(), old);
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY(m_desktop->messages[0].contains(QStringLiteral("could not save")));
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(QStringLiteral("could not save")));
         // Room again: the next test is added to what was there.
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         QCOMPARE(history::load().entries.size(), 2);
     }
 
@@ -417,7 +404,7 @@ private Q_SLOTS:
                                    linesOf({entry("2026-01-01T00:00:00Z", Kind::States, 40)}) +
                                    "2026-01-02T00:00:00Z\tStates\tforty\t18\tscored\n";
         writeHistory(garbage);
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         const QByteArray bytes = historyBytes();
         QVERIFY(bytes.startsWith(garbage));
         const historyfile::Contents contents = history::load();
@@ -559,11 +546,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.objectName(), QStringLiteral("Progress"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Progress"));
-        QVERIFY(
-            child<QLabel>(&window, "Summary")->text().startsWith(QStringLiteral("No history yet")));
-        QVERIFY(!child<QTabWidget>(&window, "ProgressTabs")->isVisible());
-        QVERIFY(!child<QTableWidget>(&window, "MostMissed")->isVisible());
-        QVERIFY(!child<QPushButton>(&window, "PracticeThese")->isEnabled());
+        QVERIFY(control<QLabel>(&window, "Summary")
+                    ->text()
+                    .startsWith(QStringLiteral("No history yet")));
+        QVERIFY(!control<QTabWidget>(&window, "ProgressTabs")->isVisible());
+        QVERIFY(!control<QTableWidget>(&window, "MostMissed")->isVisible());
+        QVERIFY(!control<QPushButton>(&window, "PracticeThese")->isEnabled());
         QSignalSpy practice(&window, &Progress::practiceRequested);
         QTest::keyClick(&window, Qt::Key_Return);
         QCOMPARE(practice.size(), 0);
@@ -589,10 +577,10 @@ private Q_SLOTS:
 
         // The kind of the newest test is shown first.
         QCOMPARE(window.kind(), entries.last().kind);
-        QTest::mouseClick(child<QRadioButton>(&window, "ProgressStates"), Qt::LeftButton);
+        QTest::mouseClick(control<QRadioButton>(&window, "ProgressStates"), Qt::LeftButton);
         QCOMPARE(window.kind(), Kind::States);
         const historyfile::Figures f = historyfile::figures(entries, Kind::States);
-        const QString summary = child<QLabel>(&window, "Summary")->text();
+        const QString summary = control<QLabel>(&window, "Summary")->text();
         QVERIFY2(summary.contains(QStringLiteral("%1 scored States tests").arg(f.scored.size())),
                  qPrintable(summary));
         QVERIFY(summary.contains(QStringLiteral("Best: %1.").arg(*f.best)));
@@ -601,16 +589,16 @@ private Q_SLOTS:
         QVERIFY(
             summary.contains(QStringLiteral("%1 practice tests not counted").arg(f.practiceTests)));
 
-        auto* tabs = child<QTabWidget>(&window, "ProgressTabs");
+        auto* tabs = control<QTabWidget>(&window, "ProgressTabs");
         QVERIFY(tabs->isVisible());
         QCOMPARE(tabs->count(), module ? 2 : 1);
-        auto* figures = child<QTableWidget>(&window, "FiguresTable");
+        auto* figures = control<QTableWidget>(&window, "FiguresTable");
         QCOMPARE(figures->rowCount(), f.scored.size());
         // Newest first.
         QCOMPARE(figures->item(0, 2)->text(), QString::number(f.scored.last().points));
         QCOMPARE(figures->item(0, 0)->text(), QString::number(f.scored.size()));
 
-        auto* missed = child<QTableWidget>(&window, "MostMissed");
+        auto* missed = control<QTableWidget>(&window, "MostMissed");
         const QList<historyfile::MissedCapital> ranking =
             historyfile::mostMissed(entries, Kind::States);
         QCOMPARE(ranking.size(), 10);
@@ -625,7 +613,7 @@ private Q_SLOTS:
         if (module) {
             // The chart draws: the points line shows in its own colour, and the
             // chart tells its figures to assistive technology.
-            auto* chart = child<QWidget>(&window, "Chart");
+            auto* chart = control<QWidget>(&window, "Chart");
             QVERIFY(chart->isVisible());
             const QImage image = chart->grab().toImage();
             int pointsPixels = 0;
@@ -642,7 +630,7 @@ private Q_SLOTS:
         }
 
         // The other kind, by keyboard: an arrow key in the radio buttons.
-        child<QRadioButton>(&window, "ProgressStates")->setFocus();
+        control<QRadioButton>(&window, "ProgressStates")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(window.kind(), Kind::Countries);
         QCOMPARE(missed->rowCount(), 2);
@@ -660,7 +648,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&window));
 
         // Tab visits every control a player needs, and comes round again.
-        child<QRadioButton>(&window, "ProgressStates")->setFocus();
+        control<QRadioButton>(&window, "ProgressStates")->setFocus();
         QSet<QString> visited;
         for (int i = 0; i < 12; ++i) {
             visited.insert(QApplication::focusWidget()->objectName());
@@ -669,10 +657,10 @@ private Q_SLOTS:
         for (const char* name : {"ProgressStates", "MostMissed", "PracticeThese"})
             QVERIFY2(visited.contains(QString::fromLatin1(name)), name);
         QVERIFY(visited.contains(QStringLiteral("FiguresTable")) ||
-                child<QTabWidget>(&window, "ProgressTabs")->currentIndex() == 0);
+                control<QTabWidget>(&window, "ProgressTabs")->currentIndex() == 0);
 
         // Return, from the table, presses "Practice These" with the ranking.
-        child<QTableWidget>(&window, "MostMissed")->setFocus();
+        control<QTableWidget>(&window, "MostMissed")->setFocus();
         QSignalSpy practice(&window, &Progress::practiceRequested);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(practice.size(), 1);
@@ -683,7 +671,7 @@ private Q_SLOTS:
         QCOMPARE(entries.first().capital, window.missed().first().capital);
 
         // Escape closes the window from any control.
-        child<QTableWidget>(&window, "FiguresTable")->setFocus();
+        control<QTableWidget>(&window, "FiguresTable")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!window.isVisible());
     }
@@ -703,7 +691,7 @@ private Q_SLOTS:
                      qPrintable(control->objectName() + u' ' +
                                 QString::fromLatin1(control->metaObject()->className())));
         }
-        auto* chart = child<QWidget>(&window, "Chart");
+        auto* chart = control<QWidget>(&window, "Chart");
         QVERIFY(!chart->accessibleName().isEmpty());
         QVERIFY(!chart->accessibleDescription().isEmpty());
     }
@@ -713,14 +701,14 @@ private Q_SLOTS:
         writeHistory(linesOf({entry("2026-01-01T00:00:00Z", Kind::Countries, 40)}));
         Progress window(moduleDirs());
         QCOMPARE(window.kind(), Kind::Countries);
-        QCOMPARE(child<QTableWidget>(&window, "FiguresTable")->rowCount(), 1);
-        QVERIFY(history::recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        QCOMPARE(control<QTableWidget>(&window, "FiguresTable")->rowCount(), 1);
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         window.refresh();
-        QCOMPARE(child<QTableWidget>(&window, "FiguresTable")->rowCount(), 2);
+        QCOMPARE(control<QTableWidget>(&window, "FiguresTable")->rowCount(), 2);
         QCOMPARE(window.missed().size(), 1);
         // A kind the player chose stays chosen when a test of the other kind comes in.
         window.setKind(Kind::Countries);
-        QVERIFY(history::recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         window.refresh();
         QCOMPARE(window.kind(), Kind::Countries);
     }
@@ -731,13 +719,13 @@ private Q_SLOTS:
     {
         writeHistory(linesOf(aFewDozenTests()));
         {
-            App app;
+            App app(desktop());
             QPointer<Window1> main = app.start();
             main->show();
             main->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(main.data()));
 
-            auto* scores = main->findChild<QMenu*>(QStringLiteral("ScoresMenu"));
+            auto* scores = control<QMenu>(main, "ScoresMenu");
             QVERIFY(scores);
             QAction* item = scores->actions().at(2);
             QCOMPARE(item->objectName(), QStringLiteral("ScoresShowProgress"));
@@ -753,12 +741,10 @@ private Q_SLOTS:
             QCOMPARE(app.progressWindow(), window.data());
 
             // A test that ends while it is open shows at once.
-            const int before =
-                window->findChild<QTableWidget*>(QStringLiteral("FiguresTable"))->rowCount();
+            const int before = control<QTableWidget>(window, "FiguresTable")->rowCount();
             window->setKind(Kind::States);
             app.recordTest(finishedTest(Kind::States, {{"Ohio", "Columbus"}}));
-            QCOMPARE(window->findChild<QTableWidget*>(QStringLiteral("FiguresTable"))->rowCount(),
-                     before + 1);
+            QCOMPARE(control<QTableWidget>(window, "FiguresTable")->rowCount(), before + 1);
             TestRecord abandoned = finishedTest(Kind::States, {});
             abandoned.finished = false;
             app.recordTest(abandoned);
@@ -766,17 +752,17 @@ private Q_SLOTS:
 
             // Closed, it is gone; the next command opens a fresh one.
             window->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            flushDeferredDeletes();
             QVERIFY(!window);
             QVERIFY(!app.progressWindow());
 
             // During a test the capitals would give the answers away.
-            main->findChild<QPushButton*>(QStringLiteral("StartTest"))->click();
+            control<QPushButton>(main, "StartTest")->click();
             QVERIFY(main->testRunning());
             item->trigger();
             QVERIFY(!app.progressWindow());
-            QCOMPARE(m_desktop->messages, QStringList{QStringLiteral("No peeking during a test!")});
-            main->findChild<QPushButton*>(QStringLiteral("Quit"))->click();
+            QCOMPARE(desktop().messages, QStringList{QStringLiteral("No peeking during a test!")});
+            control<QPushButton>(main, "Quit")->click();
             item->trigger();
             QVERIFY(app.progressWindow());
 
@@ -788,16 +774,14 @@ private Q_SLOTS:
             QCOMPARE(main->session().kind(), app.progressWindow()->kind());
             QVERIFY(!app.progressWindow()->isVisible());
             QCOMPARE(main->windowTitle(), QStringLiteral("Veltrano! - Practice"));
-            const QString asked =
-                main->findChild<QLineEdit*>(QStringLiteral("ChosenState"))->text();
+            const QString asked = control<QLineEdit>(main, "ChosenState")->text();
             QVERIFY(std::any_of(missed.cbegin(), missed.cend(),
                                 [&](const auto& m) { return m.name == asked; }));
             delete main.data();
         }
         // The application has freed every window it held.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            QVERIFY2(widget->parentWidget(), qPrintable(widget->objectName()));
+        flushDeferredDeletes();
+        QVERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u' ')));
     }
 };
 

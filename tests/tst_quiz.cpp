@@ -7,9 +7,8 @@
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -56,30 +55,36 @@ QByteArray scoreFile(std::initializer_list<int> scores)
 
 } // namespace
 
-class QuizTest : public QObject {
+class QuizTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<App> m_app;
     QPointer<Window1> m_window;
     QRandomGenerator m_random{20261212};
 
-    template <typename T> T* control(const char* name)
+    // A control of the main window.
+    template <typename T>
+    T* control(const char* name, std::source_location where = std::source_location::current())
     {
-        auto* widget = m_window->findChild<T*>(QString::fromLatin1(name));
-        Q_ASSERT(widget);
-        return widget;
+        return GuiTest::control<T>(m_window, name, where);
     }
     QComboBox* combo() { return control<QComboBox>("ComboBox1"); }
-    QPushButton* button(const char* name) { return control<QPushButton>(name); }
-    QLabel* label(const char* name) { return control<QLabel>(name); }
+    QPushButton* button(const char* name,
+                        std::source_location where = std::source_location::current())
+    {
+        return control<QPushButton>(name, where);
+    }
+    QLabel* label(const char* name, std::source_location where = std::source_location::current())
+    {
+        return control<QLabel>(name, where);
+    }
     const QuizState& state() const { return m_window->session().state(); }
 
     void openWindow()
     {
         // The main window with the windows it reads, as the program has them.
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(desktop());
         m_window = m_app->start();
         m_window->setRandomSource(&m_random);
         m_window->show();
@@ -129,18 +134,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
-
-    void init()
-    {
-        testenv::clearPreferences();
-        m_desktop = std::make_unique<FakeDesktop>();
-    }
-
     void cleanup()
     {
         m_app.reset();
-        m_desktop.reset();
+        GuiTest::cleanup();
     }
 
     // --- pools and draws, without a window -------------------------------
@@ -232,8 +229,8 @@ private Q_SLOTS:
         QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("True\nStates\n"));
         QVERIFY(state().SoundFlag);
         QVERIFY(control<QRadioButton>("States")->isChecked());
-        QVERIFY(m_window->findChild<QAction*>("SoundSoundOn")->isChecked());
-        QVERIFY(!m_window->findChild<QAction*>("SoundSoundOff")->isChecked());
+        QVERIFY(control<QAction>("SoundSoundOn")->isChecked());
+        QVERIFY(!control<QAction>("SoundSoundOff")->isChecked());
         QVERIFY(button("StartTest")->isDefault());
         QVERIFY(!button("Enter")->isEnabled());
         QVERIFY(!button("NextQuestion")->isEnabled());
@@ -247,7 +244,7 @@ private Q_SLOTS:
         for (Kind kind : {Kind::States, Kind::Countries})
             QCOMPARE(m_app->scoreTable(kind)->list()->count(), 10);
         for (const char* name : {"StatesGameScores", "CountriesGameScores"})
-            QVERIFY2(!testenv::topLevel(QString::fromLatin1(name)), name);
+            QVERIFY2(!find(QString::fromLatin1(name)), name);
     }
 
     void settingsRoundTrip()
@@ -256,7 +253,7 @@ private Q_SLOTS:
         openWindow();
         QVERIFY(!state().SoundFlag);
         QVERIFY(control<QRadioButton>("Countries")->isChecked());
-        QVERIFY(m_window->findChild<QAction*>("SoundSoundOff")->isChecked());
+        QVERIFY(control<QAction>("SoundSoundOff")->isChecked());
         m_window->close();
         QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("False\nCountries\n"));
         // Closing the main window also writes both lists.
@@ -279,12 +276,12 @@ private Q_SLOTS:
         QVERIFY(combo()->currentText().isEmpty());
         QVERIFY(control<QLineEdit>("ChosenState")->text().isEmpty());
         QVERIFY(state().NewHighStatesScoreFlag);
-        QWidget* entry = testenv::topLevel("StatesCongratulations");
+        QWidget* entry = find("StatesCongratulations");
         QVERIFY(entry && entry->isVisible());
         QCOMPARE(entry->pos(), QPoint(600, 70));
-        QVERIFY(!testenv::topLevel("CountriesCongratulations"));
-        QCOMPARE(m_desktop->soundsPlayed.count("OK3.wav"), 20);
-        QCOMPARE(m_desktop->soundsPlayed.last(), QStringLiteral("APPLAUSE LOOP.wav"));
+        QVERIFY(!find("CountriesCongratulations"));
+        QCOMPARE(desktop().soundsPlayed.count("OK3.wav"), 20);
+        QCOMPARE(desktop().soundsPlayed.last(), QStringLiteral("APPLAUSE LOOP.wav"));
 
         // The automatic press of "Next" finds it disabled: no 21st question.
         m_window->Timer3_Action();
@@ -299,13 +296,13 @@ private Q_SLOTS:
         QCOMPARE(state().Points, -20);
         QCOMPARE(label("NPoints")->text(), QStringLiteral("-20"));
         QVERIFY(!state().NewHighCountriesScoreFlag);
-        QVERIFY(!testenv::topLevel("CountriesCongratulations"));
-        QVERIFY(m_desktop->soundsPlayed.isEmpty());
+        QVERIFY(!find("CountriesCongratulations"));
+        QVERIFY(desktop().soundsPlayed.isEmpty());
         // After a wrong last answer the question stays on show until Timer1.
         QVERIFY(combo()->isEnabled());
         QVERIFY(label("Answer")->isVisible());
-        QCOMPARE(m_window->findChild<QTimer*>("Timer1")->interval(), 5000);
-        QVERIFY(m_window->findChild<QTimer*>("Timer1")->isActive());
+        QCOMPARE(control<QTimer>("Timer1")->interval(), 5000);
+        QVERIFY(control<QTimer>("Timer1")->isActive());
         m_window->Timer1_Action();
         QVERIFY(!combo()->isEnabled());
         QVERIFY(label("Answer")->isHidden());
@@ -334,7 +331,7 @@ private Q_SLOTS:
         playTest(answers);
         QCOMPARE(state().Points, rightAnswers * 5 - (kQuestionsPerTest - rightAnswers));
         QCOMPARE(state().NewHighStatesScoreFlag, qualifies);
-        QCOMPARE(testenv::topLevel("StatesCongratulations") != nullptr, qualifies);
+        QCOMPARE(find("StatesCongratulations") != nullptr, qualifies);
     }
 
     void answerRulesWithinAQuestion()
@@ -381,9 +378,9 @@ private Q_SLOTS:
         QCOMPARE(label("Banner")->text(), QStringLiteral("Nope!"));
         QCOMPARE(label("Answer")->text(), correct);
         QVERIFY(label("Label")->isVisible());
-        QCOMPARE(m_desktop->soundsPlayed, QStringList{"Laser.wav"});
-        QVERIFY(!m_window->findChild<QTimer*>("Timer1")->isActive());
-        QVERIFY(!m_window->findChild<QTimer*>("Timer3")->isActive());
+        QCOMPARE(desktop().soundsPlayed, QStringList{"Laser.wav"});
+        QVERIFY(!control<QTimer>("Timer1")->isActive());
+        QVERIFY(!control<QTimer>("Timer3")->isActive());
         m_window->Timer2_Action();
         QVERIFY(label("Banner")->isHidden());
         QVERIFY(label("Answer")->isVisible());
@@ -403,8 +400,8 @@ private Q_SLOTS:
         QVERIFY(control<QRadioButton>("States")->isEnabled());
         QVERIFY(label("Banner")->isHidden());
         QVERIFY(m_app->scoresWindow(Kind::States)->isHidden());
-        QVERIFY(!m_window->findChild<QTimer*>("Timer3")->isActive());
-        QVERIFY(!testenv::topLevel("StatesCongratulations"));
+        QVERIFY(!control<QTimer>("Timer3")->isActive());
+        QVERIFY(!find("StatesCongratulations"));
     }
 
     void listsThatCannotGiveAFullTest_data()
@@ -424,9 +421,9 @@ private Q_SLOTS:
         fillList(*m_app->capitalList(Kind::States)->wordwell(), rows);
         button("StartTest")->click();
         QCOMPARE(button("StartTest")->isEnabled(), !starts);
-        QCOMPARE(m_desktop->messages.size(), starts ? 0 : 1);
+        QCOMPARE(desktop().messages.size(), starts ? 0 : 1);
         if (!starts)
-            QVERIFY(m_desktop->messages.first().contains(QString::number(rows)));
+            QVERIFY(desktop().messages.first().contains(QString::number(rows)));
     }
 
     // --- several tests in a row -------------------------------------------
@@ -458,7 +455,7 @@ private Q_SLOTS:
         QVERIFY(!control<QLineEdit>("ChosenState")->text().isEmpty());
         QVERIFY(combo()->isEnabled());
         for (const char* timer : {"Timer1", "Timer2", "Timer3"})
-            QVERIFY2(!m_window->findChild<QTimer*>(timer)->isActive(), timer);
+            QVERIFY2(!control<QTimer>(timer)->isActive(), timer);
         answer(true);
         QCOMPARE(state().Points, 5);
     }
@@ -475,7 +472,7 @@ private Q_SLOTS:
         QCOMPARE(state().Points, 94);
         CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         QVERIFY(entry->isVisible());
-        QTest::keyClicks(entry->findChild<QLineEdit*>("NameField"), QStringLiteral("Ann"));
+        QTest::keyClicks(GuiTest::control<QLineEdit>(entry, "NameField"), QStringLiteral("Ann"));
         entry->Enter_Action();
         QVERIFY(label("TestOver")->isHidden());
         QVERIFY(!state().NewHighStatesScoreFlag);
@@ -520,7 +517,7 @@ private Q_SLOTS:
         openWindow();
         button("StartTest")->click();
         answer(true);
-        auto* timer3 = m_window->findChild<QTimer*>("Timer3");
+        auto* timer3 = control<QTimer>("Timer3");
         QVERIFY(timer3->isActive());
         button("NextQuestion")->click();
         QVERIFY(!timer3->isActive());
@@ -538,7 +535,7 @@ private Q_SLOTS:
         const std::pair<const char*, int> timers[] = {
             {"Timer1", 5000}, {"Timer2", 5000}, {"Timer3", 1000}};
         for (const auto& [name, period] : timers) {
-            auto* timer = m_window->findChild<QTimer*>(name);
+            auto* timer = control<QTimer>(name);
             QVERIFY2(timer, name);
             QCOMPARE(timer->interval(), period);
             QVERIFY(timer->isSingleShot());

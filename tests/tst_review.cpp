@@ -5,9 +5,8 @@
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,45 +52,29 @@ QStringList rowText(const QTableWidget* table, int row)
 
 } // namespace
 
-class ReviewTest : public QObject {
+class ReviewTest : public GuiTest {
     Q_OBJECT
-
-    std::unique_ptr<FakeDesktop> m_desktop;
-
-    template <typename T> static T* child(QWidget* window, const char* name)
-    {
-        return window->findChild<T*>(QString::fromLatin1(name));
-    }
 
     // Plays the running test to its end: the answer is right where `right` says.
     static void playTo(Window1* main, const std::function<bool(int)>& right)
     {
-        auto* combo = child<QComboBox>(main, "ComboBox1");
+        auto* combo = control<QComboBox>(main, "ComboBox1");
         while (main->testRunning()) {
             const int question = main->session().state().Question;
             combo->setEditText(right(question) ? main->session().state().CorrectAnswer
                                                : QStringLiteral("Atlantis"));
-            child<QPushButton>(main, "Enter")->click();
+            control<QPushButton>(main, "Enter")->click();
             if (main->testRunning())
-                child<QPushButton>(main, "NextQuestion")->click();
+                control<QPushButton>(main, "NextQuestion")->click();
         }
     }
 
-    // App has freed its windows; what they deleted later goes now.
-    static void closeProgram()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
     void init()
     {
-        testenv::clearPreferences();
+        GuiTest::init();
         history::resetWarnings();
-        m_desktop = std::make_unique<FakeDesktop>();
     }
-    void cleanup() { m_desktop.reset(); }
 
     void showsEveryQuestionAndMarksMissesInWords()
     {
@@ -99,13 +82,13 @@ private Q_SLOTS:
         window.showRecord(mixedRecord());
         QCOMPARE(window.objectName(), QStringLiteral("LastTest"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Last Test"));
-        const QString summary = child<QLabel>(&window, "LastTestSummary")->text();
+        const QString summary = control<QLabel>(&window, "LastTestSummary")->text();
         QVERIFY2(summary.contains(QStringLiteral("Countries")) &&
                      summary.contains(QStringLiteral("9 points")) &&
                      summary.contains(QStringLiteral("2 of 4 right")) &&
                      summary.contains(QStringLiteral("ended early")),
                  qPrintable(summary));
-        auto* table = child<QTableWidget>(&window, "LastTestQuestions");
+        auto* table = control<QTableWidget>(&window, "LastTestQuestions");
         QCOMPARE(table->rowCount(), 4);
         QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Country"));
         QCOMPARE(rowText(table, 0), (QStringList{"1", "Peru", "Lima", "Lima", "\u2713 Right"}));
@@ -114,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(rowText(table, 3),
                  (QStringList{"4", "Laos", "(none)", "Vientiane", "\u2717 Not answered"}));
         QVERIFY(!table->accessibleName().isEmpty());
-        auto* retry = child<QPushButton>(&window, "RetryMistakes");
+        auto* retry = control<QPushButton>(&window, "RetryMistakes");
         QVERIFY(retry->isEnabled());
         QCOMPARE(retry->accessibleName(), QStringLiteral("Retry Mistakes"));
 
@@ -137,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(!retry->isEnabled());
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(retried.size(), 1);
-        QVERIFY(child<QLabel>(&window, "LastTestSummary")
+        QVERIFY(control<QLabel>(&window, "LastTestSummary")
                     ->text()
                     .contains(QStringLiteral("No mistakes")));
 
@@ -150,7 +133,7 @@ private Q_SLOTS:
     void practiceLeavesTheSettingsAlone()
     {
         {
-            App app;
+            App app(desktop());
             QPointer<Window1> main = app.start();
             main->show();
             const QByteArray settings = testenv::preferenceBytes(QStringLiteral("veltrano.plist"));
@@ -158,26 +141,27 @@ private Q_SLOTS:
             QCOMPARE(
                 main->startPractice(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}),
                 QuizSession::StartResult::Started);
-            QVERIFY(child<QRadioButton>(main, "Countries")->isChecked());
-            QVERIFY(!child<QGroupBox>(main, "GroupBox1")->isEnabled());
+            QVERIFY(control<QRadioButton>(main, "Countries")->isChecked());
+            QVERIFY(!control<QGroupBox>(main, "GroupBox1")->isEnabled());
             QSignalSpy ended(&main->session(), &QuizSession::testEnded);
             main->close();
             QCOMPARE(ended.size(), 1);
             QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano.plist")), settings);
             QVERIFY(history::load().entries.isEmpty());
         }
-        closeProgram();
+        // App has freed its windows; what they deleted later goes now.
+        flushDeferredDeletes();
     }
 
     // Review, retry and a second retry through the menu, as a player would.
     void reviewAndRetryInTheApplication()
     {
         {
-            App app;
+            App app(desktop());
             QPointer<Window1> main = app.start();
             main->show();
             QAction* review = main->menuItems().scoresReviewLastTest;
-            auto* scores = main->findChild<QMenu*>(QStringLiteral("ScoresMenu"));
+            auto* scores = control<QMenu>(main, "ScoresMenu");
             QCOMPARE(scores->actions().last(), review);
             QCOMPARE(review->text(), QStringLiteral("Review Last Test"));
             QCOMPARE(review->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
@@ -189,19 +173,19 @@ private Q_SLOTS:
             const QByteArray statesScores =
                 testenv::preferenceBytes(QStringLiteral("veltrano-statesshighscores.txt"));
             // A test with four misses: -4 points, no name entry.
-            child<QPushButton>(main, "StartTest")->click();
+            control<QPushButton>(main, "StartTest")->click();
             QVERIFY(review->isEnabled() == false);
             playTo(main, [](int question) { return question <= 0; });
             QVERIFY(review->isEnabled());
-            child<QPushButton>(main, "StartTest")->click();
+            control<QPushButton>(main, "StartTest")->click();
             review->trigger();
-            QCOMPARE(m_desktop->messages, QStringList{QStringLiteral("No peeking during a test!")});
+            QCOMPARE(desktop().messages, QStringList{QStringLiteral("No peeking during a test!")});
             QVERIFY(!app.reviewWindow());
             playTo(main, [](int question) { return question > 4; });
             // 76 points reach the fresh table; the entry is dismissed unanswered.
             QVERIFY(app.nameEntry(Kind::States)->isVisible());
             app.nameEntry(Kind::States)->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            flushDeferredDeletes();
 
             review->trigger();
             QPointer<LastTest> window = app.reviewWindow();
@@ -215,12 +199,12 @@ private Q_SLOTS:
             QVERIFY(main->session().practiceRunning());
             QVERIFY(!window->isVisible());
             QCOMPARE(main->windowTitle(), QStringLiteral("Veltrano! - Practice"));
-            QCOMPARE(child<QLabel>(main, "QuestionNo")->text(), QStringLiteral("1"));
+            QCOMPARE(control<QLabel>(main, "QuestionNo")->text(), QStringLiteral("1"));
             // Two right, the last two missed again.
             playTo(main, [](int question) { return question <= 2; });
             QCOMPARE(main->windowTitle(), QStringLiteral("Veltrano!"));
             QCOMPARE(main->session().state().Question, 4);
-            QVERIFY(child<QLabel>(main, "TestOver")->isVisible());
+            QVERIFY(control<QLabel>(main, "TestOver")->isVisible());
             const TestRecord practice = *main->session().lastTest();
             QVERIFY(practice.practice && practice.finished);
             QCOMPARE(practice.points, 2 * 5 - 2);
@@ -230,8 +214,7 @@ private Q_SLOTS:
             for (const CapitalPair& miss : misses)
                 QVERIFY(asked.contains(miss));
             // Practice is no score: the table and its file are untouched, no entry opens.
-            QVERIFY(!testenv::topLevel("StatesCongratulations") ||
-                    !testenv::topLevel("StatesCongratulations")->isVisible());
+            QVERIFY(!find("StatesCongratulations") || !find("StatesCongratulations")->isVisible());
             QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano-statesshighscores.txt")),
                      statesScores);
 
@@ -240,7 +223,7 @@ private Q_SLOTS:
             QCOMPARE(app.reviewWindow()->record(), practice);
             QTest::keyClick(app.reviewWindow(), Qt::Key_Return);
             QCOMPARE(main->session().testLength(), 2);
-            child<QPushButton>(main, "Quit")->click();
+            control<QPushButton>(main, "Quit")->click();
             QVERIFY(!main->session().lastTest()->finished);
 
             // The history: three finished tests, the practice one marked so.
@@ -250,9 +233,9 @@ private Q_SLOTS:
             QCOMPARE(int(history.entries[2].misses.size()), 2);
             delete main.data();
         }
-        closeProgram();
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            QVERIFY2(widget->parentWidget(), qPrintable(widget->objectName()));
+        // App has freed its windows; what they deleted later goes now.
+        flushDeferredDeletes();
+        QVERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u' ')));
     }
 };
 

@@ -6,9 +6,8 @@
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +60,7 @@ QStringList scores(const RowsModel* list)
 
 QLineEdit* nameField(QWidget* window)
 {
-    return window->findChild<QLineEdit*>(QStringLiteral("NameField"));
+    return GuiTest::control<QLineEdit>(window, "NameField");
 }
 
 // Types text key by key, as keyClicks does, but for any character.
@@ -71,34 +70,31 @@ void typeText(QWidget* widget, const QString& text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-QPushButton* button(QWidget* window, const char* name)
+QPushButton* button(QWidget* window, const char* name,
+                    std::source_location where = std::source_location::current())
 {
-    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+    return GuiTest::control<QPushButton>(window, name, where);
 }
 
 } // namespace
 
-class ScoresTest : public QObject {
+class ScoresTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDesktop> m_fake;
     // Holds the windows, each created on first use, as in the program.
     std::unique_ptr<App> m_app;
 
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
     void init()
     {
-        testenv::clearPreferences();
-        m_fake = std::make_unique<FakeDesktop>();
-        m_app = std::make_unique<App>();
+        GuiTest::init();
+        m_app = std::make_unique<App>(desktop());
     }
     void cleanup()
     {
         m_app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_fake.reset();
+        GuiTest::cleanup();
     }
 
     void firstStartWritesBothFiles()
@@ -113,8 +109,8 @@ private Q_SLOTS:
             QCOMPARE(table->scoreText(10), QString());
         }
         // Loading a table makes no window.
-        QVERIFY(!testenv::topLevel("StatesGameScores"));
-        QVERIFY(!testenv::topLevel("CountriesGameScores"));
+        QVERIFY(!find("StatesGameScores"));
+        QVERIFY(!find("CountriesGameScores"));
 
         GameScoresWindow* window = m_app->scoresWindow(Kind::Countries);
         QVERIFY(!window->isVisible());
@@ -129,7 +125,7 @@ private Q_SLOTS:
         // The first window shows the table as loaded; the files stay as written.
         for (const QString& file : {statesFile, countriesFile})
             QCOMPARE(testenv::preferenceBytes(file), tenLines(" \t0\n"));
-        QVERIFY(m_fake->messages.isEmpty());
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void tableFitsItsBox()
@@ -214,10 +210,10 @@ private Q_SLOTS:
         const QByteArray before = tenLines("Ann\t50\r\n");
         testenv::writePreference(countriesFile, before);
         GameScoresWindow* window = m_app->scoresWindow(Kind::Countries);
-        m_fake->confirmAnswers = {ok};
+        desktop().confirmAnswers = {ok};
         QTest::mouseClick(button(window, "ClearScores"), Qt::LeftButton);
 
-        QCOMPARE(m_fake->confirmations,
+        QCOMPARE(desktop().confirmations,
                  QStringList{QStringLiteral("Last chance - I'm going to clear the scores!")});
         if (ok) {
             QCOMPARE(names(window->list()), QStringList(10, QString()));
@@ -296,12 +292,12 @@ private Q_SLOTS:
                                                                    {"H", 64},
                                                                    {"I", 58}}));
         QVERIFY(!entry->isVisible());
-        QVERIFY(testenv::topLevel("StatesCongratulations"));
+        QVERIFY(find("StatesCongratulations"));
         QVERIFY(scores->isVisible());
         QCOMPARE(scores->pos(), QPoint(600, 70));
         QCOMPARE(completed.size(), 1);
         QCOMPARE(completed.first().first().toString(), QStringLiteral("Zed"));
-        QVERIFY(!testenv::topLevel("CountriesGameScores"));
+        QVERIFY(!find("CountriesGameScores"));
     }
 
     void entryIntoHandEditedTable()
@@ -381,7 +377,7 @@ private Q_SLOTS:
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("Lee"));
         QVERIFY(window->close());
-        QTRY_VERIFY(!testenv::topLevel("StatesGameScores"));
+        QTRY_VERIFY(!find("StatesGameScores"));
 
         GameScoresWindow* reopened = m_app->scoresWindow(Kind::States);
         QVERIFY(reopened != nullptr);
@@ -393,13 +389,13 @@ private Q_SLOTS:
     void enterRecreatesAClosedScoreWindow()
     {
         QVERIFY(m_app->scoresWindow(Kind::States)->close());
-        QTRY_VERIFY(!testenv::topLevel("StatesGameScores"));
+        QTRY_VERIFY(!find("StatesGameScores"));
         CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         entry->showForScore(20);
         QTest::keyClicks(nameField(entry), QStringLiteral("Max"));
         QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
 
-        QVERIFY(testenv::topLevel("StatesGameScores"));
+        QVERIFY(find("StatesGameScores"));
         GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         QVERIFY(window->isVisible());
         QCOMPARE(window->pos(), QPoint(600, 70));
@@ -417,7 +413,7 @@ private Q_SLOTS:
         entry->showForScore(30);
         QTest::keyClicks(nameField(entry), QStringLiteral("Nobody"));
         QVERIFY(entry->close());
-        QTRY_VERIFY(!testenv::topLevel("CountriesCongratulations"));
+        QTRY_VERIFY(!find("CountriesCongratulations"));
         QCOMPARE(testenv::preferenceBytes(countriesFile), before);
         QCOMPARE(abandoned.size(), 1);
         QCOMPARE(entered.size(), 0);
@@ -456,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(!enter->isDefault());
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(entry->isVisible());
-        QVERIFY(!testenv::topLevel("StatesGameScores"));
+        QVERIFY(!find("StatesGameScores"));
 
         QTest::keyClicks(field, QStringLiteral("Q"));
         QVERIFY(enter->isDefault());
@@ -487,11 +483,11 @@ private Q_SLOTS:
         GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         QCOMPARE(names(window->list()), QStringList(10, QStringLiteral(" ")));
         QCOMPARE(window->table()->scoreText(9), QStringLiteral("0"));
-        m_fake->confirmAnswers = {true, true};
+        desktop().confirmAnswers = {true, true};
         window->ClearScores_Action();
         window->ClearScores_Action();
-        QCOMPARE(m_fake->messages.size(), 1);
-        QVERIFY(m_fake->messages.first().contains(statesFile));
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages.first().contains(statesFile));
         QVERIFY(QFileInfo(preferences::filePath(statesFile)).isDir());
         QCOMPARE(window->table()->scoreText(9), QStringLiteral("0"));
     }
@@ -509,13 +505,13 @@ private Q_SLOTS:
             entry->showForScore(50);
             QTest::keyClicks(nameField(entry), QStringLiteral("New"));
             QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
-            m_fake->confirmAnswers = {true};
+            desktop().confirmAnswers = {true};
             scores->ClearScores_Action();
         }
         QCOMPARE(scores->list()->cell(0, 0), QString());
         QCOMPARE(testenv::preferenceBytes(statesFile), old);
-        QCOMPARE(m_fake->messages.size(), 1);
-        QVERIFY(m_fake->messages[0].contains(testenv::fileTooLargeText()));
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(testenv::fileTooLargeText()));
     }
 
     // A score file that exists but cannot be read: placeholders stand in,
@@ -526,8 +522,8 @@ private Q_SLOTS:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         GameScoresWindow* scores = m_app->scoresWindow(Kind::States);
         QCOMPARE(names(scores->list()), QStringList(10, QStringLiteral(" ")));
-        QCOMPARE(m_fake->messages.size(), 1);
-        QVERIFY(m_fake->messages[0].contains(statesFile));
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(statesFile));
 
         CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
         entry->showForScore(50);
@@ -536,7 +532,7 @@ private Q_SLOTS:
         QCOMPARE(scores->list()->cell(0, 0), QStringLiteral("New"));
         scores->close();
         m_app->scoresWindow(Kind::States);
-        QCOMPARE(m_fake->messages.size(), 1);
+        QCOMPARE(desktop().messages.size(), 1);
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
 

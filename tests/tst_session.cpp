@@ -11,9 +11,8 @@
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -718,12 +717,11 @@ private:
 
 } // namespace
 
-class SessionTest : public QObject {
+class SessionTest : public GuiTest {
     Q_OBJECT
 
 private:
     // --- the walk ------------------------------------------------------------
-    std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<App> m_app;
     QPointer<Window1> m_window;
     std::unique_ptr<QRandomGenerator> m_draws;
@@ -737,11 +735,12 @@ private:
     // Looked up by name once per program: the checks run after every event.
     mutable QHash<QByteArray, QObject*> m_controls;
 
+    using GuiTest::control;
     template <typename T> T* control(const char* name) const
     {
         QObject*& found = m_controls[QByteArray(name)];
         if (!found)
-            found = m_window->findChild<T*>(QString::fromLatin1(name));
+            found = GuiTest::control<T>(m_window, name);
         return static_cast<T*>(found);
     }
     QComboBox* combo() const { return control<QComboBox>("ComboBox1"); }
@@ -758,15 +757,14 @@ private:
     // The windows of a kind while they exist, else null.
     static CongratulationsWindow* entryWindow(Kind kind)
     {
-        return testenv::topLevel<CongratulationsWindow>(
-            kind == Kind::States ? QStringLiteral("StatesCongratulations")
-                                 : QStringLiteral("CountriesCongratulations"));
+        return find<CongratulationsWindow>(kind == Kind::States
+                                               ? QStringLiteral("StatesCongratulations")
+                                               : QStringLiteral("CountriesCongratulations"));
     }
     static GameScoresWindow* scoresWindow(Kind kind)
     {
-        return testenv::topLevel<GameScoresWindow>(kind == Kind::States
-                                                       ? QStringLiteral("StatesGameScores")
-                                                       : QStringLiteral("CountriesGameScores"));
+        return find<GameScoresWindow>(kind == Kind::States ? QStringLiteral("StatesGameScores")
+                                                           : QStringLiteral("CountriesGameScores"));
     }
 
     void startProgram(quint32 seed)
@@ -789,7 +787,7 @@ private:
             testenv::writePreference(scoreFileName(kind), tableText(table).toUtf8());
         }
         QFile::remove(history::filePath());
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(desktop());
         m_window = m_app->start();
         m_window->setRandomSource(m_draws.get());
         m_window->show();
@@ -799,7 +797,7 @@ private:
     {
         // The application frees every window it holds.
         m_app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeferredDeletes();
     }
 
     const Weighted& pickEvent()
@@ -928,11 +926,11 @@ private:
         static const QString names[] = {QStringLiteral("Ann"), QStringLiteral("Bo"), QString(),
                                         QStringLiteral("Zoe2026")};
         const QString name = names[m_dice.bounded(4)];
-        auto* field = entry->findChild<QLineEdit*>(QStringLiteral("NameField"));
+        auto* field = control<QLineEdit>(entry, "NameField");
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, name);
-        entry->findChild<QPushButton*>(QStringLiteral("Enter"))->click();
+        control<QPushButton>(entry, "Enter")->click();
         Model& m = m_model;
         if (!m.pending[slot(kind)])
             return;
@@ -1107,7 +1105,7 @@ private:
                 for (const auto& missed : progress->missed())
                     entries.append({missed.name, missed.capital});
                 const Kind practised = progress->kind();
-                progress->findChild<QPushButton*>(QStringLiteral("PracticeThese"))->click();
+                control<QPushButton>(progress, "PracticeThese")->click();
                 modelPractice(practised, entries);
             }
             break;
@@ -1117,7 +1115,7 @@ private:
             break;
         }
         // Windows discarded by their close box go now, as between two events.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeferredDeletes();
     }
 
     // The invariants, and what the model expects of every control; an empty
@@ -1187,7 +1185,7 @@ private:
             const auto* table =
                 review->findChild<QTableWidget*>(QStringLiteral("LastTestQuestions"));
             expect(m.last && table->rowCount() == m.last->questions.size(), "review rows");
-            expect(review->findChild<QPushButton*>(QStringLiteral("RetryMistakes"))->isEnabled() ==
+            expect(control<QPushButton>(review, "RetryMistakes")->isEnabled() ==
                        (m.last && !m.last->misses().isEmpty()),
                    "Retry Mistakes enabled");
         }
@@ -1202,12 +1200,12 @@ private:
         for (std::size_t i = 0; i < 3; ++i)
             expect(control<QTimer>(timers[i])->isActive() == m.armed[i],
                    [&] { return QStringLiteral("%1 armed").arg(QLatin1String(timers[i])); });
-        expect(m_desktop->soundsPlayed == m.sounds, "sounds played");
-        expect(m_desktop->messages.size() == m.messages, "messages shown");
+        expect(desktop().soundsPlayed == m.sounds, "sounds played");
+        expect(desktop().messages.size() == m.messages, "messages shown");
         if (m.running) {
             // Looked up, not asked of the application, which would make them.
             for (const char* name : {"StateMaintenance", "CountryMaintenance"}) {
-                const QWidget* list = testenv::topLevel(QString::fromLatin1(name));
+                const QWidget* list = find(QString::fromLatin1(name));
                 expect(!list || !list->isVisible(), "a list window shows during a test");
             }
         }
@@ -1292,8 +1290,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
-
     // --- the session alone ---------------------------------------------------
 
     void fullTestOfRightAnswers()
@@ -1640,8 +1636,6 @@ private Q_SLOTS:
         const quint32 first = only.isEmpty() ? 1 : only.toUInt();
         if (!only.isEmpty())
             sequences = 1;
-        testenv::clearPreferences();
-        m_desktop = std::make_unique<FakeDesktop>();
         m_finishedTests = 0;
         m_practiceTests = 0;
         m_entries = 0;
@@ -1649,8 +1643,8 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         for (quint32 seed = first; seed < first + quint32(sequences); ++seed) {
-            m_desktop->soundsPlayed.clear();
-            m_desktop->messages.clear();
+            desktop().soundsPlayed.clear();
+            desktop().messages.clear();
             const int entriesBefore = m_entries;
             const QString fault = playSequence(seed, length);
             totalEntries += m_entries - entriesBefore;
@@ -1661,7 +1655,6 @@ private Q_SLOTS:
               "entered, %lld ms",
               sequences, length, first, m_finishedTests, m_practiceTests, totalEntries,
               qint64(clock.elapsed()));
-        m_desktop.reset();
         QVERIFY(m_finishedTests > sequences / 2);
     }
 };

@@ -1,8 +1,7 @@
 #include "app/App.h"
 #include "core/VersionFile.h"
-#include "support/FakeDesktop.h"
+#include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "support/Windows.h"
 #include "update/selfTest.h"
 #include "update/updateWindow.h"
 
@@ -173,8 +172,7 @@ struct Snapshot {
 // Forwards to the fake and notes the update window's state at each dialog.
 class ObservingDesktop final : public Desktop {
 public:
-    explicit ObservingDesktop(FakeDesktop& fake) : m_fake(fake) { setDesktop(this); }
-    ~ObservingDesktop() override { setDesktop(nullptr); }
+    explicit ObservingDesktop(FakeDesktop& fake) : m_fake(fake) {}
 
     QList<Snapshot> snapshots;
 
@@ -218,9 +216,9 @@ private:
     {
         Snapshot snapshot;
         if (parent) {
-            snapshot.label = parent->findChild<QLabel*>(QStringLiteral("StaticText1"))->text();
+            snapshot.label = GuiTest::control<QLabel>(parent, "StaticText1")->text();
             snapshot.barVisible =
-                parent->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->isVisible();
+                GuiTest::control<QProgressBar>(parent, "ProgressBar1")->isVisible();
         }
         snapshots.append(snapshot);
     }
@@ -230,11 +228,10 @@ private:
 
 } // namespace
 
-class UpdateTest : public QObject {
+class UpdateTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<ObservingDesktop> m_observer;
     std::unique_ptr<LoopbackServer> m_server;
     // Holds the windows, each created on first use, as in the program.
@@ -258,28 +255,25 @@ private:
     QString runningVersion() const { return QString::fromUtf8(buildsettings::kShortVersion); }
 
 private Q_SLOTS:
-    void initTestCase() { testenv::enableTestMode(); }
-
     void init()
     {
-        testenv::clearPreferences();
-        m_desktop = std::make_unique<FakeDesktop>();
-        m_observer = std::make_unique<ObservingDesktop>(*m_desktop);
+        GuiTest::init();
+        m_observer = std::make_unique<ObservingDesktop>(desktop());
         m_server = std::make_unique<LoopbackServer>();
         UpdateChecker::setUpdateAddress(m_server->url());
         UpdateChecker::setModuleDirs({QStringLiteral(VELTRANO_NET_MODULE_DIR)});
-        m_app = std::make_unique<App>();
+        m_app = std::make_unique<App>(*m_observer);
     }
 
     void cleanup()
     {
         m_app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeferredDeletes();
         UpdateChecker::setUpdateAddress(QUrl());
         UpdateChecker::setModuleDirs({});
         m_server.reset();
         m_observer.reset();
-        m_desktop.reset();
+        GuiTest::cleanup();
     }
 
     // --- Reading the version file ---
@@ -401,7 +395,7 @@ private Q_SLOTS:
         self->show();
         QTest::keyClick(self, Qt::Key_Return);
 
-        QPointer<updateWindow> window = testenv::topLevel<updateWindow>("updateWindow");
+        QPointer<updateWindow> window = find<updateWindow>("updateWindow");
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -422,8 +416,8 @@ private Q_SLOTS:
 
         m_server->release();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->messages, QStringList{kCurrentMessage});
-        QVERIFY(!testenv::topLevel("selfTest"));
+        QCOMPARE(desktop().messages, QStringList{kCurrentMessage});
+        QVERIFY(!find("selfTest"));
     }
 
     void updateWindowIsSingle()
@@ -469,26 +463,26 @@ private Q_SLOTS:
         QFETCH(QByteArray, reply);
         QFETCH(QString, offered);
         m_server->reply = reply;
-        m_desktop->askAnswers = {QuestionAnswer::Cancel};
+        desktop().askAnswers = {QuestionAnswer::Cancel};
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->beeps, 0);
+        QCOMPARE(desktop().beeps, 0);
         QCOMPARE(m_observer->snapshots.size(), 1);
         QVERIFY(!m_observer->snapshots.first().barVisible);
         if (offered.isNull()) {
-            QCOMPARE(m_desktop->messages, QStringList{kCurrentMessage});
-            QVERIFY(m_desktop->questions.isEmpty());
+            QCOMPARE(desktop().messages, QStringList{kCurrentMessage});
+            QVERIFY(desktop().questions.isEmpty());
             QCOMPARE(m_observer->snapshots.first().label,
                      QStringLiteral("This version is current."));
         } else {
-            QVERIFY(m_desktop->messages.isEmpty());
-            QCOMPARE(m_desktop->questions.size(), 1);
-            QVERIFY(m_desktop->questions.first().message.startsWith(
+            QVERIFY(desktop().messages.isEmpty());
+            QCOMPARE(desktop().questions.size(), 1);
+            QVERIFY(desktop().questions.first().message.startsWith(
                 QStringLiteral("Version %1 is now available. ").arg(offered)));
             QCOMPARE(m_observer->snapshots.first().label,
                      QStringLiteral("Checking for updates..."));
         }
-        QVERIFY(m_desktop->openedUrls.isEmpty());
+        QVERIFY(desktop().openedUrls.isEmpty());
     }
 
     void upgradeDialog_data()
@@ -521,8 +515,8 @@ private Q_SLOTS:
         m_server->reply = httpReply(body);
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->questions.size(), 1);
-        const QuestionDialog& dialog = m_desktop->questions.first();
+        QCOMPARE(desktop().questions.size(), 1);
+        const QuestionDialog& dialog = desktop().questions.first();
         QCOMPARE(dialog.title, QStringLiteral("New version available!"));
         QCOMPARE(dialog.message, QStringLiteral("Version 7.0.1 is now available. (You are using "
                                                 "version %1.) ")
@@ -539,9 +533,9 @@ private Q_SLOTS:
         m_server->reply = httpReply(versionFile("%2<i>9</i>", description));
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->questions.size(), 1);
-        QCOMPARE(m_desktop->questions.first().explanation, QString::fromUtf8(description));
-        QVERIFY(m_desktop->questions.first().message.startsWith(
+        QCOMPARE(desktop().questions.size(), 1);
+        QCOMPARE(desktop().questions.first().explanation, QString::fromUtf8(description));
+        QVERIFY(desktop().questions.first().message.startsWith(
             QStringLiteral("Version %2<i>9</i> is now available. (You are using version ")));
     }
 
@@ -562,15 +556,15 @@ private Q_SLOTS:
         QFETCH(QString, opened);
         QFETCH(bool, staysOpen);
         m_server->reply = httpReply(versionFile("9.0.0"));
-        m_desktop->askAnswers = {answer};
+        desktop().askAnswers = {answer};
         QPointer<updateWindow> window = startCheck();
-        QTRY_COMPARE(m_desktop->questions.size(), 1);
+        QTRY_COMPARE(desktop().questions.size(), 1);
         QTest::qWait(50);
 
         QList<QUrl> urls;
         if (!opened.isEmpty())
             urls.append(QUrl(opened));
-        QCOMPARE(m_desktop->openedUrls, urls);
+        QCOMPARE(desktop().openedUrls, urls);
         if (!staysOpen) {
             QVERIFY(waitClosed(window));
             return;
@@ -581,8 +575,8 @@ private Q_SLOTS:
         QCOMPARE(window->StaticText1->text(), QStringLiteral("Checking for updates..."));
         QTest::mouseClick(window->PushButton1, Qt::LeftButton);
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->questions.size(), 1);
-        QVERIFY(m_desktop->messages.isEmpty());
+        QCOMPARE(desktop().questions.size(), 1);
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void automaticCheckSkipsMessage()
@@ -590,8 +584,8 @@ private Q_SLOTS:
         m_server->reply = httpReply(versionFile(buildsettings::kShortVersion));
         QPointer<updateWindow> window = startCheck(true);
         QVERIFY(waitClosed(window));
-        QVERIFY(m_desktop->messages.isEmpty());
-        QVERIFY(m_desktop->questions.isEmpty());
+        QVERIFY(desktop().messages.isEmpty());
+        QVERIFY(desktop().questions.isEmpty());
     }
 
     void emptyBodyClosesSilently_data()
@@ -607,9 +601,9 @@ private Q_SLOTS:
         m_server->reply = reply;
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QVERIFY(m_desktop->messages.isEmpty());
-        QVERIFY(m_desktop->questions.isEmpty());
-        QCOMPARE(m_desktop->beeps, 0);
+        QVERIFY(desktop().messages.isEmpty());
+        QVERIFY(desktop().questions.isEmpty());
+        QCOMPARE(desktop().beeps, 0);
     }
 
     void hugeReplyIsCut()
@@ -621,11 +615,11 @@ private Q_SLOTS:
         m_server->reply = httpReply(body);
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->questions.size(), 1);
-        QVERIFY(m_desktop->questions.first().message.startsWith(
+        QCOMPARE(desktop().questions.size(), 1);
+        QVERIFY(desktop().questions.first().message.startsWith(
             QStringLiteral("Version 9.0.0 is now available. ")));
-        QCOMPARE(m_desktop->questions.first().explanation, QString());
-        QVERIFY(m_desktop->messages.isEmpty());
+        QCOMPARE(desktop().questions.first().explanation, QString());
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void transportFailure_data()
@@ -657,9 +651,9 @@ private Q_SLOTS:
         m_server->reply = reply;
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->beeps, 1);
-        QCOMPARE(m_desktop->messages, QStringList{errorMessage(code)});
-        QVERIFY(m_desktop->questions.isEmpty());
+        QCOMPARE(desktop().beeps, 1);
+        QCOMPARE(desktop().messages, QStringList{errorMessage(code)});
+        QVERIFY(desktop().questions.isEmpty());
     }
 
     // Without the network module the check fails as a missing network does,
@@ -673,10 +667,10 @@ private Q_SLOTS:
         m_server->reply = httpReply(versionFile("9.0.0"));
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->beeps, 1);
-        QCOMPARE(m_desktop->messages,
+        QCOMPARE(desktop().beeps, 1);
+        QCOMPARE(desktop().messages,
                  QStringList{errorMessage(int(QNetworkReply::UnknownNetworkError))});
-        QVERIFY(m_desktop->questions.isEmpty());
+        QVERIFY(desktop().questions.isEmpty());
 
         UpdateChecker checker;
         QList<int> failures;
@@ -737,9 +731,9 @@ private Q_SLOTS:
         QVERIFY(waitClosed(window));
         // The request ends with the window.
         QTRY_VERIFY(m_server->heldConnectionsClosed());
-        QVERIFY(m_desktop->messages.isEmpty());
-        QVERIFY(m_desktop->questions.isEmpty());
-        QCOMPARE(m_desktop->beeps, 0);
+        QVERIFY(desktop().messages.isEmpty());
+        QVERIFY(desktop().questions.isEmpty());
+        QCOMPARE(desktop().beeps, 0);
     }
 
     // --- Hostile replies ---
@@ -758,13 +752,13 @@ private Q_SLOTS:
         m_server->reply = gzipReply(gzipBomb(head, unpacked));
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->beeps, 0);
-        QVERIFY(m_desktop->messages.isEmpty());
-        QCOMPARE(m_desktop->questions.size(), 1);
-        QVERIFY2(m_desktop->questions.first().message.startsWith(
+        QCOMPARE(desktop().beeps, 0);
+        QVERIFY(desktop().messages.isEmpty());
+        QCOMPARE(desktop().questions.size(), 1);
+        QVERIFY2(desktop().questions.first().message.startsWith(
                      QStringLiteral("Version 9.0.0 is now available. ")),
-                 qPrintable(m_desktop->questions.first().message));
-        QCOMPARE(m_desktop->questions.first().explanation, QStringLiteral("Big."));
+                 qPrintable(desktop().questions.first().message));
+        QCOMPARE(desktop().questions.first().explanation, QStringLiteral("Big."));
     }
 
     // An error with a status that is not an HTTP failure is a failure, not
@@ -783,12 +777,12 @@ private Q_SLOTS:
         m_server->reply = reply;
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->beeps, 1);
-        QCOMPARE(m_desktop->messages.size(), 1);
-        QVERIFY2(m_desktop->messages.first().startsWith(
+        QCOMPARE(desktop().beeps, 1);
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY2(desktop().messages.first().startsWith(
                      QStringLiteral("There was a communication error with the website.")),
-                 qPrintable(m_desktop->messages.first()));
-        QVERIFY(m_desktop->questions.isEmpty());
+                 qPrintable(desktop().messages.first()));
+        QVERIFY(desktop().questions.isEmpty());
     }
 
     void anyStatusWithABodyIsProcessed_data()
@@ -806,10 +800,10 @@ private Q_SLOTS:
         m_server->reply = httpReply(versionFile("9.1.0"), status);
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->beeps, 0);
-        QVERIFY2(m_desktop->messages.isEmpty(), qPrintable(m_desktop->messages.join(u'|')));
-        QCOMPARE(m_desktop->questions.size(), 1);
-        QVERIFY(m_desktop->questions.first().message.startsWith(
+        QCOMPARE(desktop().beeps, 0);
+        QVERIFY2(desktop().messages.isEmpty(), qPrintable(desktop().messages.join(u'|')));
+        QCOMPARE(desktop().questions.size(), 1);
+        QVERIFY(desktop().questions.first().message.startsWith(
             QStringLiteral("Version 9.1.0 is now available. ")));
     }
 
@@ -852,8 +846,8 @@ private Q_SLOTS:
         m_server->reply = httpReply(versionFile(version, description));
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        QCOMPARE(m_desktop->questions.size(), 1);
-        const QuestionDialog dialog = m_desktop->questions.first();
+        QCOMPARE(desktop().questions.size(), 1);
+        const QuestionDialog dialog = desktop().questions.first();
         QVERIFY(dialog.message.size() < 400);
         QVERIFY(dialog.message.startsWith(QStringLiteral("Version 9.999")));
         const QStringList lines = dialog.explanation.split(u'\n');
@@ -863,7 +857,6 @@ private Q_SLOTS:
         QVERIFY(dialog.explanation.startsWith(QStringLiteral("<b>line</b> 0 ")));
 
         // The real dialog, with the texts as shown.
-        setDesktop(nullptr);
         QtDesktop real;
         QRect shown;
         QRect screen;
@@ -875,7 +868,6 @@ private Q_SLOTS:
             box->reject();
         });
         real.ask(nullptr, dialog);
-        setDesktop(m_observer.get());
         QVERIFY(shown.isValid());
         QVERIFY2(shown.width() <= screen.width() && shown.height() <= screen.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
@@ -904,9 +896,9 @@ private Q_SLOTS:
 
         QVERIFY(waitClosed(window));
         QTest::qWait(100);
-        QVERIFY(m_desktop->messages.isEmpty());
-        QVERIFY(m_desktop->questions.isEmpty());
-        QCOMPARE(m_desktop->beeps, 0);
+        QVERIFY(desktop().messages.isEmpty());
+        QVERIFY(desktop().questions.isEmpty());
+        QCOMPARE(desktop().beeps, 0);
     }
 };
 

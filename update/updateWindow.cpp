@@ -14,7 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-updateWindow::updateWindow()
+updateWindow::updateWindow(Desktop& desktop) : m_desktop(desktop)
 {
     controls::setUpWindow(this, "updateWindow", tr("Update"), 300, 120,
                           controls::TitleButtons::CloseAndMinimise);
@@ -134,7 +134,7 @@ void updateWindow::hp_PageReceived(const UpdateReply& reply)
     StaticText1->repaint();
     if (!automaticCheck) {
         const QPointer<updateWindow> alive(this);
-        desktop().message(this, tr("You are using the current version. No update is available."));
+        m_desktop.message(this, tr("You are using the current version. No update is available."));
         if (!alive)
             return;
     }
@@ -143,9 +143,9 @@ void updateWindow::hp_PageReceived(const UpdateReply& reply)
 
 void updateWindow::hp_Error(int code)
 {
-    desktop().beep();
+    m_desktop.beep();
     const QPointer<updateWindow> alive(this);
-    desktop().message(this, tr("There was a communication error with the website. Please try "
+    m_desktop.message(this, tr("There was a communication error with the website. Please try "
                                "again later. (Code: %1)")
                                 .arg(code));
     if (alive)
@@ -169,19 +169,19 @@ void updateWindow::askUpgrade(const QString& newVersion, const QString& descript
     dialog.alternateCaption = tr("Go to Website");
 
     const QPointer<updateWindow> alive(this);
-    const QuestionAnswer answer = desktop().ask(this, dialog);
+    const QuestionAnswer answer = m_desktop.ask(this, dialog);
     if (!alive)
         return;
 
     switch (answer) {
     case QuestionAnswer::Default:
         if (!downloadAddress.isEmpty())
-            desktop().openUrl(QUrl(downloadAddress));
+            m_desktop.openUrl(QUrl(downloadAddress));
         close();
         break;
     case QuestionAnswer::Alternate:
         // Stays open, bar hidden, until the user presses Cancel.
-        desktop().openUrl(QUrl(QString::fromUtf8(buildsettings::kWebSite)));
+        m_desktop.openUrl(QUrl(QString::fromUtf8(buildsettings::kWebSite)));
         break;
     case QuestionAnswer::Cancel:
         close();

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class DefaultButtons;
+class Desktop;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -15,7 +16,7 @@ class QPushButton;
 class updateWindow : public QWidget {
     Q_OBJECT
 public:
-    updateWindow();
+    explicit updateWindow(Desktop& desktop);
 
     static QString startTag(QStringView name);
     static QString endTag(QStringView name);
@@ -57,6 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    Desktop& m_desktop;
     DefaultButtons* m_defaults;
     bool m_opened = false;
 };

@@ -28,13 +28,11 @@ template <typename T> T takeFirstOr(QList<T>& answers, T fallback)
 FakeDesktop::FakeDesktop()
 {
     unloadSoundEffects();
-    setDesktop(this);
 }
 
 FakeDesktop::~FakeDesktop()
 {
     unloadSoundEffects();
-    setDesktop(nullptr);
 }
 
 void FakeDesktop::message(QWidget*, const QString& text)

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
-// A desktop for tests: records every call and gives prepared answers.
-// Installing it (the constructor) replaces the Qt desktop until destruction.
+// A desktop for tests: records every call and gives prepared answers. Tests
+// hand it to the App or the window they make.
 class FakeDesktop final : public Desktop {
 public:
     FakeDesktop();
