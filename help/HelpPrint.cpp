@@ -3,7 +3,7 @@
 #include "help/print/HelpPages.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
-#include "platform/SoundModuleLoader.h"
+#include "platform/ModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -49,7 +49,7 @@ QString timeStamp(const QDateTime& when)
 
 QStringList printModuleDirs()
 {
-    return soundmodule::searchDirs();
+    return modules::searchDirs();
 }
 
 bool printHelp(Desktop& desktop, QWidget* parent, const QString& text,
@@ -59,7 +59,7 @@ bool printHelp(Desktop& desktop, QWidget* parent, const QString& text,
     const QString stamp = timeStamp(desktop.now());
     const QString moduleFile = QStringLiteral(VELTRANO_PRINT_MODULE_FILE);
     const auto print = reinterpret_cast<helppages::PrintHelp>(
-        soundmodule::resolve(moduleDirs, moduleFile, helppages::kPrintHelpSymbol));
+        modules::resolve(moduleDirs, moduleFile, helppages::kPrintHelpSymbol));
     if (!print) {
         desktop.message(parent, QCoreApplication::translate(
                                     "helpprint", "The help cannot be printed: the print module "

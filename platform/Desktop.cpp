@@ -1,7 +1,7 @@
 #include "platform/Desktop.h"
 
 #include "platform/PrintModule.h"
-#include "platform/SoundModuleLoader.h"
+#include "platform/ModuleLoader.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -76,7 +76,7 @@ bool QtDesktop::choosePrinter(QPrinter& printer, QWidget* parent)
     // The dialog is the print module's, so that the program links no Qt
     // PrintSupport. The printer comes from that module, which is open by now.
     const auto dialog = reinterpret_cast<printmodule::ChoosePrinter>(
-        soundmodule::resolve(soundmodule::searchDirs(), QStringLiteral(VELTRANO_PRINT_MODULE_FILE),
+        modules::resolve(modules::searchDirs(), QStringLiteral(VELTRANO_PRINT_MODULE_FILE),
                              printmodule::kPrintDialogSymbol));
     return dialog && dialog(&printer, parent);
 }
@@ -107,7 +107,7 @@ std::unique_ptr<SoundOutput> QtDesktop::loadSound(const QString& fileName)
     if (!QFile::exists(path))
         return nullptr;
     // Opened once, at the first sound: a missing module means a silent program.
-    static const soundmodule::CreateSound create = soundmodule::load(soundmodule::searchDirs());
+    static const soundmodule::CreateSound create = soundmodule::load(modules::searchDirs());
     if (!create)
         return nullptr;
     const QUrl source(QStringLiteral("qrc") + path);

@@ -3,7 +3,7 @@
 // The print module, built from help/print/: the only code of the program that
 // links Qt PrintSupport. Its libraries cost time and memory at every start
 // and only "Print Help" prints, so the program opens the module at the first
-// print, from the folders of soundmodule::searchDirs().
+// print, from the folders of modules::searchDirs().
 //
 // Besides the help's pages (help/print/HelpPages.h) it exports the Qt print
 // dialog, which the Qt desktop's choosePrinter shows:

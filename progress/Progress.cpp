@@ -1,7 +1,7 @@
 #include "progress/Progress.h"
 
 #include "platform/DefaultButtons.h"
-#include "platform/SoundModuleLoader.h"
+#include "platform/ModuleLoader.h"
 #include "progress/History.h"
 #include "progress/chart/ProgressChart.h"
 
@@ -65,7 +65,7 @@ QString averageText(double value)
 
 QStringList Progress::chartModuleDirs()
 {
-    return soundmodule::searchDirs();
+    return modules::searchDirs();
 }
 
 Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
@@ -108,7 +108,7 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
         {tr("Test"), tr("Date"), tr("Points"), tr("Average of the last ten")});
     m_figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     if (auto create = reinterpret_cast<chartmodule::CreateChart>(
-            soundmodule::resolve(moduleDirs, QStringLiteral(VELTRANO_CHART_MODULE_FILE),
+            modules::resolve(moduleDirs, QStringLiteral(VELTRANO_CHART_MODULE_FILE),
                                  chartmodule::kCreateChartSymbol))) {
         m_chart = create(this);
         m_chart->setObjectName(QStringLiteral("Chart"));

@@ -9,7 +9,7 @@
 #include "platform/RowsModel.h"
 #include "platform/SingleRun.h"
 #include "platform/SoundEffects.h"
-#include "platform/SoundModuleLoader.h"
+#include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"

@@ -1,6 +1,6 @@
 #include "update/UpdateChecker.h"
 
-#include "platform/SoundModuleLoader.h"
+#include "platform/ModuleLoader.h"
 #include "update/net/UpdateFetch.h"
 
 #include "BuildSettings.h"
@@ -45,7 +45,7 @@ QStringList UpdateChecker::moduleDirs()
 {
     const QStringList& dirs = moduleDirsOverride();
     // The network module is installed beside the sound module.
-    return dirs.isEmpty() ? soundmodule::searchDirs() : dirs;
+    return dirs.isEmpty() ? modules::searchDirs() : dirs;
 }
 
 void UpdateChecker::setModuleDirs(const QStringList& dirs)
@@ -58,7 +58,7 @@ void UpdateChecker::start()
     cancel();
     if (!m_fetch) {
         if (auto create = reinterpret_cast<fetchmodule::CreateFetch>(
-                soundmodule::resolve(moduleDirs(), QStringLiteral(VELTRANO_NET_MODULE_FILE),
+                modules::resolve(moduleDirs(), QStringLiteral(VELTRANO_NET_MODULE_FILE),
                                      fetchmodule::kCreateFetchSymbol)))
             m_fetch.reset(create());
     }

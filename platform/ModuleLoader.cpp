@@ -1,26 +1,19 @@
-#include "platform/SoundModuleLoader.h"
+#include "platform/ModuleLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
 
-namespace soundmodule {
-
-QStringList searchDirs()
+QStringList modules::searchDirs()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.absolutePath(), QDir::cleanPath(programDir.absoluteFilePath(
-                                           QStringLiteral(VELTRANO_SOUND_MODULE_DIR)))};
+    return {programDir.absolutePath(),
+            QDir::cleanPath(programDir.absoluteFilePath(QStringLiteral(VELTRANO_MODULE_DIR)))};
 }
 
-CreateSound load(const QStringList& dirs)
-{
-    return reinterpret_cast<CreateSound>(
-        resolve(dirs, QStringLiteral(VELTRANO_SOUND_MODULE_FILE), kCreateSoundSymbol));
-}
-
-QFunctionPointer resolve(const QStringList& dirs, const QString& fileName, const char* symbol)
+QFunctionPointer modules::resolve(const QStringList& dirs, const QString& fileName,
+                                  const char* symbol)
 {
     for (const QString& dir : dirs) {
         const QString path = QDir(dir).absoluteFilePath(fileName);
@@ -35,4 +28,8 @@ QFunctionPointer resolve(const QStringList& dirs, const QString& fileName, const
     return nullptr;
 }
 
-} // namespace soundmodule
+soundmodule::CreateSound soundmodule::load(const QStringList& dirs)
+{
+    return reinterpret_cast<CreateSound>(
+        modules::resolve(dirs, QStringLiteral(VELTRANO_SOUND_MODULE_FILE), kCreateSoundSymbol));
+}
