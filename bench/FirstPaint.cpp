@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <fstream>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/Desktop.h"
 
-#include "platform/PrintModule.h"
 #include "platform/ModuleLoader.h"
+#include "platform/PrintModule.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -77,7 +77,7 @@ bool QtDesktop::choosePrinter(QPrinter& printer, QWidget* parent)
     // PrintSupport. The printer comes from that module, which is open by now.
     const auto dialog = reinterpret_cast<printmodule::ChoosePrinter>(
         modules::resolve(modules::searchDirs(), QStringLiteral(VELTRANO_PRINT_MODULE_FILE),
-                             printmodule::kPrintDialogSymbol));
+                         printmodule::kPrintDialogSymbol));
     return dialog && dialog(&printer, parent);
 }
 

@@ -109,7 +109,7 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     m_figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     if (auto create = reinterpret_cast<chartmodule::CreateChart>(
             modules::resolve(moduleDirs, QStringLiteral(VELTRANO_CHART_MODULE_FILE),
-                                 chartmodule::kCreateChartSymbol))) {
+                             chartmodule::kCreateChartSymbol))) {
         m_chart = create(this);
         m_chart->setObjectName(QStringLiteral("Chart"));
         m_chart->setAccessibleName(tr("Chart of points per scored test"));

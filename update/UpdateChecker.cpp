@@ -59,7 +59,7 @@ void UpdateChecker::start()
     if (!m_fetch) {
         if (auto create = reinterpret_cast<fetchmodule::CreateFetch>(
                 modules::resolve(moduleDirs(), QStringLiteral(VELTRANO_NET_MODULE_FILE),
-                                     fetchmodule::kCreateFetchSymbol)))
+                                 fetchmodule::kCreateFetchSymbol)))
             m_fetch.reset(create());
     }
     if (!m_fetch) {
