@@ -11,7 +11,13 @@ CapitalList::CapitalList(Desktop& desktop, const CapitalListKind& kind, QObject*
     : QObject(parent), m_desktop(desktop), m_kind(kind), m_wordwell(new RowsModel(this)),
       m_wordwell1(new RowsModel(this))
 {
-    m_wordwell1->setRows(listfile::parseTable(QString::fromLatin1(kind.builtInTable)));
+}
+
+RowsModel* CapitalList::wordwell1()
+{
+    if (m_wordwell1->count() == 0)
+        m_wordwell1->setRows(listfile::parseTable(QString::fromLatin1(m_kind.builtInTable)));
+    return m_wordwell1;
 }
 
 void CapitalList::loadPersistedList(QWidget* parent)
@@ -46,7 +52,7 @@ void CapitalList::savePersistedList(QWidget* parent)
 
 void CapitalList::useDefaultList()
 {
-    m_wordwell->setRows(m_wordwell1->rows());
+    m_wordwell->setRows(wordwell1()->rows());
 }
 
 void CapitalList::importFile(const QString& path, QWidget* parent)

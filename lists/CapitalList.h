@@ -22,8 +22,9 @@ public:
     const CapitalListKind& kind() const { return m_kind; }
     // The live list.
     RowsModel* wordwell() const { return m_wordwell; }
-    // The built-in table, never changed.
-    RowsModel* wordwell1() const { return m_wordwell1; }
+    // The built-in table, never changed; parsed when first asked for, which
+    // most starts never do (the list file is there).
+    RowsModel* wordwell1();
 
     // Appends the rows of the list file to Wordwell, or copies the built-in
     // table when there is no file or it cannot be read. Messages go over

@@ -44,7 +44,6 @@ void UpdateChecker::setUpdateAddress(const QUrl& address)
 QStringList UpdateChecker::moduleDirs()
 {
     const QStringList& dirs = moduleDirsOverride();
-    // The network module is installed beside the sound module.
     return dirs.isEmpty() ? modules::searchDirs() : dirs;
 }
 
