@@ -26,6 +26,21 @@ QString notRegular()
 
 } // namespace
 
+bool makePrivateFolder(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(absolute).isDir())
+        return true;
+    const QString parent = QFileInfo(absolute).path();
+    if (parent != absolute && !makePrivateFolder(parent))
+        return false;
+    // Another process may make it at the same time; what counts is that it
+    // is there.
+    QDir().mkdir(absolute,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return QFileInfo(absolute).isDir();
+}
+
 QString openRegular(QFile& file, const QString& path, bool* missing)
 {
     if (missing)
@@ -88,7 +103,7 @@ Read<QStringList> readLines(const QString& path, qsizetype maxLines)
     return result;
 }
 
-std::optional<QString> writeFile(const QString& path, QByteArrayView bytes)
+std::optional<QString> writeFile(const QString& path, QByteArrayView bytes, Access access)
 {
     // QSaveFile replaces the final target of a symbolic link; that target
     // must be a regular file or nothing yet.
@@ -98,12 +113,20 @@ std::optional<QString> writeFile(const QString& path, QByteArrayView bytes)
     if ((target.exists() || target.isSymLink()) && !target.isFile())
         return notRegular();
 
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const bool existed = target.exists();
+    if (access == Access::Private)
+        makePrivateFolder(QFileInfo(path).absolutePath());
+    else
+        QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // Unbuffered: every write reaches the file system now, so a full disk or
     // a size limit is seen here with its reason, before the commit.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    // QSaveFile gives a replaced file the old one's mode; a new file of ours
+    // is set before it appears under its name.
+    if (!existed && access == Access::Private)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     qsizetype done = 0;
     while (done < bytes.size()) {
         const qint64 n = file.write(bytes.data() + done, bytes.size() - done);

@@ -31,10 +31,21 @@ QString openRegular(QFile& file, const QString& path, bool* missing = nullptr);
 // of the file is not read.
 Read<QStringList> readLines(const QString& path, qsizetype maxLines);
 
+// Who may read a file or folder the program makes. The program's own
+// files are the user's alone; a file the user picks follows the user's
+// umask. An existing file or folder keeps its mode.
+enum class Access { Private, Shared };
+
+// Makes a folder and any missing folders above it; those made are 0700.
+// True when the folder exists.
+bool makePrivateFolder(const QString& path);
+
 // Replaces the file with exactly these bytes, creating its folder when
 // needed. The old file stays whole until every byte of the new one is on
 // disk. Only regular files are replaced: a path that leads (through symbolic
-// links) to anything else is refused. Returns the reason on failure.
-std::optional<QString> writeFile(const QString& path, QByteArrayView bytes);
+// links) to anything else is refused. A new Private file is 0600, and so are
+// its new folders 0700. Returns the reason on failure.
+std::optional<QString> writeFile(const QString& path, QByteArrayView bytes,
+                                 Access access = Access::Shared);
 
 } // namespace fileio

@@ -2,6 +2,7 @@
 
 #include "core/FileIO.h"
 #include "platform/Desktop.h"
+#include "platform/Preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ namespace {
 struct State {
     QSet<QString> told;     // files already reported this run
     QSet<QString> readOnly; // kept files that could not be read
+    bool programFilesProtected = false;
 };
 
 State& state()
@@ -54,14 +56,23 @@ void readFailed(Desktop& desktop, QWidget* parent, const QString& path, const QS
 
 bool mayWrite(const QString& path)
 {
+    if (state().programFilesProtected && preferences::isProgramFile(path))
+        return false;
     return !state().readOnly.contains(key(path));
+}
+
+void protectProgramFiles()
+{
+    state().programFilesProtected = true;
 }
 
 bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes)
 {
     if (!mayWrite(path))
         return false;
-    const std::optional<QString> error = fileio::writeFile(path, bytes);
+    const std::optional<QString> error = fileio::writeFile(
+        path, bytes,
+        preferences::isProgramFile(path) ? fileio::Access::Private : fileio::Access::Shared);
     if (!error)
         return true;
     tellOnce(desktop, parent, path,

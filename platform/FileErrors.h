@@ -23,8 +23,13 @@ void readFailed(Desktop& desktop, QWidget* parent, const QString& path, const QS
 // Whether a kept file may be written this run.
 bool mayWrite(const QString& path);
 
+// No file of the program's own is written for the rest of the run: another
+// copy may be writing them. Files the user picks are still written.
+void protectProgramFiles();
+
 // Writes a kept file unless it could not be read earlier in the run. A
-// failed write is told once per file. True when the bytes are on disk.
+// failed write is told once per file. True when the bytes are on disk. The
+// program's own files are made the user's alone.
 bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes);
 
 // A file the user picked could not be read (import): told every time, since

@@ -16,6 +16,14 @@ QString filePath(const QString& fileName)
     return QDir(folder()).filePath(fileName);
 }
 
+bool isProgramFile(const QString& path)
+{
+    const QString parent = QDir::cleanPath(QFileInfo(path).absolutePath());
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return parent == QDir::cleanPath(folder()) ||
+           (!data.isEmpty() && parent == QDir::cleanPath(data + QStringLiteral("/veltrano")));
+}
+
 QString documentsFolder()
 {
     // Only a folder that exists: a dialog given a missing one would offer its

@@ -11,6 +11,10 @@ QString folder();
 // The full path of a file directly in the folder.
 QString filePath(const QString& fileName);
 
+// Whether a path names one of the program's own files: directly in the
+// folder, or in the program's data folder ($XDG_DATA_HOME/veltrano).
+bool isProgramFile(const QString& path);
+
 // The folder offered first by the import and export dialogs: "Documents" at
 // the root of the file system when it exists, else the user's own Documents
 // when it exists, else empty: the dialog's own default folder applies.
