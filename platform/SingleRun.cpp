@@ -1,6 +1,8 @@
 #include "platform/SingleRun.h"
 
+#include "core/FileIO.h"
 #include "platform/Desktop.h"
+#include "platform/FileErrors.h"
 #include "platform/SingleRunPeer.h"
 
 #include <QCoreApplication>
@@ -9,17 +11,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QScopeGuard>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -31,6 +34,8 @@ constexpr char kLockName[] = "veltrano.lock";
 constexpr char kRequest[] = "raise\n";
 // How long a later start waits for each step of its request.
 constexpr int kStepMs = 500;
+// How long a start keeps trying while another copy starts or ends.
+constexpr int kStartMs = 3000;
 
 #ifdef MSG_NOSIGNAL
 constexpr int kSendFlags = MSG_NOSIGNAL; // a closed peer is an error, not SIGPIPE
@@ -38,47 +43,57 @@ constexpr int kSendFlags = MSG_NOSIGNAL; // a closed peer is an error, not SIGPI
 constexpr int kSendFlags = 0;
 #endif
 
-// The socket's name follows the folder, so copies on other folders do not
-// meet; the user id keeps users apart on a shared /tmp.
-QString socketNameFor(const QString& folder)
+// Names the lock and the socket after the folder, so copies on other
+// folders do not meet.
+QByteArray folderKey(const QString& folder)
 {
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256)
-            .toHex()
-            .left(16);
-    return QStringLiteral("veltrano-") + QString::fromLatin1(hash) + u'-' +
-           QString::number(::getuid());
+    return QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256)
+        .toHex()
+        .left(16);
 }
 
-bool fitsSocketAddress(const QByteArray& path)
-{
-    return path.size() < qsizetype(sizeof(sockaddr_un::sun_path));
-}
-
-// The user's runtime folder when there is one, else the temporary folder,
-// as long as the whole path fits in a socket address.
-QString socketPathFor(const QString& name)
+// $XDG_RUNTIME_DIR when it is what the base-directory rules promise, a
+// folder of this user's that no one else may enter; else nothing.
+QString privateRuntimeFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const bool haveRuntime = QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir();
-    for (const QString& dir : {haveRuntime ? runtime : QString(), QDir::tempPath()}) {
-        if (dir.isEmpty())
-            continue;
-        const QString path = QDir::cleanPath(dir) + u'/' + name;
-        if (fitsSocketAddress(QFile::encodeName(path)))
-            return path;
-    }
-    return {};
+    if (!QDir::isAbsolutePath(runtime))
+        return {};
+    struct stat info {};
+    if (::stat(QFile::encodeName(runtime).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
+        return {};
+    return QDir::cleanPath(runtime);
 }
 
-// `path` must fit, with its terminating zero.
-sockaddr_un socketAddress(const QByteArray& path)
-{
+#ifdef Q_OS_LINUX
+struct SocketAddress {
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return address;
+    socklen_t length = 0;
+};
+
+// A name in the abstract namespace: no file, nothing left behind, and
+// bound by one socket at a time.
+SocketAddress abstractAddress(const QByteArray& name)
+{
+    SocketAddress result;
+    result.address.sun_family = AF_UNIX;
+    const size_t size = std::min(size_t(name.size()), sizeof result.address.sun_path - 1);
+    std::memcpy(result.address.sun_path + 1, name.constData(), size);
+    result.length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size);
+    return result;
 }
+
+// The abstract namespace has no permissions: whoever is at the other end
+// must be this user.
+bool peerIsThisUser(int fd)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
+           credentials.uid == ::getuid();
+}
+#endif
 
 #ifndef SOCK_CLOEXEC
 bool setFlags(int fd)
@@ -135,49 +150,92 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
     }
 }
 
+// Removes what stands at the lock's path and cannot be opened as a lock:
+// another user's file (root's, from a run under sudo), a directory, a link.
+void removeLeftover(const QByteArray& path)
+{
+    if (::unlink(path.constData()) != 0 && (errno == EISDIR || errno == EPERM))
+        ::rmdir(path.constData());
+}
+
 } // namespace
 
-SingleRun::SingleRun(const QString& folder, QObject* parent)
-    : QObject(parent), m_folder(QFileInfo(folder).absoluteFilePath())
+SingleRun::SingleRun(const QString& folder, QObject* parent) : QObject(parent)
 {
-    QDir().mkpath(m_folder);
-    const QString canonical = QFileInfo(m_folder).canonicalFilePath();
-    m_socketPath = socketPathFor(socketNameFor(canonical.isEmpty() ? m_folder : canonical));
-    m_lock = std::make_unique<QLockFile>(QDir(m_folder).filePath(QString::fromLatin1(kLockName)));
-    // Only a lock whose process is gone is stale, however long a copy runs.
-    m_lock->setStaleLockTime(0);
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    // Made now, so that every start names the lock after the same real path.
+    fileio::makePrivateFolder(absolute);
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    const QByteArray key = folderKey(canonical.isEmpty() ? absolute : canonical);
+    const QString runtime = privateRuntimeFolder();
+    m_lockPath = runtime.isEmpty()
+                     ? QDir(absolute).filePath(QString::fromLatin1(kLockName))
+                     : QDir(runtime).filePath(
+                           QStringLiteral("veltrano-%1.lock").arg(QString::fromLatin1(key)));
+#ifdef Q_OS_LINUX
+    // The user id keeps users apart, though the peer check is what counts.
+    m_socketName = "veltrano-" + key + '-' + QByteArray::number(::getuid());
+#endif
 }
 
 SingleRun::~SingleRun()
 {
-    if (m_listener < 0)
-        return;
-    m_listenerNotifier->setEnabled(false);
-    ::close(m_listener);
-    // Still under the lock, which is released after this.
-    ::unlink(QFile::encodeName(m_socketPath).constData());
+    if (m_listener >= 0) {
+        m_listenerNotifier->setEnabled(false);
+        ::close(m_listener);
+    }
+    releaseLock();
 }
 
 SingleRun::Outcome SingleRun::start()
 {
-    // The first copy may be between taking the lock and listening, so both
-    // are tried for a little while.
-    const QDeadlineTimer deadline(3000);
+    // Another copy may be starting or ending, so each step is tried for a
+    // little while.
+    const QDeadlineTimer deadline(kStartMs);
     for (;;) {
-        if (m_lock->tryLock(0)) {
-            listen();
-            return Outcome::First;
+        if (m_lockFd < 0) {
+            Lock lock = takeLock();
+            if (lock == Lock::Unusable) {
+                // A lock file that cannot be opened is nobody's lock unless a
+                // copy answers on the socket; else it is taken over.
+                if (signalRunningCopy() == Answer::Answered)
+                    return Outcome::Signalled;
+                removeLeftover(QFile::encodeName(m_lockPath));
+                lock = takeLock();
+            }
+            if (lock == Lock::Busy) {
+                if (signalRunningCopy() == Answer::Answered)
+                    return Outcome::Signalled;
+                if (deadline.hasExpired())
+                    return Outcome::Unreachable;
+                QThread::msleep(100);
+                continue;
+            }
         }
-        if (m_lock->error() != QLockFile::LockFailedError) {
-            // The folder cannot hold a lock at all (read-only, say): nobody
-            // else can hold it either, so this copy runs, and no later start
-            // will look for it.
+
+        // The lock file is held, or cannot be had at all: the socket decides.
+        switch (bindSocket()) {
+        case Bind::Held:
             return Outcome::First;
+        case Bind::Unavailable:
+            return m_lockFd >= 0 ? Outcome::First : Outcome::Unguarded;
+        case Bind::Busy:
+            break;
         }
-        if (signalRunningCopy())
+        switch (signalRunningCopy()) {
+        case Answer::Answered:
+            releaseLock();
             return Outcome::Signalled;
-        if (deadline.hasExpired())
+        case Answer::Foreign:
+            // Another user sits on the name: it holds nothing of ours.
+            return m_lockFd >= 0 ? Outcome::First : Outcome::Unguarded;
+        case Answer::Silent:
+            break;
+        }
+        if (deadline.hasExpired()) {
+            releaseLock();
             return Outcome::Unreachable;
+        }
         QThread::msleep(100);
     }
 }
@@ -190,6 +248,12 @@ bool SingleRun::claim(Desktop& desktop, int& exitCode)
     case Outcome::Signalled:
         exitCode = 0;
         return false;
+    case Outcome::Unguarded:
+        // Better one copy that saves nothing than two that write over each
+        // other.
+        fileerrors::protectProgramFiles();
+        desktop.message(nullptr, unguardedText());
+        return true;
     case Outcome::Unreachable:
         break;
     }
@@ -209,31 +273,108 @@ void SingleRun::raiseOnRequest(QWidget* window)
     });
 }
 
-QString SingleRun::alreadyRunningText()
+QString SingleRun::alreadyRunningText() const
 {
-    return QCoreApplication::translate("SingleRun", "Veltrano is already running.");
+    return tr("Veltrano is already running, but it does not come to the front.\nClose that copy "
+              "(or end it, if it does not respond) and start Veltrano again.\nIts lock file is "
+              "%1.")
+        .arg(QDir::toNativeSeparators(m_lockPath));
 }
 
-bool SingleRun::signalRunningCopy()
+QString SingleRun::unguardedText() const
 {
-    if (m_socketPath.isEmpty())
-        return false;
+    return tr("Veltrano could not take its lock file %1:\n%2\nAnother copy could be using the "
+              "same files, so nothing you change in this run will be saved. Remove that file, "
+              "or make it one you may write, and start Veltrano again.")
+        .arg(QDir::toNativeSeparators(m_lockPath), m_lockProblem);
+}
+
+SingleRun::Lock SingleRun::takeLock()
+{
+    const QByteArray path = QFile::encodeName(m_lockPath);
+    // Opening or making an empty file needs no free space, and the kernel
+    // drops the flock with the process: a crash leaves nothing stale.
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        m_lockProblem = qt_error_string(errno);
+        return Lock::Unusable;
+    }
+    auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        m_lockProblem = tr("It is not a regular file.");
+        return Lock::Unusable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return Lock::Busy;
+        m_lockProblem = qt_error_string(errno);
+        return Lock::Unusable;
+    }
+    // A start that took over a leftover may have replaced the file since it
+    // was opened: the lock counts only on the file at the path.
+    struct stat atPath {};
+    if (::stat(path.constData(), &atPath) != 0 || atPath.st_ino != opened.st_ino ||
+        atPath.st_dev != opened.st_dev)
+        return Lock::Busy;
+    closeFile.dismiss();
+    m_lockFd = fd;
+    m_lockProblem.clear();
+    return Lock::Held;
+}
+
+void SingleRun::releaseLock()
+{
+    // The file stays: removing it could let two starts lock two files.
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+}
+
+SingleRun::Bind SingleRun::bindSocket()
+{
+#ifdef Q_OS_LINUX
     const int fd = openSocket();
     if (fd < 0)
-        return false;
+        return Bind::Unavailable;
+    auto closeSocket = qScopeGuard([fd] { ::close(fd); });
+    const SocketAddress address = abstractAddress(m_socketName);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address.address), address.length) != 0)
+        return errno == EADDRINUSE ? Bind::Busy : Bind::Unavailable;
+    if (::listen(fd, 8) != 0)
+        return Bind::Unavailable;
+    closeSocket.dismiss();
+    m_listener = fd;
+    m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listenerNotifier, &QSocketNotifier::activated, this, &SingleRun::acceptConnections);
+    return Bind::Held;
+#else
+    return Bind::Unavailable;
+#endif
+}
+
+SingleRun::Answer SingleRun::signalRunningCopy() const
+{
+#ifdef Q_OS_LINUX
+    const int fd = openSocket();
+    if (fd < 0)
+        return Answer::Silent;
     const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
 
-    const sockaddr_un address = socketAddress(QFile::encodeName(m_socketPath));
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        // Not there, or nobody listening: the caller tries again.
+    const SocketAddress address = abstractAddress(m_socketName);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.address), address.length) != 0) {
+        // Not there, or nobody listening yet: the caller tries again.
         if (errno != EINPROGRESS && errno != EINTR)
-            return false;
+            return Answer::Silent;
         int error = 0;
         socklen_t length = sizeof error;
         if (!waitFor(fd, POLLOUT, QDeadlineTimer(kStepMs)) ||
             ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
-            return false;
+            return Answer::Silent;
     }
+    if (!peerIsThisUser(fd))
+        return Answer::Foreign;
 
     const QDeadlineTimer writing(kStepMs);
     size_t sent = 0;
@@ -244,7 +385,7 @@ bool SingleRun::signalRunningCopy()
         else if (errno == EINTR)
             continue;
         else if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(fd, POLLOUT, writing))
-            return false;
+            return Answer::Silent;
     }
 
     // The running copy closes the connection once it has the request.
@@ -255,49 +396,28 @@ bool SingleRun::signalRunningCopy()
         if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
             break;
     }
-    return true;
-}
-
-void SingleRun::listen()
-{
-    if (m_socketPath.isEmpty())
-        return;
-    const int fd = openSocket();
-    if (fd < 0)
-        return;
-    auto closeSocket = qScopeGuard([fd] { ::close(fd); });
-
-    // Bound in a folder only this user can enter, made user-only, and then
-    // moved into place, so no one else can connect in between. The move
-    // replaces a socket file left by a crashed run: the lock is ours.
-    QTemporaryDir staging(QFileInfo(m_socketPath).path() + QStringLiteral("/veltrano-XXXXXX"));
-    if (!staging.isValid())
-        return;
-    const QByteArray stagingPath = QFile::encodeName(staging.filePath(QStringLiteral("s")));
-    if (!fitsSocketAddress(stagingPath))
-        return;
-    const sockaddr_un address = socketAddress(stagingPath);
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::chmod(stagingPath.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 8) != 0 ||
-        ::rename(stagingPath.constData(), QFile::encodeName(m_socketPath).constData()) != 0)
-        return;
-
-    closeSocket.dismiss();
-    m_listener = fd;
-    m_listenerNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(m_listenerNotifier, &QSocketNotifier::activated, this, &SingleRun::acceptConnections);
+    return Answer::Answered;
+#else
+    return Answer::Silent;
+#endif
 }
 
 void SingleRun::acceptConnections()
 {
+#ifdef Q_OS_LINUX
     for (;;) {
         const int fd = acceptConnection(m_listener);
         if (fd < 0)
             return;
+        if (!peerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
         auto* peer = new SingleRunPeer(fd, this);
         connect(peer, &SingleRunPeer::lineReceived, this, [this](const QByteArray& line) {
             if (line == kRequest)
                 Q_EMIT activationRequested();
         });
     }
+#endif
 }

@@ -3,17 +3,18 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 class Desktop;
-class QLockFile;
 class QSocketNotifier;
 class QWidget;
 
 // One running copy per preferences folder: two copies would each write
-// their own lists and scores over the other's. The first copy holds a lock
-// file in the folder and listens on a local socket; a later start asks it
-// to come to the front and ends.
+// their own lists and scores over the other's. The running copy holds the
+// folder through two things that need no free space and that the kernel
+// lets go of when the process ends, so no lock is ever left stale: an flock
+// on a lock file (in the user's runtime folder, else in the preferences
+// folder) and, on Linux, a socket bound to a name in the abstract namespace,
+// on which a later start asks it to come to the front. Either is enough to
+// keep a second copy out; a start that gets neither runs without saving.
 class SingleRun : public QObject {
     Q_OBJECT
 public:
@@ -21,43 +22,59 @@ public:
         First,       // this is the running copy
         Signalled,   // another copy runs and was asked to come to the front
         Unreachable, // another copy holds the folder but did not answer
+        Unguarded,   // nothing could hold the folder: run, but save nothing
     };
 
     explicit SingleRun(const QString& folder, QObject* parent = nullptr);
     ~SingleRun() override;
 
-    // Takes the lock (a stale one from a crashed run is taken over) or
-    // signals the copy that holds it.
+    // Takes the folder or signals the copy that holds it. A lock file that
+    // cannot be opened (a directory, another user's file) is removed and
+    // made anew when no copy answers.
     Outcome start();
 
     // start() for main(): true when this copy should run. Otherwise the
     // exit code is returned through exitCode: 0 when the running copy came
     // to the front, 1 after telling the user, through `desktop`, that
-    // Veltrano already runs.
+    // Veltrano already runs. An unguarded copy runs after telling the user
+    // that it saves nothing, and its kept files are not written.
     bool claim(Desktop& desktop, int& exitCode);
     // Shows the window in front whenever a later start asks for it.
     void raiseOnRequest(QWidget* window);
 
-    // The text for Unreachable.
-    static QString alreadyRunningText();
+    // The texts for Unreachable and Unguarded.
+    QString alreadyRunningText() const;
+    QString unguardedText() const;
 
-    // The socket the running copy listens on: in the user's runtime folder
-    // when there is one, else in the temporary folder; empty when neither
-    // gives a path short enough for a socket.
-    QString socketPath() const { return m_socketPath; }
+    // The lock file: "veltrano-<folder key>.lock" in the user's runtime
+    // folder when it is a private folder of this user, else "veltrano.lock"
+    // in the preferences folder.
+    QString lockPath() const { return m_lockPath; }
+    // The abstract socket's name (without its leading zero byte); empty
+    // where there is no abstract namespace.
+    QByteArray socketName() const { return m_socketName; }
+    // Why the lock file could not be had; empty while it is held.
+    QString lockProblem() const { return m_lockProblem; }
 
 Q_SIGNALS:
     // A later start asked this copy to come to the front.
     void activationRequested();
 
 private:
-    bool signalRunningCopy();
-    void listen();
+    enum class Lock { Held, Busy, Unusable };
+    enum class Answer { Answered, Foreign, Silent };
+    enum class Bind { Held, Busy, Unavailable };
+
+    Lock takeLock();
+    void releaseLock();
+    Bind bindSocket();
+    Answer signalRunningCopy() const;
     void acceptConnections();
 
-    QString m_folder;
-    QString m_socketPath;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_lockPath;
+    QByteArray m_socketName;
+    QString m_lockProblem;
+    int m_lockFd = -1;
     int m_listener = -1;
     QSocketNotifier* m_listenerNotifier = nullptr;
 };

@@ -25,7 +25,6 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -37,8 +36,23 @@
 #include <QtPlugin>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -54,15 +68,187 @@ bool imagePluginLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
 }
 
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Sets an environment variable (unsets it, for a null value) for a scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+// A name in the abstract socket namespace.
+struct AbstractAddress {
+    explicit AbstractAddress(const QByteArray& name)
+    {
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+    }
+    const sockaddr* get() const { return reinterpret_cast<const sockaddr*>(&address); }
+
+    sockaddr_un address{};
+    socklen_t length = 0;
+};
+
+// Another user (nobody) listening on an abstract socket name until the end
+// of the scope; bound() is false where that cannot be arranged (not root).
+class Squatter {
+public:
+    explicit Squatter(const QByteArray& name)
+    {
+        const passwd* nobody = ::getpwnam("nobody");
+        int ready[2];
+        int hold[2];
+        if (::geteuid() != 0 || !nobody || ::pipe2(ready, O_CLOEXEC) != 0)
+            return;
+        if (::pipe2(hold, O_CLOEXEC) != 0) {
+            ::close(ready[0]);
+            ::close(ready[1]);
+            return;
+        }
+        const AbstractAddress address(name);
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(ready[0]);
+            ::close(hold[1]);
+            if (::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || ::bind(fd, address.get(), address.length) != 0 || ::listen(fd, 8) != 0)
+                ::_exit(1);
+            if (::write(ready[1], "b", 1) != 1)
+                ::_exit(1);
+            char byte;
+            while (::read(hold[0], &byte, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        m_hold = hold[1];
+        char byte = 0;
+        m_bound = m_child > 0 && ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~Squatter()
+    {
+        if (m_hold >= 0)
+            ::close(m_hold);
+        if (m_child > 0)
+            ::waitpid(m_child, nullptr, 0);
+    }
+    Squatter(const Squatter&) = delete;
+    Squatter& operator=(const Squatter&) = delete;
+
+    bool bound() const { return m_bound; }
+
+private:
+    pid_t m_child = -1;
+    int m_hold = -1;
+    bool m_bound = false;
+};
+
+// A small tmpfs mounted over a folder for a scope (root only), to be filled
+// up as a full disk is.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString& path, const QByteArray& options)
+        : m_path(QFile::encodeName(path))
+    {
+        m_mounted = ::mount("tmpfs", m_path.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool mounted() const { return m_mounted; }
+
+    // Uses up every block, or every inode; true when the file system then
+    // says it is full.
+    bool fill(bool inodes) const
+    {
+        if (inodes) {
+            for (int i = 0;; ++i) {
+                const QByteArray file = m_path + "/inode" + QByteArray::number(i);
+                const int fd = ::open(file.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                if (fd < 0)
+                    return errno == ENOSPC;
+                ::close(fd);
+            }
+        }
+        const int fd = ::open((m_path + "/fill").constData(), O_CREAT | O_WRONLY, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+private:
+    QByteArray m_path;
+    bool m_mounted = false;
+};
+
+// What of ours is in a folder.
+QStringList veltranoEntries(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("veltrano*")},
+                                  QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
 } // namespace
 
 class PlatformTest : public GuiTest {
     Q_OBJECT
 
     // A second program that holds or hands over a preferences folder.
-    static std::unique_ptr<QProcess> startSingleRun(const QString& folder)
+    // `modifier` runs in the child before the helper starts.
+    static std::unique_ptr<QProcess> startSingleRun(const QString& folder,
+                                                    const std::function<void()>& modifier = {})
     {
         auto process = std::make_unique<QProcess>();
+        if (modifier)
+            process->setChildProcessModifier(modifier);
         process->start(QStringLiteral(VELTRANO_SINGLERUN_HELPER), {folder});
         return process;
     }
@@ -253,15 +439,20 @@ private Q_SLOTS:
 
     // One copy per preferences folder, with real second processes: a later
     // start brings the first to the front and ends with 0; a crashed copy's
-    // lock is taken over; a holder that does not answer is reported.
+    // lock is taken over; a holder that does not answer is reported, naming
+    // the lock file.
     void singleRunPerFolder()
     {
+        QTemporaryDir runtime;
+        const ScopedEnvironment env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         QTemporaryDir folder;
         QTemporaryDir other;
+        const QString lockPath = SingleRun(folder.path()).lockPath();
+        QCOMPARE(QFileInfo(lockPath).path(), runtime.path());
 
         std::unique_ptr<QProcess> first = startSingleRun(folder.path());
         QCOMPARE(firstLine(*first), QStringLiteral("first"));
-        QVERIFY(QFileInfo::exists(QDir(folder.path()).filePath(QStringLiteral("veltrano.lock"))));
+        QVERIFY(QFileInfo(lockPath).isFile());
 
         for (int round = 0; round < 2; ++round) {
             std::unique_ptr<QProcess> second = startSingleRun(folder.path());
@@ -277,78 +468,245 @@ private Q_SLOTS:
         elsewhere->closeWriteChannel();
         QVERIFY(elsewhere->waitForFinished(10000));
 
-        // A copy that crashed leaves its lock; the next start takes it over.
+        // A copy that crashed leaves its lock file; the next start takes it.
         first->kill();
         QVERIFY(first->waitForFinished(10000));
+        QVERIFY(QFileInfo(lockPath).isFile());
         std::unique_ptr<QProcess> next = startSingleRun(folder.path());
         QCOMPARE(firstLine(*next), QStringLiteral("first"));
         next->closeWriteChannel();
         QVERIFY(next->waitForFinished(10000));
         QCOMPARE(next->exitCode(), 0);
 
-        // A live holder that does not listen: the start says so and fails.
-        QLockFile held(QDir(folder.path()).filePath(QStringLiteral("veltrano.lock")));
-        QVERIFY(held.tryLock(0));
+        // A live holder that does not answer: the start says so, with the
+        // file, and fails.
+        const int held = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        const auto release = qScopeGuard([held] { ::close(held); });
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
         std::unique_ptr<QProcess> blocked = startSingleRun(folder.path());
         QVERIFY(blocked->waitForFinished(20000));
         QCOMPARE(firstLine(*blocked), QStringLiteral("unreachable"));
+        QVERIFY(firstLine(*blocked).contains(lockPath));
         QCOMPARE(blocked->exitCode(), 1);
-        QVERIFY(!SingleRun::alreadyRunningText().isEmpty());
     }
 
-    // The socket goes to the user's runtime folder when the whole path fits
-    // a socket address, else to the temporary folder; either way it is the
-    // user's alone.
-    void singleRunSocket_data()
+    // The lock file goes to the user's runtime folder only when that is a
+    // private folder of this user; else to the preferences folder.
+    void singleRunLockPlace_data()
     {
         QTest::addColumn<QString>("runtime");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("inRuntime");
-        QTest::addRow("no runtime folder") << QString() << false;
-        QTest::addRow("runtime folder") << "." << true;
-        QTest::addRow("runtime folder too deep") << QString(100, u'd') << false;
-        QTest::addRow("runtime folder missing") << "missing/." << false;
+        QTest::addRow("no runtime folder") << QString() << 0 << false;
+        QTest::addRow("private runtime folder") << "run" << 0700 << true;
+        QTest::addRow("runtime folder others may enter") << "run" << 0755 << false;
+        QTest::addRow("runtime folder missing") << "missing" << 0 << false;
+        QTest::addRow("relative runtime folder") << "." << 0 << false;
     }
 
-    // Connections that are not a later start (silent, cut short, too long, a
-    // wrong request) neither bring the running copy to the front nor keep a
-    // real later start from doing so, and a silent one is dropped.
-    void singleRunSocket()
+    void singleRunLockPlace()
     {
         QFETCH(QString, runtime);
+        QFETCH(int, mode);
         QFETCH(bool, inRuntime);
         QTemporaryDir base;
-        const QString runtimeDir = QDir::cleanPath(base.filePath(runtime));
-        if (runtime != QLatin1String("missing/."))
+        QString runtimeDir = runtime;
+        if (mode != 0) {
+            runtimeDir = base.filePath(runtime);
             QVERIFY(QDir().mkpath(runtimeDir));
-        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-        if (runtime.isNull())
-            qunsetenv("XDG_RUNTIME_DIR");
-        else
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
-        const auto restore = qScopeGuard([&] {
-            if (hadRuntime)
-                qputenv("XDG_RUNTIME_DIR", oldRuntime);
-            else
-                qunsetenv("XDG_RUNTIME_DIR");
-        });
-
+            QCOMPARE(::chmod(QFile::encodeName(runtimeDir).constData(), mode_t(mode)), 0);
+        } else if (runtime == QLatin1String("missing")) {
+            runtimeDir = base.filePath(runtime);
+        }
+        const ScopedEnvironment env(
+            "XDG_RUNTIME_DIR", runtime.isNull() ? QByteArray() : QFile::encodeName(runtimeDir));
         QTemporaryDir folder;
-        const QString socket = SingleRun(folder.path()).socketPath();
-        QCOMPARE(QFileInfo(socket).path(), inRuntime ? runtimeDir : QDir::tempPath());
+        const SingleRun run(folder.path());
+        QCOMPARE(QFileInfo(run.lockPath()).path(), inRuntime ? runtimeDir : folder.path());
+        QVERIFY(QFileInfo(run.lockPath()).fileName().startsWith(QStringLiteral("veltrano")));
+        QVERIFY(QFileInfo(run.lockPath()).fileName().endsWith(QStringLiteral(".lock")));
+    }
+
+    // Whatever a power cut, another host or an older run left at the lock's
+    // path, the next start takes the folder, and a later start still finds
+    // it; a link's target is never touched.
+    void singleRunBadLockFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("empty file") << "empty";
+        QTest::addRow("garbled file") << "garbled";
+        QTest::addRow("another host's lock") << "host";
+        QTest::addRow("empty directory") << "directory";
+        QTest::addRow("directory with files") << "full directory";
+        QTest::addRow("link to a file") << "link";
+        QTest::addRow("FIFO") << "fifo";
+    }
+
+    void singleRunBadLockFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir runtime;
+        const ScopedEnvironment env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QTemporaryDir folder;
+        const QString lockPath = SingleRun(folder.path()).lockPath();
+        const QString target = folder.filePath(QStringLiteral("precious.txt"));
+        QVERIFY(writeBytes(target, "precious\n"));
+        const QByteArray native = QFile::encodeName(lockPath);
+        if (kind == QLatin1String("empty"))
+            QVERIFY(writeBytes(lockPath, ""));
+        else if (kind == QLatin1String("garbled"))
+            QVERIFY(writeBytes(lockPath, QByteArray("\xff\x00\x13garbage", 10)));
+        else if (kind == QLatin1String("host"))
+            QVERIFY(writeBytes(lockPath, "4242\nveltrano\nanother-host\n"));
+        else if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkdir(lockPath));
+        else if (kind == QLatin1String("full directory"))
+            QVERIFY(QDir().mkdir(lockPath) && writeBytes(lockPath + QStringLiteral("/x"), "x"));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(target, lockPath));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+
         std::unique_ptr<QProcess> first = startSingleRun(folder.path());
         QCOMPARE(firstLine(*first), QStringLiteral("first"));
-        struct stat status {};
-        QCOMPARE(::stat(QFile::encodeName(socket).constData(), &status), 0);
-        QVERIFY(S_ISSOCK(status.st_mode));
-        QCOMPARE(status.st_mode & 0777, mode_t(0600));
+        std::unique_ptr<QProcess> second = startSingleRun(folder.path());
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
+        QCOMPARE(firstLine(*first), QStringLiteral("raised"));
+        first->closeWriteChannel();
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->exitCode(), 0);
+
+        QCOMPARE(readBytes(target), QByteArray("precious\n"));
+        // A directory that holds files is left alone; the socket held it.
+        QCOMPARE(QFileInfo(lockPath).isDir(), kind == QLatin1String("full directory"));
+    }
+
+    // A lock file left by a run under sudo belongs to root: a user's start
+    // takes it over instead of refusing for ever.
+    void singleRunRootLeftoverIsTakenOver()
+    {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() != 0 || !nobody)
+            QSKIP("needs root, to leave a lock file that another user cannot open");
+        if (!QFileInfo(QStringLiteral(VELTRANO_SINGLERUN_HELPER)).isExecutable())
+            QSKIP("the helper is not reachable by another user");
+        QTemporaryDir base;
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        const QString runtime = base.filePath(QStringLiteral("run"));
+        const QString folder = base.filePath(QStringLiteral("config"));
+        for (const QString& dir : {runtime, folder}) {
+            QVERIFY(QDir().mkdir(dir));
+            QCOMPARE(::chown(QFile::encodeName(dir).constData(), nobody->pw_uid, nobody->pw_gid),
+                     0);
+            QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0700), 0);
+        }
+        // The lock's name as the user's start will find it: named after the
+        // folder, whoever looks.
+        QTemporaryDir ownRuntime;
+        QString lockName;
+        {
+            const ScopedEnvironment env("XDG_RUNTIME_DIR", QFile::encodeName(ownRuntime.path()));
+            lockName = QFileInfo(SingleRun(folder).lockPath()).fileName();
+        }
+        const ScopedEnvironment env("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const QString lockPath = QDir(runtime).filePath(lockName);
+        QVERIFY(writeBytes(lockPath, "1\nveltrano\nhost\n"));
+        QCOMPARE(::chmod(QFile::encodeName(lockPath).constData(), 0600), 0);
+
+        const auto asNobody = [nobody] {
+            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+                ::_exit(99);
+        };
+        std::unique_ptr<QProcess> first = startSingleRun(folder, asNobody);
+        QCOMPARE(firstLine(*first), QStringLiteral("first"));
+        std::unique_ptr<QProcess> second = startSingleRun(folder, asNobody);
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
+        first->closeWriteChannel();
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(QFileInfo(lockPath).ownerId(), nobody->pw_uid);
+    }
+
+    // The one-copy rule holds on a full disk, with no inodes left and under
+    // a file-size limit: nothing it holds needs free space.
+    void singleRunNeedsNoSpace_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addRow("full file system") << "full";
+        QTest::addRow("no inodes left") << "inodes";
+        QTest::addRow("file-size limit") << "size limit";
+    }
+
+    void singleRunNeedsNoSpace()
+    {
+        QFETCH(QString, fault);
+        QTemporaryDir base;
+        std::optional<SmallFileSystem> fileSystem;
+        if (fault != QLatin1String("size limit")) {
+            fileSystem.emplace(base.path(), fault == QLatin1String("inodes")
+                                                ? QByteArray("size=1m,nr_inodes=8")
+                                                : QByteArray("size=64k"));
+            if (!fileSystem->mounted())
+                QSKIP("cannot mount a small tmpfs here (needs root)");
+        }
+        const QString runtime = base.filePath(QStringLiteral("run"));
+        const QString folder = base.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkdir(runtime) && QDir().mkdir(folder));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        const ScopedEnvironment env("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        std::function<void()> limit;
+        if (fileSystem)
+            QVERIFY(fileSystem->fill(fault == QLatin1String("inodes")));
+        else
+            limit = [] {
+                const rlimit none{0, 0};
+                ::setrlimit(RLIMIT_FSIZE, &none);
+                ::signal(SIGXFSZ, SIG_DFL);
+            };
+
+        std::unique_ptr<QProcess> first = startSingleRun(folder, limit);
+        QCOMPARE(firstLine(*first), QStringLiteral("first"));
+        std::unique_ptr<QProcess> second = startSingleRun(folder, limit);
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(firstLine(*first), QStringLiteral("raised"));
+        first->closeWriteChannel();
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
+    }
+
+    // Without a runtime folder nothing goes to the shared temporary folder:
+    // the socket is abstract. Connections that are not a later start of this
+    // user (silent, cut short, too long, a wrong request, another user's)
+    // neither bring the running copy to the front nor keep a real later start
+    // from doing so.
+    void singleRunSocketIsPrivate()
+    {
+        const ScopedEnvironment env("XDG_RUNTIME_DIR", QByteArray());
+        QTemporaryDir folder;
+        const QByteArray name = SingleRun(folder.path()).socketName();
+        QVERIFY(!name.isEmpty());
+        const QStringList tempBefore = veltranoEntries(QDir::tempPath());
+
+        std::unique_ptr<QProcess> first = startSingleRun(folder.path());
+        QCOMPARE(firstLine(*first), QStringLiteral("first"));
+        QCOMPARE(veltranoEntries(QDir::tempPath()), tempBefore);
+        QFile sockets(QStringLiteral("/proc/net/unix"));
+        QVERIFY(sockets.open(QIODevice::ReadOnly));
+        QVERIFY(sockets.readAll().contains(" @" + name + '\n'));
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("veltrano.lock"))).isFile());
 
         const QList<QByteArray> payloads = {
             "", "rai", "RAISE\n", "raise now\n", QByteArray(100, 'x') + "raise\n", "\nraise\n"};
         std::vector<std::unique_ptr<QLocalSocket>> peers;
         for (const QByteArray& payload : payloads) {
             auto peer = std::make_unique<QLocalSocket>();
-            peer->connectToServer(socket);
+            peer->setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+            peer->connectToServer(QString::fromLatin1(name));
             QVERIFY(peer->waitForConnected(5000));
             if (!payload.isEmpty()) {
                 peer->write(payload);
@@ -358,9 +716,27 @@ private Q_SLOTS:
         }
         // One that goes away before it has said anything.
         QLocalSocket gone;
-        gone.connectToServer(socket);
+        gone.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+        gone.connectToServer(QString::fromLatin1(name));
         QVERIFY(gone.waitForConnected(5000));
         gone.abort();
+        // Another user who asks properly is turned away at once.
+        const int foreign = testenv::runAsNobody([&name] {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const AbstractAddress address(name);
+            if (fd < 0 || ::connect(fd, address.get(), address.length) != 0)
+                return 1;
+            if (::send(fd, "raise\n", 6, MSG_NOSIGNAL) != 6)
+                return 0; // already dropped
+            // Closed at once (with a reset, as the line is left unread),
+            // not kept waiting.
+            const timeval patience{5, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            char byte;
+            const ssize_t n = ::read(fd, &byte, 1);
+            return n == 0 || (n < 0 && errno == ECONNRESET) ? 0 : 2;
+        });
+        QVERIFY2(foreign == 0 || foreign == -1, qPrintable(QString::number(foreign)));
 
         std::unique_ptr<QProcess> second = startSingleRun(folder.path());
         QVERIFY(second->waitForFinished(10000));
@@ -371,11 +747,99 @@ private Q_SLOTS:
                 QVERIFY(peer->waitForDisconnected(10000));
         }
 
-        // Nothing else came to the front; a copy that ends removes its socket.
+        // Nothing else came to the front.
         first->closeWriteChannel();
         QVERIFY(first->waitForFinished(10000));
         QCOMPARE(first->readAll(), QByteArray());
-        QVERIFY(!QFileInfo::exists(socket));
+    }
+
+    // Another user sitting on the socket's name holds nothing of ours: a
+    // usable lock file still keeps one copy. When the lock file cannot be
+    // had either, the copy runs, says it saves nothing and writes none of
+    // the program's files, while a file the user picks is still written.
+    void singleRunUnguarded()
+    {
+        QTemporaryDir runtime;
+        const ScopedEnvironment env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString folder = preferences::folder();
+        const QString lockPath = SingleRun(folder).lockPath();
+        Squatter squatter(SingleRun(folder).socketName());
+        if (!squatter.bound())
+            QSKIP("needs root, to hold the socket's name as another user");
+
+        {
+            SingleRun guarded(folder);
+            QCOMPARE(guarded.start(), SingleRun::Outcome::First);
+        }
+
+        QVERIFY(QFile::remove(lockPath));
+        QVERIFY(QDir().mkdir(lockPath) && writeBytes(lockPath + QStringLiteral("/x"), "x"));
+        SingleRun run(folder);
+        int exitCode = -1;
+        QVERIFY(run.claim(desktop(), exitCode));
+        QCOMPARE(desktop().messages.size(), 1);
+        const QString message = desktop().messages.first();
+        QVERIFY2(message.contains(lockPath) && message.contains(QStringLiteral(
+                                                   "nothing you change in this run will be saved")),
+                 qPrintable(message));
+
+        const QString settings = preferences::filePath(QStringLiteral("veltrano.plist"));
+        QVERIFY(!fileerrors::save(desktop(), nullptr, settings, "1\n"));
+        QVERIFY(!QFileInfo::exists(settings));
+        QTemporaryDir elsewhere;
+        const QString exported = elsewhere.filePath(QStringLiteral("list.txt"));
+        QVERIFY(fileerrors::save(desktop(), nullptr, exported, "a\tb\n"));
+        QCOMPARE(readBytes(exported), QByteArray("a\tb\n"));
+        QCOMPARE(desktop().messages.size(), 1);
+    }
+
+    // The preferences folder the program makes is the user's alone, and so
+    // are the files it makes there; a folder or file that was there keeps
+    // its mode, and a file the user picks follows the umask.
+    void programFilesAreTheUsersAlone()
+    {
+        const mode_t oldMask = ::umask(022);
+        const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+        const auto modeOf = [](const QString& path) {
+            struct stat info {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777
+                                                                           : mode_t(-1);
+        };
+        const QString folder = preferences::folder();
+        QVERIFY(QDir(folder).removeRecursively());
+        const QString settings = preferences::filePath(QStringLiteral("veltrano.plist"));
+        QVERIFY(fileerrors::save(desktop(), nullptr, settings, "1\n"));
+        QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(modeOf(settings), mode_t(0600));
+
+        // The one-copy lock makes the folder too.
+        QVERIFY(QDir(folder).removeRecursively());
+        {
+            const ScopedEnvironment env("XDG_RUNTIME_DIR", QByteArray());
+            SingleRun run(folder);
+            QCOMPARE(run.start(), SingleRun::Outcome::First);
+            QCOMPARE(modeOf(folder), mode_t(0700));
+            QCOMPARE(modeOf(run.lockPath()), mode_t(0600));
+        }
+
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        const QString list = preferences::filePath(QStringLiteral("veltrano-statemaintenance.txt"));
+        QVERIFY(writeBytes(list, "old\tlist\n"));
+        QCOMPARE(::chmod(QFile::encodeName(list).constData(), 0644), 0);
+        QVERIFY(fileerrors::save(desktop(), nullptr, list, "new\tlist\n"));
+        const QString scores =
+            preferences::filePath(QStringLiteral("veltrano-statesshighscores.txt"));
+        QVERIFY(fileerrors::save(desktop(), nullptr, scores, "A\t1\n"));
+        QCOMPARE(modeOf(folder), mode_t(0755));
+        QCOMPARE(modeOf(list), mode_t(0644));
+        QCOMPARE(modeOf(scores), mode_t(0600));
+
+        QTemporaryDir elsewhere;
+        const QString exported = elsewhere.filePath(QStringLiteral("new folder/list.txt"));
+        QVERIFY(fileerrors::save(desktop(), nullptr, exported, "a\tb\n"));
+        QCOMPARE(modeOf(exported), mode_t(0644));
+        QCOMPARE(modeOf(QFileInfo(exported).path()), mode_t(0755));
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void documentsFolderExistsOrIsEmpty()

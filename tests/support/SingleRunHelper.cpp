@@ -1,5 +1,6 @@
 // A second program for the single-run test: holds or hands over the
-// preferences folder given as its argument, and says on stdout what happened.
+// preferences folder given as its argument, and says on stdout what happened
+// (and, when it could not take the folder, the message it would show).
 #include "platform/SingleRun.h"
 
 #include <QCoreApplication>
@@ -30,11 +31,16 @@ int main(int argc, char* argv[])
         return 0;
     case SingleRun::Outcome::Unreachable:
         say("unreachable");
+        say(qPrintable(run.alreadyRunningText().replace(u'\n', u' ')));
         return 1;
+    case SingleRun::Outcome::Unguarded:
+        say("unguarded");
+        say(qPrintable(run.unguardedText().replace(u'\n', u' ')));
+        break;
     case SingleRun::Outcome::First:
+        say("first");
         break;
     }
-    say("first");
     QObject::connect(&run, &SingleRun::activationRequested, &application, [] { say("raised"); });
     // Runs until the test closes its input.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
