@@ -9,8 +9,15 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int program::run(int argc, char* argv[], const std::function<void(Window1*)>& beforeShow)
 {
+    // A write past a file-size limit (ulimit -f) then fails with EFBIG, as
+    // on a full disk: the old file is kept, the user told and the other files
+    // saved, instead of the signal ending the program mid-save.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // Before QApplication, which needs a display.
     if (const std::optional<int> exitCode = commandline::handle(argc, argv))
         return *exitCode;
@@ -21,7 +28,8 @@ int program::run(int argc, char* argv[], const std::function<void(Window1*)>& be
     // The one desktop of the run; App hands it to every window.
     QtDesktop desktop;
 
-    // One copy per preferences folder; a second start hands over to it.
+    // One copy per preferences folder; a second start hands over to it. A
+    // copy that cannot make sure it is the only one runs without saving.
     SingleRun singleRun(preferences::folder());
     if (int exitCode = 0; !singleRun.claim(desktop, exitCode))
         return exitCode;

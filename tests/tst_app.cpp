@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -163,6 +165,67 @@ private Q_SLOTS:
             const QFileInfo info(preferences::filePath(file));
             QVERIFY2(info.exists() && !info.isFile(), qPrintable(file));
         }
+    }
+
+    // The real program under a file-size limit (ulimit -f), with the signal
+    // at its default as a shell leaves it: the save past the limit fails as
+    // on a full disk. The program lives to the end, the old list stays whole,
+    // the user is told which file and why, and the files saved after it are
+    // written.
+    void fileSizeLimitAtQuit()
+    {
+        QTemporaryDir home;
+        const QString config = home.filePath(QStringLiteral("config"));
+        const QString runtime = home.filePath(QStringLiteral("run"));
+        QVERIFY(QDir().mkpath(config) && QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner));
+        constexpr qint64 kLimit = 64 * 1024;
+        QByteArray states;
+        for (int i = 0; states.size() <= 2 * kLimit; ++i)
+            states +=
+                "State " + QByteArray::number(i) + "\tCapital " + QByteArray::number(i) + '\n';
+        const QString statesPath =
+            QDir(config).filePath(QStringLiteral("veltrano-statemaintenance.txt"));
+        {
+            QFile file(statesPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(states), states.size());
+        }
+
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        program.setProcessEnvironment(environment);
+        program.setChildProcessModifier([] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = rlim_t(kLimit);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
+        program.start(QStringLiteral(VELTRANO_PROGRAM_HELPER));
+        QVERIFY(program.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+
+        const QString told = QStringLiteral("message: Veltrano could not save %1: %2")
+                                 .arg(statesPath, testenv::fileTooLargeText());
+        QVERIFY2(output.contains(told), qPrintable(output));
+        QFile kept(statesPath);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), states);
+        for (const char* later : {"veltrano-countrymaintenance.txt", "veltrano.plist"})
+            QVERIFY2(QFileInfo(QDir(config).filePath(QString::fromLatin1(later))).size() > 0,
+                     later);
+        QVERIFY(QDir(config)
+                    .entryList({QStringLiteral("*.tmp"), QStringLiteral("*.new")},
+                               QDir::Files | QDir::Hidden)
+                    .isEmpty());
     }
 
     void maintenanceRefusedDuringATest_data()
