@@ -134,7 +134,8 @@ QByteArray timeText(const QDateTime& time)
     return wholeSecondsUtc(time).toString(Qt::ISODate).toLatin1();
 }
 
-// Collects the lines of a device: non-empty, within the cap, newest kept.
+// Collects the lines of a device: non-empty, newest kept, each as it
+// stands however long (the read as a whole is capped).
 class LineCollector {
 public:
     explicit LineCollector(bool skipFirst) : m_skipping(skipFirst) {}
@@ -152,19 +153,14 @@ public:
                 endLine();
                 continue;
             }
-            if (m_skipping)
-                continue;
-            if (m_line.size() < kMaxLineBytes)
+            if (!m_skipping)
                 m_line += c;
-            else
-                m_tooLong = true;
         }
     }
 
     void finish(Contents& contents)
     {
         endLine();
-        contents.invalidLines += m_overlong;
         contents.lines.reserve(qsizetype(m_lines.size()));
         for (QByteArray& line : m_lines)
             contents.lines.append(std::move(line));
@@ -176,21 +172,16 @@ private:
         if (m_skipping) {
             // The line cut by the start of the read: none of it is kept.
             m_skipping = false;
-        } else if (m_tooLong) {
-            ++m_overlong;
         } else if (!m_line.isEmpty()) {
             m_lines.push_back(m_line);
             if (m_lines.size() > std::size_t(kMaxTests))
                 m_lines.pop_front();
         }
         m_line.clear();
-        m_tooLong = false;
     }
 
     bool m_skipping;
     bool m_afterCr = false;
-    bool m_tooLong = false;
-    int m_overlong = 0;
     QByteArray m_line;
     std::deque<QByteArray> m_lines;
 };

@@ -26,7 +26,8 @@ namespace historyfile {
 inline constexpr char kFileName[] = "veltrano-history.txt";
 // Only the newest lines are kept, so the file and its reading stay bounded.
 inline constexpr int kMaxTests = 10000;
-// A longer line is no test of ours; it is skipped and dropped on rewrite.
+// A longer line is no test of ours: skipped by the figures, and kept as
+// it stands when the file is rewritten, like any line that does not read.
 inline constexpr qsizetype kMaxLineBytes = 16 * 1024;
 // No more than this is read from the end of the file: far more than the
 // newest kMaxTests lines of real tests take.
@@ -61,8 +62,8 @@ struct Contents {
     // Set when the file exists but could not be read: it must not be
     // written over, or the tests in it would be lost.
     QString error;
-    // The newest kMaxTests non-empty lines within kMaxLineBytes, oldest
-    // first, as they stand: what a rewrite keeps.
+    // The newest kMaxTests non-empty lines, oldest first, byte for byte as
+    // they stand, however long: what a rewrite keeps.
     QList<QByteArray> lines;
     // The valid lines among them, oldest first.
     QList<Entry> entries;

@@ -260,10 +260,32 @@ private Q_SLOTS:
         QVERIFY(contents.error.isEmpty());
         QCOMPARE(contents.entries, QList<Entry>({first, second}));
         QCOMPARE(contents.invalidLines, 3);
-        // Kept as they stand for the next rewrite, except the over-long line.
-        QCOMPARE(contents.lines.size(), 4);
+        // Kept as they stand for the next rewrite, the over-long line too.
+        QCOMPARE(contents.lines.size(), 5);
         QCOMPARE(contents.lines[1], QByteArray("some text a person typed"));
         QCOMPARE(contents.lines[2], QByteArray("\x00\x01\xfe\xff binary\tjunk", 17));
+        QCOMPARE(contents.lines[3], QByteArray(historyfile::kMaxLineBytes + 10, 'z'));
+    }
+
+    // Lines too long to be a test of ours (a paste, another program's
+    // notes) survive the rewrite after a test byte for byte.
+    void longLinesSurviveARewrite()
+    {
+        const QByteArray older =
+            historyfile::formatLine(entry("2026-12-01T10:00:00Z", Kind::States, 40));
+        QByteArray justOver(historyfile::kMaxLineBytes + 1, 'a');
+        justOver[7] = '\t';
+        QByteArray megabyte(1024 * 1024, 'b');
+        megabyte[100] = '\xff';
+        const QByteArray before = justOver + '\n' + older + '\n' + megabyte + '\n';
+        writeHistory(before);
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        const QByteArray after = historyBytes();
+        QVERIFY(after.startsWith(before));
+        const historyfile::Contents contents = history::load();
+        QCOMPARE(contents.entries.size(), 2);
+        QCOMPARE(contents.invalidLines, 2);
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void theNewestTenThousandAreKept()
