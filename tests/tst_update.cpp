@@ -8,16 +8,19 @@
 #include <BuildSettings.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -96,6 +99,57 @@ private:
     }
 
     QTcpServer m_server;
+};
+
+// A server that, once asked, sends a status line and then header lines for
+// ever, fast or trickled, counting what it sent.
+class HeaderFlood : public QObject {
+public:
+    qint64 sent = 0;
+
+    explicit HeaderFlood(int periodMs, int linesPerTick) : m_linesPerTick(linesPerTick)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            m_socket = m_server.nextPendingConnection();
+            connect(m_socket, &QTcpSocket::readyRead, this, [this] {
+                m_request += m_socket->readAll();
+                if (m_request.contains("\r\n\r\n") && !m_timer.isActive()) {
+                    send("HTTP/1.1 200 OK\r\n");
+                    m_timer.start();
+                }
+            });
+        });
+        m_timer.setInterval(periodMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            // Only as much as the client has taken in, so the test's own
+            // buffers stay small.
+            if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState ||
+                m_socket->bytesToWrite() > 256 * 1024)
+                return;
+            for (int i = 0; i < m_linesPerTick; ++i)
+                send("X-Flood-" + QByteArray::number(sent) + ": " + QByteArray(100, 'f') + "\r\n");
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+
+    QUrl url() const
+    {
+        return QUrl(
+            QStringLiteral("http://127.0.0.1:%1/Updates/veltrano.xml").arg(m_server.serverPort()));
+    }
+
+private:
+    void send(const QByteArray& bytes)
+    {
+        m_socket->write(bytes);
+        sent += bytes.size();
+    }
+
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_socket;
+    QByteArray m_request;
+    QTimer m_timer;
+    int m_linesPerTick;
 };
 
 QByteArray httpReply(const QByteArray& body, const QByteArray& status = "200 OK",
@@ -620,6 +674,32 @@ private Q_SLOTS:
             QStringLiteral("Version 9.0.0 is now available. ")));
         QCOMPARE(desktop().questions.first().explanation, QString());
         QVERIFY(desktop().messages.isEmpty());
+    }
+
+    // A server that sends headers for ever, fast or trickled: the check ends
+    // with the failure message once the time limit has passed.
+    void headerFloodEndsTheCheck_data()
+    {
+        QTest::addColumn<int>("periodMs");
+        QTest::addColumn<int>("linesPerTick");
+        QTest::addRow("flood") << 5 << 100;
+        QTest::addRow("trickle") << 50 << 1;
+    }
+    void headerFloodEndsTheCheck()
+    {
+        QFETCH(int, periodMs);
+        QFETCH(int, linesPerTick);
+        HeaderFlood flood(periodMs, linesPerTick);
+        UpdateChecker::setUpdateAddress(flood.url());
+        UpdateChecker::setTimeLimitMs(2000);
+        const auto restore = qScopeGuard([] { UpdateChecker::setTimeLimitMs(0); });
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        qInfo("flood: %lld bytes sent, %lld ms", flood.sent, qint64(clock.elapsed()));
+        QCOMPARE(desktop().beeps, 1);
+        QCOMPARE(desktop().messages, QStringList{errorMessage(UpdateChecker::kTimedOutError)});
     }
 
     void transportFailure_data()

@@ -15,6 +15,12 @@ QUrl& addressOverride()
     return address;
 }
 
+int& timeLimitOverride()
+{
+    static int milliseconds = 0;
+    return milliseconds;
+}
+
 QStringList& moduleDirsOverride()
 {
     static QStringList dirs;
@@ -23,7 +29,14 @@ QStringList& moduleDirsOverride()
 
 } // namespace
 
-UpdateChecker::UpdateChecker(QObject* parent) : QObject(parent) {}
+UpdateChecker::UpdateChecker(QObject* parent) : QObject(parent), m_timeLimit(new QTimer(this))
+{
+    m_timeLimit->setSingleShot(true);
+    connect(m_timeLimit, &QTimer::timeout, this, [this] {
+        cancel();
+        Q_EMIT failed(kTimedOutError);
+    });
+}
 
 UpdateChecker::~UpdateChecker()
 {
@@ -45,6 +58,17 @@ QStringList UpdateChecker::moduleDirs()
 {
     const QStringList& dirs = moduleDirsOverride();
     return dirs.isEmpty() ? modules::searchDirs() : dirs;
+}
+
+int UpdateChecker::timeLimitMs()
+{
+    const int milliseconds = timeLimitOverride();
+    return milliseconds > 0 ? milliseconds : kTimeLimitMs;
+}
+
+void UpdateChecker::setTimeLimitMs(int milliseconds)
+{
+    timeLimitOverride() = milliseconds;
 }
 
 void UpdateChecker::setModuleDirs(const QStringList& dirs)
@@ -70,6 +94,7 @@ void UpdateChecker::start()
         });
         return;
     }
+    m_timeLimit->start(timeLimitMs());
     m_fetch->get(updateAddress(), kMaxBodyBytes,
                  [this](const FetchResult& result) { received(result); });
 }
@@ -77,12 +102,14 @@ void UpdateChecker::start()
 void UpdateChecker::cancel()
 {
     ++m_request;
+    m_timeLimit->stop();
     if (m_fetch)
         m_fetch->cancel();
 }
 
 void UpdateChecker::received(const FetchResult& result)
 {
+    m_timeLimit->stop();
     if (result.failed) {
         Q_EMIT failed(result.error);
         return;

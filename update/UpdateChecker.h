@@ -9,6 +9,7 @@
 #include <memory>
 
 struct FetchResult;
+class QTimer;
 class UpdateFetch;
 
 // What a finished request brought back: the version file read and compared
@@ -31,6 +32,11 @@ public:
     // Replies are read up to this many bytes (after decompression); the rest
     // is not fetched.
     static constexpr qint64 kMaxBodyBytes = 1024 * 1024;
+    // A check ends with a failure after this long, whatever the server
+    // still sends (a reply trickled in, or headers that never end).
+    static constexpr int kTimeLimitMs = 60 * 1000;
+    // The code of that failure: QNetworkReply::TimeoutError.
+    static constexpr int kTimedOutError = 4;
 
     explicit UpdateChecker(QObject* parent = nullptr);
     ~UpdateChecker() override;
@@ -45,6 +51,11 @@ public:
     // empty list restores the program's.
     static QStringList moduleDirs();
     static void setModuleDirs(const QStringList& dirs);
+
+    // The time limit of a check: kTimeLimitMs unless a test has set another.
+    // Zero restores kTimeLimitMs.
+    static int timeLimitMs();
+    static void setTimeLimitMs(int milliseconds);
 
     // Starts a GET of the version file; a request still in flight is dropped.
     void start();
@@ -62,6 +73,7 @@ private:
     void received(const FetchResult& result);
 
     std::unique_ptr<UpdateFetch> m_fetch;
+    QTimer* m_timeLimit;
     // Moves on at every cancel, and so at every start: a failure reported
     // later is dropped once its request is.
     quint64 m_request = 0;
