@@ -1,0 +1,140 @@
+// The history file: reading any bytes, the figures and the most-missed list
+// drawn from what was read, and the rewrite after a test.
+#include "FuzzCheck.h"
+
+#include "core/HistoryFile.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+
+namespace {
+
+using historyfile::Contents;
+using historyfile::Entry;
+
+// The non-empty lines of some bytes, split at LF, CRLF and lone CR.
+QList<QByteArray> plainLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines;
+    QByteArray line;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        if (!line.isEmpty())
+            lines.append(line);
+        line.clear();
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    if (lines.size() > historyfile::kMaxTests)
+        lines.remove(0, lines.size() - historyfile::kMaxTests);
+    return lines;
+}
+
+Contents readBytes(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return historyfile::read(buffer);
+}
+
+// Every line is kept byte for byte, and each is either a test or counted as
+// skipped; a valid line reads back the same once written again.
+void checkRead(const QByteArray& bytes, const Contents& contents)
+{
+    FUZZ_CHECK(contents.error.isEmpty());
+    FUZZ_CHECK(contents.lines == plainLines(bytes));
+    FUZZ_CHECK(contents.entries.size() + contents.invalidLines == contents.lines.size());
+    for (const Entry& entry : contents.entries) {
+        const QByteArray line = historyfile::formatLine(entry);
+        FUZZ_CHECK(line.size() <= historyfile::kMaxLineBytes);
+        FUZZ_CHECK(historyfile::parseLine(line) == entry);
+    }
+}
+
+// The rewrite keeps the newest lines as they stand and adds the new one.
+void checkRewrite(const Contents& contents, const Entry& entry)
+{
+    const Contents again = readBytes(historyfile::withEntry(contents, entry));
+    FUZZ_CHECK(again.lines.size() ==
+               std::min<qsizetype>(contents.lines.size() + 1, historyfile::kMaxTests));
+    FUZZ_CHECK(again.lines.last() == historyfile::formatLine(entry));
+    FUZZ_CHECK(std::equal(again.lines.begin(), again.lines.end() - 1,
+                          contents.lines.end() - (again.lines.size() - 1)));
+}
+
+// Names and capitals of any text come back whole, or cut to their start
+// when longer than the history keeps.
+void checkEntryText(const Entry& entry)
+{
+    const std::optional<Entry> read = historyfile::parseLine(historyfile::formatLine(entry));
+    FUZZ_CHECK(read.has_value());
+    FUZZ_CHECK(read->time == entry.time && read->kind == entry.kind &&
+               read->points == entry.points && read->practice == entry.practice);
+    FUZZ_CHECK(read->misses.size() <= entry.misses.size());
+    for (qsizetype i = 0; i < read->misses.size(); ++i) {
+        for (const auto& [original, kept] :
+             {std::pair(entry.misses[i].name, read->misses[i].name),
+              std::pair(entry.misses[i].capital, read->misses[i].capital)}) {
+            FUZZ_CHECK(original.startsWith(kept));
+            FUZZ_CHECK(kept == original || kept.size() >= historyfile::kMaxTextLength - 1);
+        }
+    }
+}
+
+void checkFigures(const QList<Entry>& entries, TestRecord::Kind kind)
+{
+    const historyfile::Figures figures = historyfile::figures(entries, kind);
+    const auto ofKind = std::count_if(entries.begin(), entries.end(),
+                                      [kind](const Entry& e) { return e.kind == kind; });
+    FUZZ_CHECK(figures.scored.size() + figures.practiceTests == ofKind);
+    FUZZ_CHECK(figures.rollingAverage.size() == figures.scored.size());
+    FUZZ_CHECK(figures.best.has_value() == !figures.scored.isEmpty());
+    for (const historyfile::ScoredTest& test : figures.scored)
+        FUZZ_CHECK(test.points <= *figures.best);
+    if (figures.bestOfLastTen)
+        FUZZ_CHECK(*figures.bestOfLastTen <= *figures.best);
+
+    const QList<historyfile::MissedCapital> missed = historyfile::mostMissed(entries, kind, 5);
+    FUZZ_CHECK(missed.size() <= 5);
+    for (qsizetype i = 1; i < missed.size(); ++i)
+        FUZZ_CHECK(missed[i - 1].timesMissed >= missed[i].timesMissed);
+}
+
+// A test made of the input: its text as names and capitals.
+Entry entryOf(const QByteArray& bytes)
+{
+    Entry entry;
+    entry.time = QDateTime(QDate(2026, 12, 12), QTime(21, 30), Qt::UTC);
+    entry.kind = bytes.size() % 2 ? TestRecord::Kind::Countries : TestRecord::Kind::States;
+    entry.points = int(bytes.size() % 121) - 20;
+    entry.rightAnswers = int(bytes.size() % 21);
+    entry.practice = bytes.size() % 3 == 0;
+    const QList<QByteArray> pieces = bytes.split('\t');
+    for (qsizetype i = 0; i + 1 < pieces.size() && entry.misses.size() < 20; i += 2)
+        entry.misses.append({QString::fromUtf8(pieces[i]), QString::fromUtf8(pieces[i + 1])});
+    return entry;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes = fuzzcheck::bytes(data, size);
+    const Contents contents = readBytes(bytes);
+    checkRead(bytes, contents);
+
+    const Entry entry = entryOf(bytes);
+    checkEntryText(entry);
+    checkRewrite(contents, entry);
+
+    checkFigures(contents.entries, TestRecord::Kind::States);
+    checkFigures(contents.entries, TestRecord::Kind::Countries);
+    return 0;
+}
