@@ -52,7 +52,7 @@ Draw practiceDraw(const QString& name, const QString& capital, const QStringList
     std::vector<QString> others;
     others.reserve(std::size_t(capitals.size()));
     for (const QString& other : capitals) {
-        if (!textutil::sameText(other, capital))
+        if (!textutil::sameAnswer(other, capital))
             others.push_back(other);
     }
     shuffle(others, random);

@@ -31,8 +31,9 @@ struct Draw {
 };
 
 // A practice question on `name`: its capital among nine others picked at
-// random from `capitals` (a whole list; the correct one and its duplicates
-// left out), in random order. Fewer choices when the list has too few others.
+// random from `capitals` (a whole list; the correct one and any capital that
+// would count as the same answer left out), in random order. Fewer choices
+// when the list has too few others.
 Draw practiceDraw(const QString& name, const QString& capital, const QStringList& capitals,
                   QRandomGenerator& random);
 

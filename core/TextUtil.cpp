@@ -83,6 +83,26 @@ bool sameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+QString folded(QStringView text)
+{
+    // Decomposition splits "á" into "a" and a combining accent, and turns
+    // compatibility forms (full-width letters, ligatures, no-break spaces)
+    // into their plain letters; the marks then go.
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString letters;
+    letters.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (!c.isMark())
+            letters.append(c);
+    }
+    return letters.toCaseFolded().simplified();
+}
+
+bool sameAnswer(QStringView a, QStringView b)
+{
+    return folded(a) == folded(b);
+}
+
 QString groupedCount(qint64 n)
 {
     // Every three digits, whatever grouping the locale's own formatting uses

@@ -15,6 +15,14 @@ double numericValue(QStringView text);
 // Equality without regard to letter case.
 bool sameText(QStringView a, QStringView b);
 
+// An answer as a learner means it: compatibility-decomposed (NFKD) with the
+// combining marks dropped, case-folded, trimmed, inner runs of spaces made one.
+QString folded(QStringView text);
+
+// Whether an answer is the capital asked for: equal once both are folded, so
+// " bogotá " is Bogota but Bogata is not.
+bool sameAnswer(QStringView a, QStringView b);
+
 // A count with the locale's grouping separator every three digits
 // ("1,234,567" in English); 0 gives "0".
 QString groupedCount(qint64 n);

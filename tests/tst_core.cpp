@@ -359,6 +359,48 @@ private Q_SLOTS:
         QCOMPARE(collator.compare(u"paris", u"PARIS"), 0);
     }
 
+    // What counts as the capital asked for: case, spaces and accents aside,
+    // the letters must be the same.
+    void answersAreFolded_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<bool>("right");
+        const auto row = [](const char* name, const char* answer, const char* capital, bool right) {
+            QTest::newRow(name) << QString::fromUtf8(answer) << QString::fromUtf8(capital) << right;
+        };
+        row("same", "Bogota", "Bogota", true);
+        row("case", "bOGOTA", "Bogota", true);
+        row("spaces around and accent", " Bogot\u00e1 ", "Bogota", true);
+        row("accent in the list", "Bogota", "Bogot\u00e1", true);
+        row("acute", "Asunci\u00f3n", "Asuncion", true);
+        row("acute on i", "Reykjav\u00edk", "Reykjavik", true);
+        row("combining accent", "Reykjavi\u0301k", "Reykjavik", true);
+        row("cedilla and tilde", "S\u00e3o Tom\u00e9", "Sao Tome", true);
+        row("capital accented letter", "\u00c9vora", "evora", true);
+        row("inner runs of spaces", "Port   Louis", "Port Louis", true);
+        row("tab and no-break space", "Port\t\u00a0Louis", "Port Louis", true);
+        row("full-width letters", "\uff2c\uff49\uff4d\uff41", "Lima", true);
+        row("ligature", "\ufb01ji", "Fiji", true);
+        row("other letter", "Bogata", "Bogota", false);
+        row("letter missing", "Bogot", "Bogota", false);
+        row("space inside a word", "Bog ota", "Bogota", false);
+        row("space dropped", "PortLouis", "Port Louis", false);
+        row("hyphen is not a space", "Port-Louis", "Port Louis", false);
+        row("apostrophe kept", "Nukualofa", "Nuku'alofa", false);
+        row("stroke is a letter of its own", "\u0141odz", "Lodz", false);
+        row("empty", "", "Bogota", false);
+        row("only spaces", "   ", "", true);
+    }
+    void answersAreFolded()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, capital);
+        QFETCH(bool, right);
+        QCOMPARE(textutil::sameAnswer(answer, capital), right);
+        QCOMPARE(textutil::sameAnswer(capital, answer), right);
+    }
+
 private:
     QTemporaryDir m_dir;
 };
