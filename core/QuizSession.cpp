@@ -164,20 +164,13 @@ QuizSession::StartResult QuizSession::StartPractice(const std::vector<CapitalRow
 {
     if (const StartResult refused = checkRows(rows, kind); refused != StartResult::Started)
         return refused;
-    // Each entry once, however often it was missed.
-    QList<CapitalPair> distinct;
-    for (const CapitalPair& entry : entries) {
-        const bool seen =
-            std::any_of(distinct.cbegin(), distinct.cend(), [&](const CapitalPair& e) {
-                return textutil::sameText(e.name, entry.name) &&
-                       textutil::sameText(e.capital, entry.capital);
-            });
-        if (!seen && !entry.name.isEmpty())
-            distinct.append(entry);
-    }
-    if (distinct.isEmpty())
+    if (std::none_of(entries.cbegin(), entries.cend(),
+                     [](const CapitalPair& entry) { return !entry.name.isEmpty(); }))
         return StartResult::NothingToPractise;
-    std::vector<CapitalPair> order(distinct.cbegin(), distinct.cend());
+    const QList<CapitalPair> current = practiceEntries(rows, entries);
+    if (current.isEmpty())
+        return StartResult::NoneInList;
+    std::vector<CapitalPair> order(current.cbegin(), current.cend());
     shuffle(order, *m_random);
     order.resize(std::min(order.size(), std::size_t(kQuestionsPerTest)));
     m_practiceEntries = QList<CapitalPair>(order.cbegin(), order.cend());
@@ -190,6 +183,29 @@ QuizSession::StartResult QuizSession::StartPractice(const std::vector<CapitalRow
         m_kindAfterPractice = std::exchange(m_kind, kind);
     beginTest(true, int(order.size()));
     return StartResult::Started;
+}
+
+QList<CapitalPair> QuizSession::practiceEntries(const std::vector<CapitalRow>& rows,
+                                                const QList<CapitalPair>& entries)
+{
+    // The entries were recorded in earlier tests; the list may have been
+    // corrected since. Each is asked as the list holds it now (the first row
+    // of that name), once however often it was missed, and not at all once
+    // it has left the list.
+    QList<CapitalPair> current;
+    QStringList seen;
+    for (const CapitalPair& entry : entries) {
+        const QString name = textutil::folded(entry.name);
+        if (entry.name.isEmpty() || seen.contains(name))
+            continue;
+        seen.append(name);
+        const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const CapitalRow& r) {
+            return textutil::folded(r[0]) == name;
+        });
+        if (row != rows.cend())
+            current.append({(*row)[0], (*row)[1]});
+    }
+    return current;
 }
 
 void QuizSession::beginTest(bool practice, int length)
@@ -292,7 +308,7 @@ void QuizSession::Enter()
         return;
     QuizDisplay& d = m_display;
     m_state.AnswerGivenFlag = true;
-    const bool right = textutil::sameText(d.answerText, m_state.CorrectAnswer);
+    const bool right = textutil::sameAnswer(d.answerText, m_state.CorrectAnswer);
     TestRecord::Question& asked = m_record.questions.last();
     asked.answer = d.answerText;
     asked.right = right;
@@ -333,7 +349,7 @@ void QuizSession::endTest()
     m_phase = Phase::Idle;
     QuizDisplay& d = m_display;
     d.testOver = true;
-    if (textutil::sameText(d.answerText, m_state.CorrectAnswer)) {
+    if (textutil::sameAnswer(d.answerText, m_state.CorrectAnswer)) {
         d.answerText.clear();
         d.comboEnabled = false;
         d.chosenState.clear();

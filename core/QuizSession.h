@@ -71,7 +71,15 @@ public:
     enum class Phase { Idle, QuestionOpen, Answered };
     enum class Timer { Timer1, Timer2, Timer3 };
     enum class Sound { Laser, OK3, APPLAUSELOOP };
-    enum class StartResult { Started, NotIdle, TooFewRows, TooManyRows, NothingToPractise };
+    enum class StartResult {
+        Started,
+        NotIdle,
+        TooFewRows,
+        TooManyRows,
+        NothingToPractise,
+        // Every entry to practise has left the list since it was asked.
+        NoneInList
+    };
 
     static constexpr int kTimer1Period = 5000;
     static constexpr int kTimer2Period = 5000;
@@ -112,11 +120,17 @@ public:
     // "Start Test" with the rows of the list of the current kind.
     StartResult StartTest(const std::vector<CapitalRow>& rows);
     // A practice test of that kind on these entries, each asked once in random
-    // order, the choices drawn from `rows`, the current list of that kind. It
-    // ends after the last entry (at most twenty), opens no name entry and
-    // leaves the kind chosen for the next test as it was.
+    // order as `rows`, the current list of that kind, holds it now (see
+    // practiceEntries), the choices drawn from the same rows. It ends after
+    // the last entry (at most twenty), opens no name entry and leaves the
+    // kind chosen for the next test as it was.
     StartResult StartPractice(const std::vector<CapitalRow>& rows, Kind kind,
                               const QList<CapitalPair>& entries);
+    // The entries looked up by name (folded as answers are) in `rows`: each
+    // once, with the name and capital of its first row there; an entry no
+    // row names is left out.
+    static QList<CapitalPair> practiceEntries(const std::vector<CapitalRow>& rows,
+                                              const QList<CapitalPair>& entries);
     // The window closes: a running test ends unfinished.
     void abandonTest();
     void ComboBox1_TextChanged(const QString& text);

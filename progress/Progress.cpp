@@ -123,6 +123,10 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     m_mostMissed = newTable(this, "MostMissed", tr("Capitals missed most often"));
     m_mostMissed->setColumnCount(4);
     m_mostMissed->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Names and capitals are shown whole ("Sri Jayawardenepura Kotte").
+    for (int column : {0, 1})
+        m_mostMissed->horizontalHeader()->setSectionResizeMode(column,
+                                                               QHeaderView::ResizeToContents);
     m_mostMissed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_missedHeading->setBuddy(m_mostMissed);
 

@@ -14,6 +14,7 @@
 #include "scores/CongratulationsWindow.h"
 #include "scores/ScoreTable.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <utility>
 
@@ -112,8 +114,9 @@ void Window1::buildControls()
                                     Qt::AlignRight);
     m_questionNo = controls::label(content, "QuestionNo", QStringLiteral("0"), {503, 22, 20, 20},
                                    bold, Qt::AlignHCenter);
-    m_answer = controls::label(content, "Answer", QString(), {134, 247, 300, 30},
-                               controls::arial(22, true), Qt::AlignHCenter);
+    m_answerFont = controls::arial(22, true);
+    m_answer = controls::label(content, "Answer", QString(), {134, 247, 300, 30}, m_answerFont,
+                               Qt::AlignHCenter);
     controls::makeRed(m_answer);
     m_label = controls::label(content, "Label", tr("Correct answer was"), {184, 226, 200, 20}, bold,
                               Qt::AlignHCenter);
@@ -213,7 +216,7 @@ void Window1::render()
 
     m_banner->setText(d.banner == Banner::Nope ? tr("Nope!") : tr("Excellent!"));
     m_banner->setVisible(d.banner != Banner::Hidden);
-    m_answer->setText(d.correctAnswer);
+    showCorrectAnswer(d.correctAnswer);
     m_answer->setVisible(d.correctAnswerShown);
     m_label->setVisible(d.correctAnswerShown);
     m_testOver->setVisible(d.testOver);
@@ -251,6 +254,22 @@ void Window1::showChoices()
     m_comboBox1->addItems(m_session->display().choices);
     m_comboBox1->setCurrentIndex(-1);
     m_comboBox1->setEditText(text);
+    // The drop-down may be wider than the box, so a long capital shows whole.
+    QAbstractItemView* popup = m_comboBox1->view();
+    popup->setMinimumWidth(popup->sizeHintForColumn(0) +
+                           2 * popup->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+}
+
+void Window1::showCorrectAnswer(const QString& capital)
+{
+    if (m_answer->text() == capital)
+        return;
+    QFont font = m_answerFont;
+    const int room = m_answer->contentsRect().width();
+    while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(capital) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    m_answer->setFont(font);
+    m_answer->setText(capital);
 }
 
 void Window1::playSound(QuizSession::Sound sound)
@@ -358,6 +377,8 @@ QuizSession::StartResult Window1::startPractice(Kind kind, const QList<CapitalPa
 {
     const RowsModel* rows = list(kind);
     const QuizSession::StartResult result = m_session->StartPractice(rows->rows(), kind, entries);
+    if (result == QuizSession::StartResult::NoneInList)
+        m_desktop.message(this, tr("None of these are in the list any more."));
     if (result != QuizSession::StartResult::Started) {
         refuseList(result, kind, rows->count());
         return result;

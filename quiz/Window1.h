@@ -91,6 +91,8 @@ private:
     void connectSession();
     void render();
     void showChoices();
+    // The correct capital in the largest size up to its own that fits "Answer".
+    void showCorrectAnswer(const QString& capital);
     void playSound(QuizSession::Sound sound);
     void openNameEntry(QuizSession::Kind kind, qint32 points, const QString& lastName);
     void setSoundChecks();
@@ -122,6 +124,7 @@ private:
     QLabel* m_staticText9 = nullptr;
     QLabel* m_questionNo = nullptr;
     QLabel* m_answer = nullptr;
+    QFont m_answerFont;
     QLabel* m_label = nullptr;
     QPushButton* m_nextQuestion = nullptr;
     QLabel* m_testOver = nullptr;

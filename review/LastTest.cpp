@@ -21,7 +21,7 @@ LastTest::LastTest(QWidget* parent)
     // Room for the twenty questions of a test without scrolling, where the
     // screen has it; the frame takes a little more.
     const QRect available = screen()->availableGeometry();
-    resize(std::min(620, available.width() - 40), std::min(700, available.height() - 60));
+    resize(std::min(760, available.width() - 40), std::min(700, available.height() - 60));
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LastTestSummary"));
@@ -40,8 +40,10 @@ LastTest::LastTest(QWidget* parent)
     m_questions->verticalHeader()->hide();
     m_questions->horizontalHeader()->setHighlightSections(false);
     m_questions->setColumnCount(5);
-    m_questions->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_questions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Names, answers and capitals are shown whole ("Sri Jayawardenepura
+    // Kotte"); the result takes what room is left.
+    m_questions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_questions->horizontalHeader()->setStretchLastSection(true);
     m_summary->setBuddy(m_questions);
 
     m_retry = new QPushButton(tr("Retry Mistakes"), this);

@@ -11,6 +11,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,6 +386,42 @@ private Q_SLOTS:
         QVERIFY(label("Banner")->isHidden());
         QVERIFY(label("Answer")->isVisible());
         QVERIFY(button("NextQuestion")->isEnabled());
+    }
+
+    // The longest capitals of the built-in table are shown whole: in the
+    // drop-down, which may be wider than its box, and after a wrong answer.
+    void longCapitalsAreShownWhole()
+    {
+        openWindow();
+        const QString longest = QStringLiteral("Sri Jayawardenepura Kotte");
+        std::vector<CapitalRow> rows = listRows(29);
+        for (CapitalRow& row : rows)
+            row[1] = longest + u' ' + row[1];
+        m_app->capitalList(Kind::States)->wordwell()->setRows(rows);
+        button("StartTest")->click();
+        QAbstractItemView* popup = combo()->view();
+        int widest = 0;
+        for (int i = 0; i < combo()->count(); ++i)
+            widest = std::max(widest, popup->fontMetrics().horizontalAdvance(combo()->itemText(i)));
+        QVERIFY(widest > combo()->width());
+        combo()->showPopup();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY2(popup->viewport()->width() >= widest,
+                 qPrintable(QStringLiteral("%1 < %2").arg(popup->viewport()->width()).arg(widest)));
+        combo()->hidePopup();
+
+        const QString correct = state().CorrectAnswer;
+        answer(false);
+        QLabel* shown = label("Answer");
+        QCOMPARE(shown->text(), correct);
+        QVERIFY(shown->fontMetrics().horizontalAdvance(correct) <= shown->contentsRect().width());
+        QVERIFY(shown->font().pixelSize() >= 12);
+        // A short one is shown at the full size again.
+        m_app->capitalList(Kind::States)->wordwell()->setRows(listRows(29));
+        button("Quit")->click();
+        button("StartTest")->click();
+        answer(false);
+        QCOMPARE(label("Answer")->font().pixelSize(), 22);
     }
 
     void quitAbandonsTheTest()

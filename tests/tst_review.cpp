@@ -1,7 +1,11 @@
 #include "app/App.h"
+#include "core/QuestionPool.h"
 #include "core/TestRecord.h"
+#include "lists/CapitalList.h"
 #include "platform/MenuBars.h"
+#include "platform/RowsModel.h"
 #include "progress/History.h"
+#include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
@@ -17,10 +21,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -151,6 +157,114 @@ private Q_SLOTS:
         }
         // App has freed its windows; what they deleted later goes now.
         flushDeferredDeletes();
+    }
+
+    // A missed capital corrected in the editor afterwards, and a missed
+    // country deleted: Retry Mistakes and Practice These ask the list as it
+    // is now, and say so when nothing of it is left.
+    void practiceFollowsTheListEdits()
+    {
+        {
+            App app(desktop());
+            QPointer<Window1> main = app.start();
+            main->show();
+            control<QRadioButton>(main, "Countries")->click();
+            control<QPushButton>(main, "StartTest")->click();
+            playTo(main, [](int) { return false; });
+            // Progress offers ten of the twenty misses; edit two of those.
+            app.ScoresShowProgress();
+            QVERIFY(app.progressWindow());
+            const QList<historyfile::MissedCapital> missed = app.progressWindow()->missed();
+            QCOMPARE(int(missed.size()), 10);
+            main->menuItems().scoresReviewLastTest->trigger();
+            QPointer<LastTest> review = app.reviewWindow();
+            const QList<CapitalPair> misses = review->record().misses();
+            QCOMPARE(int(misses.size()), kQuestionsPerTest);
+
+            RowsModel* list = app.capitalList(Kind::Countries)->wordwell();
+            Rows rows = list->rows();
+            const auto rowOf = [&](const QString& name) {
+                return std::find_if(rows.begin(), rows.end(),
+                                    [&](const Row& row) { return row[0] == name; });
+            };
+            const QString corrected = missed[0].name;
+            const QString oldCapital = missed[0].capital;
+            (*rowOf(corrected))[1] = QStringLiteral("New Capital");
+            const QString deleted = missed[1].name;
+            rows.erase(rowOf(deleted));
+            list->setRows(rows);
+
+            const auto practise = [&](int length, const std::function<void()>& start) {
+                start();
+                QVERIFY(main->session().practiceRunning());
+                QCOMPARE(main->session().testLength(), length);
+                auto* combo = control<QComboBox>(main, "ComboBox1");
+                bool askedCorrected = false;
+                while (main->testRunning()) {
+                    const QString name = control<QLineEdit>(main, "ChosenState")->text();
+                    QVERIFY(name != deleted);
+                    QStringList choices;
+                    for (int i = 0; i < combo->count(); ++i)
+                        choices << combo->itemText(i);
+                    if (name == corrected) {
+                        askedCorrected = true;
+                        QVERIFY(choices.contains(QStringLiteral("New Capital")));
+                        QVERIFY(!choices.contains(oldCapital));
+                        combo->setEditText(QStringLiteral(" new capital "));
+                    } else {
+                        combo->setEditText(main->session().state().CorrectAnswer);
+                    }
+                    control<QPushButton>(main, "Enter")->click();
+                    QCOMPARE(control<QLabel>(main, "Banner")->text(), QStringLiteral("Excellent!"));
+                    if (main->testRunning())
+                        control<QPushButton>(main, "NextQuestion")->click();
+                }
+                QVERIFY(askedCorrected);
+            };
+            practise(kQuestionsPerTest - 1, [&] { QTest::keyClick(review, Qt::Key_Return); });
+            app.ScoresShowProgress();
+            practise(9, [&] { QTest::keyClick(app.progressWindow(), Qt::Key_Return); });
+
+            // Nothing of them left in the list.
+            std::erase_if(rows, [&](const Row& row) {
+                return std::any_of(misses.cbegin(), misses.cend(),
+                                   [&](const CapitalPair& m) { return m.name == row[0]; });
+            });
+            list->setRows(rows);
+            app.ScoresShowProgress();
+            QTest::keyClick(app.progressWindow(), Qt::Key_Return);
+            QVERIFY(!main->testRunning());
+            QCOMPARE(desktop().messages.last(),
+                     QStringLiteral("None of these are in the list any more."));
+            delete main.data();
+        }
+        flushDeferredDeletes();
+        QVERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u' ')));
+    }
+
+    // Long names, answers and capitals are shown whole, not cut short.
+    void longCapitalsAreShownWhole()
+    {
+        LastTest window;
+        TestRecord record = mixedRecord();
+        record.questions.append({"Saint Vincent and the Grenadines",
+                                 QStringLiteral("Sri Jayawardenepura Kotte"),
+                                 "Sri Jayawardenepura Kotte", true});
+        record.questions.append(
+            {"Sri Lanka", QStringLiteral("Colombo"), "Sri Jayawardenepura Kotte", false});
+        window.showRecord(record);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* table = control<QTableWidget>(&window, "LastTestQuestions");
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 1; column < 4; ++column) {
+                const QTableWidgetItem* item = table->item(row, column);
+                const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
+                QVERIFY2(needed < table->columnWidth(column), qPrintable(item->text()));
+            }
+        }
+        // Where the window has room, without scrolling sideways.
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
     }
 
     // Review, retry and a second retry through the menu, as a player would.

@@ -531,7 +531,7 @@ private:
         m_session.Enter();
         if (!m.running || m.answered || !m.offered)
             return;
-        const bool right = textutil::sameText(m.text, m.record.questions.last().capital);
+        const bool right = textutil::sameAnswer(m.text, m.record.questions.last().capital);
         m.answered = true;
         m.points += right ? 5 : -1;
         m.record.questions.last().answer = m.text;
@@ -819,7 +819,7 @@ private:
         QComboBox* box = combo();
         QList<int> rows;
         for (int i = 0; i < box->count(); ++i)
-            if (textutil::sameText(box->itemText(i), m_model.correct) == right)
+            if (textutil::sameAnswer(box->itemText(i), m_model.correct) == right)
                 rows.append(i);
         if (rows.isEmpty())
             return -1;
@@ -839,7 +839,7 @@ private:
         Model& m = m_model;
         if (!m.takesAnswer() || !m.enterOffered)
             return;
-        const bool right = textutil::sameText(m.text, m.correct);
+        const bool right = textutil::sameAnswer(m.text, m.correct);
         m.record.questions.last().answer = m.text;
         m.record.questions.last().right = right;
         m.answered = true;
@@ -1545,6 +1545,108 @@ private Q_SLOTS:
         QCOMPARE(session.StartPractice(listRows(40), Kind::States, {{"A", "B"}}),
                  QuizSession::StartResult::NotIdle);
         QVERIFY(!session.practiceRunning());
+    }
+
+    // Case, spaces and accents aside, the answer is the capital; the
+    // feedback shows the capital as the list writes it.
+    void foldedAnswersScoreAFullTest()
+    {
+        Bench bench;
+        QuizSession& session = bench.session;
+        std::vector<CapitalRow> rows = listRows(29);
+        for (CapitalRow& row : rows)
+            row[1] = QStringLiteral("Bogota");
+        QCOMPARE(session.StartTest(rows), QuizSession::StartResult::Started);
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            session.ComboBox1_TextChanged(QStringLiteral(" Bogot\u00e1 "));
+            session.Enter();
+            QCOMPARE(session.display().banner, QuizDisplay::Banner::Excellent);
+            session.NextQuestion();
+        }
+        QCOMPARE(session.state().Points, 100);
+        // The last answer was right: the question area is emptied at once.
+        QVERIFY(session.display().testOver && !session.display().comboEnabled);
+        QCOMPARE(bench.entries, QList<qint32>{100});
+
+        session.StartTest(rows);
+        session.ComboBox1_TextChanged(QStringLiteral("Bogat\u00e1"));
+        session.Enter();
+        QCOMPARE(session.display().banner, QuizDisplay::Banner::Nope);
+        QCOMPARE(session.display().correctAnswer, QStringLiteral("Bogota"));
+    }
+
+    // Practice asks what the list holds now: an entry by its name, with the
+    // capital of today's row; an entry gone from the list is left out.
+    void practiceLooksEntriesUpInTheList_data()
+    {
+        QTest::addColumn<QList<CapitalPair>>("entries");
+        QTest::addColumn<QList<CapitalPair>>("asked");
+        QTest::addRow("unchanged") << QList<CapitalPair>{{"Place 0", "Capital 0"}}
+                                   << QList<CapitalPair>{{"Place 0", "Capital 0"}};
+        QTest::addRow("capital corrected since") << QList<CapitalPair>{{"Place 1", "Old capital"}}
+                                                 << QList<CapitalPair>{{"Place 1", "Capital 1"}};
+        QTest::addRow("name written otherwise")
+            << QList<CapitalPair>{{" cura\u00e7ao ", "x"}, {"PLACE  2", "y"}}
+            << QList<CapitalPair>{{"Curacao", "Willemstad"}, {"Place 2", "Capital 2"}};
+        QTest::addRow("deleted since")
+            << QList<CapitalPair>{{"Place 7", "Capital 7"}} << QList<CapitalPair>{};
+        QTest::addRow("once each, in their order")
+            << QList<CapitalPair>{{"Place 2", "a"}, {"Place 0", "b"}, {"place 2", "c"}}
+            << QList<CapitalPair>{{"Place 2", "Capital 2"}, {"Place 0", "Capital 0"}};
+        QTest::addRow("no name") << QList<CapitalPair>{{"", "Capital 0"}} << QList<CapitalPair>{};
+    }
+    void practiceLooksEntriesUpInTheList()
+    {
+        QFETCH(QList<CapitalPair>, entries);
+        QFETCH(QList<CapitalPair>, asked);
+        std::vector<CapitalRow> rows = listRows(3);
+        rows.push_back({QStringLiteral("Curacao"), QStringLiteral("Willemstad")});
+        rows.push_back({QStringLiteral("Place 0"), QStringLiteral("A second row")});
+        QCOMPARE(QuizSession::practiceEntries(rows, entries), asked);
+    }
+
+    // Corrected in the editor after a test, a missed capital is practised as
+    // the list now has it; one deleted is not asked; the old capital is no
+    // choice and no longer right.
+    void practiceAfterAnEditAndADeletion()
+    {
+        Bench bench;
+        QuizSession& session = bench.session;
+        std::vector<CapitalRow> rows = listRows(40);
+        const QList<CapitalPair> missed = {
+            {rows[1][0], rows[1][1]}, {rows[2][0], rows[2][1]}, {rows[3][0], rows[3][1]}};
+        rows[1][1] = QStringLiteral("Corrected 1");
+        rows.erase(rows.begin() + 2);
+
+        QCOMPARE(session.StartPractice(rows, Kind::States, missed),
+                 QuizSession::StartResult::Started);
+        QCOMPARE(session.testLength(), 2);
+        QStringList names;
+        for (int question = 0; question < 2; ++question) {
+            const QuizDisplay& d = session.display();
+            names << d.chosenState;
+            QVERIFY(!d.choices.contains(QStringLiteral("Capital 1")));
+            QVERIFY(!d.choices.contains(QStringLiteral("Capital 2")));
+            if (d.chosenState == QStringLiteral("Place 1")) {
+                QCOMPARE(session.state().CorrectAnswer, QStringLiteral("Corrected 1"));
+                session.ComboBox1_TextChanged(QStringLiteral("Capital 1"));
+                session.Enter();
+                QCOMPARE(session.display().banner, QuizDisplay::Banner::Nope);
+                QCOMPARE(session.display().correctAnswer, QStringLiteral("Corrected 1"));
+            } else {
+                bench.answer(true);
+            }
+            session.NextQuestion();
+        }
+        names.sort();
+        QCOMPARE(names, (QStringList{"Place 1", "Place 3"}));
+        QVERIFY(!session.testRunning());
+
+        // Nothing left of them: said so, and nothing starts.
+        rows.erase(rows.begin() + 1, rows.begin() + 3);
+        QCOMPARE(session.StartPractice(rows, Kind::States, missed),
+                 QuizSession::StartResult::NoneInList);
+        QVERIFY(!session.testRunning());
     }
 
     // Quit, a reset or closing ends a test unfinished; the record says what was asked.
