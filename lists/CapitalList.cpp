@@ -7,6 +7,13 @@
 
 #include <iterator>
 
+namespace {
+
+// Lists whose owners chose to keep an earlier built-in table: one line each.
+const char kKeptListsFile[] = "veltrano-keptlists.txt";
+
+} // namespace
+
 CapitalList::CapitalList(Desktop& desktop, const CapitalListKind& kind, QObject* parent)
     : QObject(parent), m_desktop(desktop), m_kind(kind), m_wordwell(new RowsModel(this)),
       m_wordwell1(new RowsModel(this))
@@ -78,4 +85,58 @@ void CapitalList::exportFile(const QString& path, QWidget* parent)
 QString CapitalList::persistedPath() const
 {
     return preferences::filePath(QString::fromLatin1(m_kind.fileName));
+}
+
+QString CapitalList::keptLine() const
+{
+    return QString::fromLatin1(m_kind.fileName) + u'\t' +
+           QString::fromLatin1(m_kind.correctionsEdition);
+}
+
+bool CapitalList::holdsEarlierTable() const
+{
+    if (m_kind.corrections.empty() || m_keptEarlierTable)
+        return false;
+    if (m_wordwell->rows() != defaultlists::earlierTable(m_kind.builtInTable, m_kind.corrections))
+        return false;
+    // An unreadable file keeps nothing: asking again is the safe side.
+    const fileio::Read<QStringList> kept =
+        fileio::readLines(preferences::filePath(QString::fromLatin1(kKeptListsFile)), 1000);
+    return !kept.ok() || !kept.value.contains(keptLine());
+}
+
+QStringList CapitalList::correctionTexts() const
+{
+    QStringList texts;
+    for (const defaultlists::Correction& c : m_kind.corrections) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString capital = QString::fromLatin1(c.capital);
+        if (!c.earlierName) {
+            texts.append(tr("New: %1, %2").arg(name, capital));
+            continue;
+        }
+        const QString earlierName = QString::fromLatin1(c.earlierName);
+        const QString earlierCapital = QString::fromLatin1(c.earlierCapital);
+        if (earlierName == name)
+            texts.append(tr("%1: %2 \u2192 %3").arg(name, earlierCapital, capital));
+        else if (earlierCapital == capital)
+            texts.append(tr("%1 \u2192 %2 (%3)").arg(earlierName, name, capital));
+        else
+            texts.append(
+                tr("%1, %2 \u2192 %3, %4").arg(earlierName, earlierCapital, name, capital));
+    }
+    return texts;
+}
+
+void CapitalList::keepEarlierTable(QWidget* parent)
+{
+    m_keptEarlierTable = true;
+    const QString path = preferences::filePath(QString::fromLatin1(kKeptListsFile));
+    fileio::Read<QStringList> kept = fileio::readLines(path, 1000);
+    if (!kept.ok() && !kept.missing)
+        return; // never written over; the choice holds for this run
+    if (kept.value.contains(keptLine()))
+        return;
+    kept.value.append(keptLine());
+    fileerrors::save(m_desktop, parent, path, (kept.value.join(u'\n') + u'\n').toUtf8());
 }

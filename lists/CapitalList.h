@@ -40,6 +40,15 @@ public:
     // Writes Wordwell to a file the user picked.
     void exportFile(const QString& path, QWidget* parent);
 
+    // Wordwell is the built-in table's earlier edition, row for row, and the
+    // user has not chosen to keep it: today's table may be offered.
+    bool holdsEarlierTable() const;
+    // One line per correction since that edition, for the offer.
+    QStringList correctionTexts() const;
+    // "Keep Mine": never offered again, in this run or a later one. The
+    // choice is kept in a small file of its own in the preferences folder.
+    void keepEarlierTable(QWidget* parent);
+
 Q_SIGNALS:
     // The list file is about to be written from Wordwell: a view puts an edit
     // still open into the list first.
@@ -47,9 +56,12 @@ Q_SIGNALS:
 
 private:
     QString persistedPath() const;
+    // The line of the kept-lists file that says "Keep Mine" for this list.
+    QString keptLine() const;
 
     Desktop& m_desktop;
     const CapitalListKind& m_kind;
     RowsModel* m_wordwell;
     RowsModel* m_wordwell1;
+    bool m_keptEarlierTable = false;
 };

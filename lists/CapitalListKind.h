@@ -1,6 +1,10 @@
 #pragma once
 
+#include "lists/DefaultLists.h"
+
 #include <QPoint>
+
+#include <span>
 
 // What sets the state editor and the country editor apart. Texts are
 // untranslated source texts; the window passes them through tr().
@@ -11,6 +15,10 @@ struct CapitalListKind {
     const char* nameFieldName; // objectName of the name field
     const char* fileName;      // the persisted list, in the preferences folder
     const char* builtInTable;  // stored form: CR between rows, TAB between cells
+    // What changed since the built-in table's earlier edition, and that
+    // edition's name; none for a table that never changed.
+    std::span<const defaultlists::Correction> corrections;
+    const char* correctionsEdition;
     // Top-left corners of the buttons, placed a little differently in each.
     QPoint sortTable;
     QPoint loadFile;

@@ -17,10 +17,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
-// The longest built-in capital ("Bandar Seri Begawan").
+// What the capital field takes when typing. It limits typing only: the
+// built-in table and in-place edits hold longer capitals ("Sri
+// Jayawardenepura Kotte").
 constexpr int kCapitalLength = 19;
 
 } // namespace
@@ -160,6 +165,33 @@ void CapitalListWindow::closeEvent(QCloseEvent* event)
     // Event_Close: the program closes the editors as it ends.
     savePersistedList();
     QWidget::closeEvent(event);
+}
+
+void CapitalListWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once the window is on screen, so the question has the list behind it.
+    if (!std::exchange(m_shownBefore, true))
+        QTimer::singleShot(0, this, &CapitalListWindow::offerCorrections);
+}
+
+void CapitalListWindow::offerCorrections()
+{
+    if (!m_list->holdsEarlierTable())
+        return;
+    QuestionDialog question;
+    question.message = tr("Your %1 list is the built-in list of an earlier version. "
+                          "These rows have changed since:")
+                           .arg(tr(m_kind.word).toLower());
+    question.explanation = m_list->correctionTexts().join(u'\n') + QStringLiteral("\n\n") +
+                           tr("Update replaces the list with today's built-in list. "
+                              "Keep Mine leaves it as it is and does not ask again.");
+    question.defaultCaption = tr("Update");
+    question.cancelCaption = tr("Keep Mine");
+    if (m_desktop.ask(this, question) == QuestionAnswer::Default)
+        UseDefaultList_Action();
+    else
+        m_list->keepEarlierTable(this);
 }
 
 void CapitalListWindow::Wordwell_Open()

@@ -42,6 +42,7 @@ protected:
     CapitalListWindow(Desktop& desktop, CapitalList* list);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Event_Open();
@@ -63,6 +64,9 @@ private:
     // NoRows and NumRows after an edit: the count grouped by thousands.
     void showRowCount();
     void makeDefault(QPushButton* button);
+    // At the first show of the run: where the list is still the built-in
+    // table's earlier edition, offers today's ("Update" / "Keep Mine").
+    void offerCorrections();
 
     Desktop& m_desktop;
     CapitalList* m_list;
@@ -79,4 +83,5 @@ private:
     QPushButton* m_loadFile = nullptr;
     QPushButton* m_saveFile = nullptr;
     DefaultButtons* m_defaults = nullptr;
+    bool m_shownBefore = false;
 };

@@ -14,6 +14,8 @@ const CapitalListKind& CountryMaintenance::description()
         .nameFieldName = "NewCountry",
         .fileName = "veltrano-countrymaintenance.txt",
         .builtInTable = defaultlists::countriesText(),
+        .corrections = defaultlists::countryCorrections(),
+        .correctionsEdition = "2026",
         .sortTable = {490, 407},
         .loadFile = {270, 407},
         .saveFile = {378, 407},

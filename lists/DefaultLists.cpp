@@ -1,5 +1,11 @@
 #include "lists/DefaultLists.h"
 
+#include "core/ListFile.h"
+
+#include <QString>
+
+#include <algorithm>
+
 namespace defaultlists {
 
 namespace {
@@ -114,6 +120,7 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Equatorial Guinea\tMalabo\r"
                           "Eritrea\tAsmara\r"
                           "Estonia\tTallinn\r"
+                          "Eswatini\tMbabane\r"
                           "Ethiopia\tAddis Ababa\r"
                           "Fiji\tSuva\r"
                           "Finland\tHelsinki\r"
@@ -149,7 +156,7 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Korea, North\tPyongyang\r"
                           "Korea, South\tSeoul\r"
                           "Kuwait\tKuwait City\r"
-                          "Kyrgyzstan\tBishtek\r"
+                          "Kyrgyzstan\tBishkek\r"
                           "Laos\tVientiane\r"
                           "Latvia\tRiga\r"
                           "Lebanon\tBeirut\r"
@@ -159,7 +166,6 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Liechtenstein\tVaduz\r"
                           "Lithuania\tVilnius\r"
                           "Luxembourg\tLuxembourg\r"
-                          "Macedonia\tSkopje\r"
                           "Madagascar\tAntananarivo\r"
                           "Malawi\tLilongwe\r"
                           "Malaysia\tKuala Lumpur\r"
@@ -174,9 +180,10 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Moldova\tChisinau\r"
                           "Monaco\tMonaco\r"
                           "Mongolia\tUlaanbaatar\r"
+                          "Montenegro\tPodgorica\r"
                           "Morocco\tRabat\r"
                           "Mozambique\tMaputo\r"
-                          "Myanmar (Burma)\tRangoon\r"
+                          "Myanmar (Burma)\tNaypyidaw\r"
                           "Namibia\tWindhoek\r"
                           "Nauru\tnone\r"
                           "Nepal\tKathmandu\r"
@@ -185,10 +192,11 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Nicaragua\tManagua\r"
                           "Niger\tNiamey\r"
                           "Nigeria\tAbuja\r"
+                          "North Macedonia\tSkopje\r"
                           "Norway\tOslo\r"
                           "Oman\tMuscat\r"
                           "Pakistan\tIslamabad\r"
-                          "Palau\tKoror\r"
+                          "Palau\tNgerulmud\r"
                           "Panama\tPanama City\r"
                           "Papua New Guinea\tPort Moresby\r"
                           "Paraguay\tAsuncion\r"
@@ -208,7 +216,7 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Sao Tome and Principe\tSao Tome\r"
                           "Saudi Arabia\tRiyadh\r"
                           "Senegal\tDakar\r"
-                          "Serbia and Montenegro\tBelgrade\r"
+                          "Serbia\tBelgrade\r"
                           "Seychelles\tVictoria\r"
                           "Sierra Leone\tFreetown\r"
                           "Singapore\tSingapore\r"
@@ -217,17 +225,17 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Solomon Islands\tHoniara\r"
                           "Somalia\tMogadishu\r"
                           "South Africa\tPretoria\r"
+                          "South Sudan\tJuba\r"
                           "Spain\tMadrid\r"
-                          "Sri Lanka\tColombo\r"
+                          "Sri Lanka\tSri Jayawardenepura Kotte\r"
                           "Sudan\tKhartoum\r"
                           "Suriname\tParamaribo\r"
-                          "Swaziland\tMbabana\r"
                           "Sweden\tStockholm\r"
                           "Switzerland\tBern\r"
                           "Syria\tDamascus\r"
                           "Taiwan\tTaipei\r"
                           "Tajikistan\tDushanbe\r"
-                          "Tanzania\tDar es Salaam\r"
+                          "Tanzania\tDodoma\r"
                           "Thailand\tBangkok\r"
                           "Togo\tLome\r"
                           "Tonga\tNuku'alofa\r"
@@ -237,7 +245,7 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Turkmenistan\tAshgabat\r"
                           "Tuvalu\tFunafuti\r"
                           "Uganda\tKampala\r"
-                          "Ukraine\tKiev\r"
+                          "Ukraine\tKyiv\r"
                           "United Arab Emirates\tAbu Dhabi\r"
                           "United Kingdom\tLondon\r"
                           "United States\tWashington D.C.\r"
@@ -251,6 +259,21 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Zambia\tLusaka\r"
                           "Zimbabwe\tHarare";
 
+// Checked against public country data in 2026 (tools/check-countries.mjs).
+const Correction kCountryCorrections[] = {
+    {92, "Kyrgyzstan", "Bishtek", "Kyrgyzstan", "Bishkek"},
+    {102, "Macedonia", "Skopje", "North Macedonia", "Skopje"},
+    {119, "Myanmar (Burma)", "Rangoon", "Myanmar (Burma)", "Naypyidaw"},
+    {131, "Palau", "Koror", "Palau", "Ngerulmud"},
+    {151, "Serbia and Montenegro", "Belgrade", "Serbia", "Belgrade"},
+    {161, "Sri Lanka", "Colombo", "Sri Lanka", "Sri Jayawardenepura Kotte"},
+    {164, "Swaziland", "Mbabana", "Eswatini", "Mbabane"},
+    {170, "Tanzania", "Dar es Salaam", "Tanzania", "Dodoma"},
+    {180, "Ukraine", "Kiev", "Ukraine", "Kyiv"},
+    {-1, nullptr, nullptr, "Montenegro", "Podgorica"},
+    {-1, nullptr, nullptr, "South Sudan", "Juba"},
+};
+
 } // namespace
 
 const char* statesText()
@@ -261,6 +284,30 @@ const char* statesText()
 const char* countriesText()
 {
     return kCountries;
+}
+
+std::span<const Correction> countryCorrections()
+{
+    return kCountryCorrections;
+}
+
+Rows earlierTable(const char* text, std::span<const Correction> corrections)
+{
+    Rows rows = listfile::parseTable(QString::fromLatin1(text));
+    std::erase_if(rows, [&](const Row& row) {
+        return std::any_of(corrections.begin(), corrections.end(), [&](const Correction& c) {
+            return row[0] == QLatin1String(c.name) && row[1] == QLatin1String(c.capital);
+        });
+    });
+    // In ascending order each earlier row lands where it stood.
+    for (const Correction& c : corrections) {
+        if (c.earlierName) {
+            const auto at = rows.begin() + std::min<std::ptrdiff_t>(c.earlierRow, rows.size());
+            rows.insert(
+                at, {QString::fromLatin1(c.earlierName), QString::fromLatin1(c.earlierCapital)});
+        }
+    }
+    return rows;
 }
 
 } // namespace defaultlists

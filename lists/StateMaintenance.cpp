@@ -14,6 +14,8 @@ const CapitalListKind& StateMaintenance::description()
         .nameFieldName = "NewState",
         .fileName = "veltrano-statemaintenance.txt",
         .builtInTable = defaultlists::statesText(),
+        .corrections = {},
+        .correctionsEdition = nullptr,
         .sortTable = {484, 398},
         .loadFile = {286, 398},
         .saveFile = {388, 398},

@@ -48,15 +48,21 @@ QuestionAnswer QtDesktop::ask(QWidget* parent, const QuestionDialog& dialog)
     // informative label guesses its format, so hand it escaped rich text.
     if (!dialog.explanation.isEmpty())
         box.setInformativeText(Qt::convertFromPlainText(dialog.explanation, Qt::WhiteSpacePre));
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-    QPushButton* alternate = box.addButton(dialog.alternateCaption, QMessageBox::ActionRole);
+    QPushButton* ok = dialog.defaultCaption.isEmpty()
+                          ? box.addButton(QMessageBox::Ok)
+                          : box.addButton(dialog.defaultCaption, QMessageBox::AcceptRole);
+    QPushButton* cancel = dialog.cancelCaption.isEmpty()
+                              ? box.addButton(QMessageBox::Cancel)
+                              : box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
+    QPushButton* alternate = dialog.alternateCaption.isEmpty()
+                                 ? nullptr
+                                 : box.addButton(dialog.alternateCaption, QMessageBox::ActionRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
     box.exec();
     if (box.clickedButton() == ok)
         return QuestionAnswer::Default;
-    if (box.clickedButton() == alternate)
+    if (alternate && box.clickedButton() == alternate)
         return QuestionAnswer::Alternate;
     return QuestionAnswer::Cancel;
 }

@@ -11,12 +11,15 @@
 class QPrinter;
 class QWidget;
 
-// The three-button question of the update check.
+// The three-button question of the update check, or a two-button one when
+// there is no alternate caption. Empty captions mean OK and Cancel.
 struct QuestionDialog {
     QString title;
     QString message;
     QString explanation;
     QString alternateCaption;
+    QString defaultCaption;
+    QString cancelCaption;
 };
 
 enum class QuestionAnswer { Default, Cancel, Alternate };

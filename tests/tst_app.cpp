@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(visibleWindows(), QStringList{"Window1"});
         // The lists and tables are loaded; their windows wait until wanted.
         QCOMPARE(m_app->capitalList(Kind::States)->wordwell()->count(), 50);
-        QCOMPARE(m_app->capitalList(Kind::Countries)->wordwell()->count(), 193);
+        QCOMPARE(m_app->capitalList(Kind::Countries)->wordwell()->count(), 195);
         QCOMPARE(m_app->scoreTable(Kind::States)->list()->count(), 10);
         QCOMPARE(m_app->scoreTable(Kind::Countries)->list()->count(), 10);
         for (bool states : {true, false})
@@ -154,7 +154,7 @@ private Q_SLOTS:
             QVERIFY2(desktop().messages[i].contains(files[i]), qPrintable(desktop().messages[i]));
         QVERIFY(desktop().messages[2].contains(QStringLiteral("built-in list")));
         QCOMPARE(m_app->capitalList(Kind::States)->wordwell()->count(), 50);
-        QCOMPARE(m_app->capitalList(Kind::Countries)->wordwell()->count(), 193);
+        QCOMPARE(m_app->capitalList(Kind::Countries)->wordwell()->count(), 195);
 
         trigger("FileQuit");
         flushDeferredDeletes();

@@ -3,6 +3,7 @@
 #include "lists/CountryMaintenance.h"
 #include "lists/DefaultLists.h"
 #include "lists/StateMaintenance.h"
+#include "platform/Desktop.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -100,6 +102,14 @@ void clickCell(ListBox* list, int row, int column)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+QByteArray fixtureBytes(const char* name)
+{
+    QFile file(QStringLiteral(VELTRANO_TEST_DATA "/lists/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", name);
+    return file.readAll();
+}
+
 QByteArray readBytes(const QString& path)
 {
     QFile file(path);
@@ -116,6 +126,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(QuestionAnswer)
 Q_DECLARE_METATYPE(Rows)
 
 class ListsTest : public GuiTest {
@@ -148,7 +159,7 @@ private Q_SLOTS:
                                                "22/Minnesota/Saint Paul",
                                                "47/West Virginia/Charleston", "49/Wyoming/Cheyenne"}
                                 << QList<int>{} << 14;
-        QTest::addRow("countries") << Countries << 193
+        QTest::addRow("countries") << Countries << 195
                                    << QStringList{"0/Afghanistan/Kabul",
                                                   "11/The Bahamas/Nassau",
                                                   "24/Brunei/Bandar Seri Begawan",
@@ -156,15 +167,16 @@ private Q_SLOTS:
                                                   "39/Congo, Democratic Republic of the/Kinshasa",
                                                   "41/Cote d'Ivoire/Yamoussoukro",
                                                   "47/Djibouti/Djibouti",
-                                                  "62/The Gambia/Banjul",
-                                                  "92/Kyrgyzstan/Bishtek",
+                                                  "57/Eswatini/Mbabane",
+                                                  "63/The Gambia/Banjul",
+                                                  "93/Kyrgyzstan/Bishkek",
                                                   "113/Federated States of Micronesia/Palikir",
-                                                  "121/Nauru/none",
-                                                  "164/Swaziland/Mbabana",
-                                                  "173/Tonga/Nuku'alofa",
-                                                  "183/United States/Washington D.C.",
-                                                  "192/Zimbabwe/Harare"}
-                                   << QList<int>{12, 39, 63, 113} << 19;
+                                                  "122/Nauru/none",
+                                                  "164/Sri Lanka/Sri Jayawardenepura Kotte",
+                                                  "175/Tonga/Nuku'alofa",
+                                                  "185/United States/Washington D.C.",
+                                                  "194/Zimbabwe/Harare"}
+                                   << QList<int>{12, 39, 64, 113} << 25;
     }
     void builtInTables()
     {
@@ -212,6 +224,136 @@ private Q_SLOTS:
         QCOMPARE(text(live), text(window->wordwell1()));
         QCOMPARE(counter(window), QString::number(count));
         QVERIFY(!QFile::exists(preferences::filePath(fileOf(kind))));
+    }
+
+    // Today's country table, row for row; the first start writes it out.
+    void countryTableMatchesFixture()
+    {
+        const QByteArray expected = fixtureBytes("countries.txt");
+        QCOMPARE(expected.count('\n'), 195);
+        const QString stored = QString::fromLatin1(defaultlists::countriesText());
+        QCOMPARE(stored.count(u'\r'), 194);
+        QVERIFY(!stored.contains(u'\n'));
+        QCOMPARE(text(listfile::parseTable(stored)), text(listfile::parseBytes(expected)));
+
+        CapitalListWindow* window = freshWindow(Countries);
+        window->close();
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), expected);
+        // The states are as they were.
+        window = freshWindow(States);
+        QCOMPARE(window->wordwell()->count(), 50);
+    }
+
+    // The table carried until 2026, rebuilt from today's and its corrections.
+    void earlierCountryTable()
+    {
+        const Rows earlier = defaultlists::earlierTable(defaultlists::countriesText(),
+                                                        defaultlists::countryCorrections());
+        QCOMPARE(text(earlier),
+                 text(listfile::parseBytes(fixtureBytes("countries-before-2026.txt"))));
+        QCOMPARE(earlier.size(), std::size_t(193));
+        QVERIFY(defaultlists::earlierTable(defaultlists::statesText(), {}) ==
+                listfile::parseTable(QString::fromLatin1(defaultlists::statesText())));
+    }
+
+    // A list that is still the earlier table is offered today's once, at the
+    // first show of its editor; nothing is written by itself.
+    void earlierTableIsOfferedOnce_data()
+    {
+        QTest::addColumn<QuestionAnswer>("answer");
+        QTest::addColumn<bool>("updated");
+        QTest::addRow("Update") << QuestionAnswer::Default << true;
+        QTest::addRow("Keep Mine") << QuestionAnswer::Cancel << false;
+    }
+    void earlierTableIsOfferedOnce()
+    {
+        QFETCH(QuestionAnswer, answer);
+        QFETCH(bool, updated);
+        const QByteArray earlier = fixtureBytes("countries-before-2026.txt");
+        testenv::writePreference(fileOf(Countries), earlier);
+
+        // Loaded at start-up as it is; asked only once the editor shows.
+        CapitalListWindow* window = freshWindow(Countries);
+        QCOMPARE(window->wordwell()->count(), 193);
+        QCoreApplication::processEvents();
+        QVERIFY(desktop().questions.isEmpty());
+
+        desktop().askAnswers = {answer};
+        window->show();
+        QTRY_COMPARE(desktop().questions.size(), 1);
+        const QuestionDialog& question = desktop().questions[0];
+        QCOMPARE(question.defaultCaption, "Update");
+        QCOMPARE(question.cancelCaption, "Keep Mine");
+        QVERIFY(question.alternateCaption.isEmpty());
+        for (const char* change :
+             {"Kyrgyzstan: Bishtek \u2192 Bishkek", "Swaziland, Mbabana \u2192 Eswatini, Mbabane",
+              "Macedonia \u2192 North Macedonia (Skopje)",
+              "Serbia and Montenegro \u2192 Serbia (Belgrade)", "New: South Sudan, Juba"})
+            QVERIFY2(question.explanation.contains(QString::fromUtf8(change)), change);
+        QCOMPARE(window->wordwell()->count(), updated ? 195 : 193);
+        QCOMPARE(counter(window), updated ? "195" : "193");
+        // Nothing written but the choice to keep.
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), earlier);
+        QCOMPARE(QFile::exists(preferences::filePath(QStringLiteral("veltrano-keptlists.txt"))),
+                 !updated);
+
+        // Once per run.
+        window->hide();
+        window->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(desktop().questions.size(), 1);
+
+        // The next run: an updated list has nothing to offer; a kept one is
+        // not asked about again.
+        window->close();
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)),
+                 updated ? fixtureBytes("countries.txt") : earlier);
+        window = shownWindow(Countries);
+        QCoreApplication::processEvents();
+        QCOMPARE(desktop().questions.size(), 1);
+        QCOMPARE(window->wordwell()->count(), updated ? 195 : 193);
+    }
+
+    // Only the earlier table itself, row for row, is offered an update.
+    void otherListsAreNotOfferedAnUpdate_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray earlier = fixtureBytes("countries-before-2026.txt");
+        QTest::addRow("first start") << Countries << QByteArray();
+        QTest::addRow("one capital edited")
+            << Countries << QByteArray(earlier).replace("Zimbabwe\tHarare", "Zimbabwe\tHarare!");
+        QTest::addRow("a row more") << Countries << earlier + "Atlantis\tPoseidonia\n";
+        QTest::addRow("sorted by capital") << Countries << listfile::toBytes([&] {
+            Rows rows = listfile::parseBytes(earlier);
+            std::sort(rows.begin(), rows.end(),
+                      [](const Row& a, const Row& b) { return a[1] < b[1]; });
+            return rows;
+        }());
+        QTest::addRow("the earlier table as states") << States << earlier;
+    }
+    void otherListsAreNotOfferedAnUpdate()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, bytes);
+        if (!bytes.isEmpty())
+            testenv::writePreference(fileOf(kind), bytes);
+        shownWindow(kind);
+        QCoreApplication::processEvents();
+        QVERIFY(desktop().questions.isEmpty());
+    }
+
+    // A kept-lists file that cannot be read is never written over.
+    void unreadableKeptListsFileIsLeftAlone()
+    {
+        const QString kept = preferences::filePath(QStringLiteral("veltrano-keptlists.txt"));
+        QVERIFY(QDir().mkpath(kept));
+        testenv::writePreference(fileOf(Countries), fixtureBytes("countries-before-2026.txt"));
+        desktop().askAnswers = {QuestionAnswer::Cancel};
+        shownWindow(Countries);
+        QTRY_COMPARE(desktop().questions.size(), 1);
+        QVERIFY(QFileInfo(kept).isDir());
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     void storedStateTableKeepsItsExtraTabs()
@@ -337,8 +479,8 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(desktop().openDialogTitles, QStringList{"Select a Text file"});
         QCOMPARE(desktop().dialogFolders, QStringList{preferences::documentsFolder()});
-        QCOMPARE(window->wordwell()->count(), 193);
-        QCOMPARE(counter(window), "193");
+        QCOMPARE(window->wordwell()->count(), 195);
+        QCOMPARE(counter(window), "195");
 
         // A picked file that vanished leaves an empty list.
         desktop().openFileAnswers = {m_dir->filePath(QStringLiteral("gone.txt"))};
@@ -435,8 +577,8 @@ private Q_SLOTS:
         CapitalListWindow* window = freshWindow(Countries);
         desktop().openFileAnswers = {path};
         button(window, "LoadFile")->click();
-        QCOMPARE(window->wordwell()->count(), 193);
-        QCOMPARE(counter(window), "193");
+        QCOMPARE(window->wordwell()->count(), 195);
+        QCOMPARE(counter(window), "195");
         QCOMPARE(desktop().messages.size(), 1);
         QVERIFY(desktop().messages[0].contains(QStringLiteral("1,000,000 rows")));
 
@@ -484,14 +626,14 @@ private Q_SLOTS:
         // Delete on the list deletes the chosen row; in a text field it edits text.
         clickCell(list, 0, 0);
         QTest::keyClick(list, Qt::Key_Delete);
-        QCOMPARE(window->wordwell()->count(), 192);
+        QCOMPARE(window->wordwell()->count(), 194);
         QLineEdit* name = nameField(window);
         name->setText(QStringLiteral("ab"));
         name->setFocus();
         name->setCursorPosition(0);
         QTest::keyClick(name, Qt::Key_Delete);
         QCOMPARE(name->text(), QStringLiteral("b"));
-        QCOMPARE(window->wordwell()->count(), 192);
+        QCOMPARE(window->wordwell()->count(), 194);
     }
 
     // A cell still being edited is part of the list before anything saves or
@@ -714,7 +856,7 @@ private Q_SLOTS:
         button(window, "AddRow")->click();
         QCOMPARE(counter(window), "1,234");
         button(window, "UseDefaultList")->click();
-        QCOMPARE(counter(window), "193");
+        QCOMPARE(counter(window), "195");
     }
 
     void capitalFieldTakesNineteenCharacters()

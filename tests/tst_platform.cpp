@@ -991,12 +991,12 @@ private Q_SLOTS:
         answer();
         real.confirm(nullptr, QStringLiteral("Last chance - I'm going to clear the scores!"));
         answer();
-        real.ask(nullptr, QuestionDialog{QString(), QStringLiteral("m"), {}, QStringLiteral("a")});
+        real.ask(nullptr, QuestionDialog{.message = QStringLiteral("m"),
+                                         .alternateCaption = QStringLiteral("a")});
         answer();
-        real.ask(nullptr, QuestionDialog{QStringLiteral("New version available!"),
-                                         QStringLiteral("m"),
-                                         {},
-                                         QStringLiteral("a")});
+        real.ask(nullptr, QuestionDialog{.title = QStringLiteral("New version available!"),
+                                         .message = QStringLiteral("m"),
+                                         .alternateCaption = QStringLiteral("a")});
         QCOMPARE(titles,
                  (QStringList{"Veltrano", "Veltrano", "Veltrano", "New version available!"}));
     }
