@@ -14,6 +14,7 @@
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -973,6 +974,37 @@ private Q_SLOTS:
         QCOMPARE(hidden.y(), screen.top() + 70);
     }
 
+    // A question with captions of its own and no third button: Return takes
+    // the first, Escape the second.
+    void twoButtonQuestion_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QuestionAnswer>("expected");
+        QTest::addRow("Return") << int(Qt::Key_Return) << QuestionAnswer::Default;
+        QTest::addRow("Escape") << int(Qt::Key_Escape) << QuestionAnswer::Cancel;
+    }
+    void twoButtonQuestion()
+    {
+        QFETCH(int, key);
+        QFETCH(QuestionAnswer, expected);
+        QtDesktop real;
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QuestionDialog question;
+        question.message = QStringLiteral("m");
+        question.defaultCaption = QStringLiteral("Update");
+        question.cancelCaption = QStringLiteral("Keep Mine");
+        QCOMPARE(real.ask(nullptr, question), expected);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"Keep Mine", "Update"}));
+    }
+
     void messageBoxesCarryTheProgramName()
     {
         QApplication::setApplicationName(QStringLiteral("Veltrano"));
@@ -991,12 +1023,13 @@ private Q_SLOTS:
         answer();
         real.confirm(nullptr, QStringLiteral("Last chance - I'm going to clear the scores!"));
         answer();
-        real.ask(nullptr, QuestionDialog{.message = QStringLiteral("m"),
-                                         .alternateCaption = QStringLiteral("a")});
+        QuestionDialog question;
+        question.message = QStringLiteral("m");
+        question.alternateCaption = QStringLiteral("a");
+        real.ask(nullptr, question);
         answer();
-        real.ask(nullptr, QuestionDialog{.title = QStringLiteral("New version available!"),
-                                         .message = QStringLiteral("m"),
-                                         .alternateCaption = QStringLiteral("a")});
+        question.title = QStringLiteral("New version available!");
+        real.ask(nullptr, question);
         QCOMPARE(titles,
                  (QStringList{"Veltrano", "Veltrano", "Veltrano", "New version available!"}));
     }

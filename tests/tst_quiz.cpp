@@ -10,8 +10,8 @@
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -395,8 +395,9 @@ private Q_SLOTS:
         openWindow();
         const QString longest = QStringLiteral("Sri Jayawardenepura Kotte");
         std::vector<CapitalRow> rows = listRows(29);
+        // Wider than the box at any font the tests meet.
         for (CapitalRow& row : rows)
-            row[1] = longest + u' ' + row[1];
+            row[1] = longest + u' ' + longest + u' ' + row[1];
         m_app->capitalList(Kind::States)->wordwell()->setRows(rows);
         button("StartTest")->click();
         QAbstractItemView* popup = combo()->view();
@@ -409,7 +410,13 @@ private Q_SLOTS:
         QVERIFY2(popup->viewport()->width() >= widest,
                  qPrintable(QStringLiteral("%1 < %2").arg(popup->viewport()->width()).arg(widest)));
         combo()->hidePopup();
+        button("Quit")->click();
 
+        rows = listRows(29);
+        for (CapitalRow& row : rows)
+            row[1] = longest + u' ' + QString::number(&row - rows.data());
+        m_app->capitalList(Kind::States)->wordwell()->setRows(rows);
+        button("StartTest")->click();
         const QString correct = state().CorrectAnswer;
         answer(false);
         QLabel* shown = label("Answer");
