@@ -184,7 +184,7 @@ void CapitalListWindow::offerCorrections()
                           "These rows have changed since:")
                            .arg(tr(m_kind.word).toLower());
     question.explanation = m_list->correctionTexts().join(u'\n') + QStringLiteral("\n\n") +
-                           tr("Update replaces the list with today's built-in list. "
+                           tr("Update puts today's list in its place. "
                               "Keep Mine leaves it as it is and does not ask again.");
     question.defaultCaption = tr("Update");
     question.cancelCaption = tr("Keep Mine");

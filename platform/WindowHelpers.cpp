@@ -4,12 +4,19 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QTableView>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace windowhelpers {
 
@@ -146,3 +153,28 @@ void present(QWidget* window)
 }
 
 } // namespace windowhelpers
+
+void windowhelpers::widenForTable(QWidget* window, QTableView* table)
+{
+    // Measured in the fonts and style the window will be shown in.
+    window->ensurePolished();
+    const QHeaderView* header = table->horizontalHeader();
+    const QAbstractItemModel* model = table->model();
+    // Laid out or not: the table's frame and scroll bar and the window's margins.
+    int needed = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    if (const QLayout* layout = window->layout())
+        needed += layout->contentsMargins().left() + layout->contentsMargins().right();
+    const int margin =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    // Every row, not only those a table not yet laid out would measure.
+    for (int column = 0; column < header->count(); ++column) {
+        int widest = header->sectionSizeHint(column);
+        for (int row = 0; row < model->rowCount(); ++row)
+            widest = std::max(widest, table->sizeHintForIndex(model->index(row, column)).width());
+        // The cells' text margins, which an item's size hint leaves out.
+        needed += widest + (table->showGrid() ? 1 : 0) + margin;
+    }
+    const int room = window->screen()->availableGeometry().width() - 40;
+    if (needed > window->width())
+        window->resize(std::min(needed, room), window->height());
+}

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QTableView;
 class QWidget;
 
 // What every secondary window shares: its place on the screen, closing from
@@ -29,5 +30,10 @@ QPoint fittedPosition(const QRect& frame, const QRect& available);
 // Shows a window, or brings it to the front where it stands, and gives it
 // the keyboard.
 void present(QWidget* window);
+
+// Widens a window whose width the table decides until every column shows
+// its whole contents (long names and capitals), as far as the screen has
+// room. A window wide enough already is left as it is.
+void widenForTable(QWidget* window, QTableView* table);
 
 } // namespace windowhelpers

@@ -2,6 +2,7 @@
 
 #include "platform/DefaultButtons.h"
 #include "platform/ModuleLoader.h"
+#include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/chart/ProgressChart.h"
 
@@ -272,6 +273,7 @@ void Progress::showMissed()
                                  2 * m_mostMissed->frameWidth());
     m_mostMissed->setVisible(!m_missed.isEmpty());
     m_practiceThese->setEnabled(!m_missed.isEmpty());
+    windowhelpers::widenForTable(this, m_mostMissed);
 }
 
 void Progress::PracticeThese_Action()

@@ -114,6 +114,8 @@ void LastTest::showRecord(const TestRecord& record)
     const bool misses = !record.misses().isEmpty();
     m_retry->setEnabled(misses);
     m_defaultButtons->setDefault(m_retry, misses);
+
+    windowhelpers::widenForTable(this, m_questions);
 }
 
 void LastTest::RetryMistakes_Action()

@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -93,15 +94,41 @@ QWidget* openReview()
             {i % 3 ? QStringLiteral("Saint Vincent and the Grenadines") : QStringLiteral("Peru"),
              i % 4 ? QStringLiteral("Kingstown") : QStringLiteral("Lima"),
              QStringLiteral("Kingstown"), i % 4 != 0});
+    record.questions[5] = {QStringLiteral("Sri Lanka"), QStringLiteral("Sri Jayawardenepura Kotte"),
+                           QStringLiteral("Sri Jayawardenepura Kotte"), true};
+    record.questions[6] = {QStringLiteral("Sri Lanka"), QStringLiteral("Colombo"),
+                           QStringLiteral("Sri Jayawardenepura Kotte"), false};
     g_review = new LastTest();
     g_review->showRecord(record);
     return shown(g_review);
+}
+
+// The main window after a wrong answer whose capital is the longest of the
+// built-in table.
+QWidget* openLongAnswer()
+{
+    std::vector<Row> rows;
+    for (int i = 0; i < 29; ++i)
+        rows.push_back(
+            {QStringLiteral("Sri Lanka %1").arg(i), QStringLiteral("Sri Jayawardenepura Kotte")});
+    rows.back()[1] = QStringLiteral("Colombo");
+    Window1* main = app().start();
+    app().capitalList(Kind::States)->wordwell()->setRows(rows);
+    shown(main);
+    main->findChild<QPushButton*>(QStringLiteral("StartTest"))->click();
+    auto* combo = main->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    combo->setEditText(main->session().state().CorrectAnswer == QStringLiteral("Colombo")
+                           ? QStringLiteral("Kandy")
+                           : QStringLiteral("Colombo"));
+    main->findChild<QPushButton*>(QStringLiteral("Enter"))->click();
+    return main;
 }
 
 const QList<WindowCase>& windowCases()
 {
     static const QList<WindowCase> cases = {
         {"Window1", [] { return shown(app().start()); }, [] { g_app.reset(); }},
+        {"Window1LongAnswer", openLongAnswer, [] { g_app.reset(); }},
         {"selfTest", [] { return shown(app().selfTestWindow()); },
          destroyer([] { return app().selfTestWindow(); })},
         {"updateWindow", [] { return static_cast<QWidget*>(app().showUpdateWindow()); },
