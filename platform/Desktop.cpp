@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include <cstdio>
+
 namespace {
 
 // A box without a title of its own is named after the program, so the
@@ -112,8 +114,19 @@ std::unique_ptr<SoundOutput> QtDesktop::loadSound(const QString& fileName)
     const QString path = QStringLiteral(":/sounds/") + fileName;
     if (!QFile::exists(path))
         return nullptr;
-    // Opened once, at the first sound: a missing module means a silent program.
-    static const soundmodule::CreateSound create = soundmodule::load(modules::searchDirs());
+    // Opened once, at the first sound: a missing module means a silent
+    // program, which says so once; the module reports its own failures.
+    static const soundmodule::CreateSound create = [] {
+        const soundmodule::CreateSound found = soundmodule::load(modules::searchDirs());
+        if (!found)
+            std::fputs(QCoreApplication::translate("QtDesktop", "veltrano: no sound: the sound "
+                                                                "module %1 cannot be opened\n")
+                           .arg(QStringLiteral(VELTRANO_SOUND_MODULE_FILE))
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+        return found;
+    }();
     if (!create)
         return nullptr;
     const QUrl source(QStringLiteral("qrc") + path);

@@ -100,5 +100,7 @@ std::unique_ptr<SoundOutput> FakeDesktop::loadSound(const QString& fileName)
     soundsLoaded.append(fileName);
     if (!soundsLoad)
         return nullptr;
+    if (soundsFrom)
+        return soundsFrom->loadSound(fileName);
     return std::make_unique<RecordedSound>(soundsPlayed, fileName);
 }

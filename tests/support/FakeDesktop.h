@@ -26,6 +26,9 @@ public:
     QDateTime clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30));
     // Sounds that load (by file name); others are absent.
     bool soundsLoad = true;
+    // Where set, sounds are loaded from this desktop and heard (the sound
+    // test hands the real one); they are then not recorded as played.
+    Desktop* soundsFrom = nullptr;
 
     // What was asked of the desktop, in order.
     QStringList messages;
