@@ -22,6 +22,25 @@ QString boxTitle()
     return QApplication::applicationName();
 }
 
+// The sound module's entry point, opened once, at the first sound or its
+// preparation: a missing module means a silent program, which says so once;
+// the module reports its own failures.
+soundmodule::CreateSound soundModule()
+{
+    static const soundmodule::CreateSound create = [] {
+        const soundmodule::CreateSound found = soundmodule::load(modules::searchDirs());
+        if (!found)
+            std::fputs(QCoreApplication::translate("QtDesktop", "veltrano: no sound: the sound "
+                                                                "module %1 cannot be opened\n")
+                           .arg(QStringLiteral(VELTRANO_SOUND_MODULE_FILE))
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+        return found;
+    }();
+    return create;
+}
+
 } // namespace
 
 void QtDesktop::message(QWidget* parent, const QString& text)
@@ -114,21 +133,15 @@ std::unique_ptr<SoundOutput> QtDesktop::loadSound(const QString& fileName)
     const QString path = QStringLiteral(":/sounds/") + fileName;
     if (!QFile::exists(path))
         return nullptr;
-    // Opened once, at the first sound: a missing module means a silent
-    // program, which says so once; the module reports its own failures.
-    static const soundmodule::CreateSound create = [] {
-        const soundmodule::CreateSound found = soundmodule::load(modules::searchDirs());
-        if (!found)
-            std::fputs(QCoreApplication::translate("QtDesktop", "veltrano: no sound: the sound "
-                                                                "module %1 cannot be opened\n")
-                           .arg(QStringLiteral(VELTRANO_SOUND_MODULE_FILE))
-                           .toLocal8Bit()
-                           .constData(),
-                       stderr);
-        return found;
-    }();
+    const soundmodule::CreateSound create = soundModule();
     if (!create)
         return nullptr;
     const QUrl source(QStringLiteral("qrc") + path);
     return std::unique_ptr<SoundOutput>(create(&source));
+}
+
+void QtDesktop::prepareSound()
+{
+    if (const soundmodule::CreateSound create = soundModule())
+        create(nullptr);
 }

@@ -52,6 +52,9 @@ public:
     // Opens a sound of the application's resources; null when it cannot be
     // played (missing, damaged, or no audio output).
     virtual std::unique_ptr<SoundOutput> loadSound(const QString& fileName) = 0;
+    // Opens the audio output ahead of the first sound, which then starts at
+    // once; loads no sound.
+    virtual void prepareSound() {}
 };
 
 // The real desktop, through Qt. The program makes one and App hands it to
@@ -69,4 +72,5 @@ public:
     bool shiftHeld() override;
     QDateTime now() override;
     std::unique_ptr<SoundOutput> loadSound(const QString& fileName) override;
+    void prepareSound() override;
 };

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 
 #include <utility>
 
@@ -306,6 +307,7 @@ void Window1::setSoundFlag(bool on)
 {
     m_session->setSoundFlag(on);
     setSoundChecks();
+    prepareSound();
 }
 
 void Window1::announce(QLabel* feedback)
@@ -371,6 +373,15 @@ void Window1::StartTest_Action()
         return;
     }
     m_nPoints->repaint();
+    prepareSound();
+}
+
+void Window1::prepareSound()
+{
+    // While the player reads the question: opening the audio output at the
+    // first answer would make its sound late.
+    if (m_session->state().SoundFlag)
+        QTimer::singleShot(0, this, [this] { m_desktop.prepareSound(); });
 }
 
 QuizSession::StartResult Window1::startPractice(Kind kind, const QList<CapitalPair>& entries)

@@ -96,6 +96,8 @@ private:
     void playSound(QuizSession::Sound sound);
     void openNameEntry(QuizSession::Kind kind, qint32 points, const QString& lastName);
     void setSoundChecks();
+    // Opens the audio output ahead of the next sound while sound is on.
+    void prepareSound();
     void announce(QLabel* feedback);
     void refuseList(QuizSession::StartResult result, QuizSession::Kind kind, int rows);
     const RowsModel* list(QuizSession::Kind kind) const;

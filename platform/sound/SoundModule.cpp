@@ -157,14 +157,15 @@ static_assert(std::is_same_v<decltype(&veltrano_create_sound), soundmodule::Crea
 
 SoundOutput* veltrano_create_sound(const QUrl* source)
 {
-    if (!source)
-        return nullptr;
     installFilter();
+    // The first call connects to the audio server.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         reportOnce(QCoreApplication::translate("SoundModule", "no audio output device"));
         return nullptr;
     }
+    if (!source)
+        return nullptr;
     // Read and decoded now: the first play then starts at once.
     QFile file(resourcePath(*source));
     const std::optional<WavFile> wav =

@@ -10,7 +10,9 @@
 //
 // It returns a new output that plays `source` (a qrc: or file: address), owned
 // by the caller and deleted through SoundOutput's virtual destructor, or null
-// when there is no audio output device. It must be called on the GUI thread
+// when there is no audio output device. With a null source it only opens the
+// audio output, so that the first sound starts without that delay, and
+// returns null. It must be called on the GUI thread
 // while the application object exists. Program and module come from the same
 // build and share Qt, so passing C++ types across is safe; the module stays
 // loaded to the end of the process.

@@ -195,6 +195,8 @@ private Q_SLOTS:
         openWindow();
         startRecording();
         control<QPushButton>("StartTest")->click();
+        // A player reads the question before answering.
+        QTest::qWait(1000);
         const auto pressed = answer(right);
         const heard::Wave& wave = right ? m_ok3 : m_laser;
         QCOMPARE(wave.name, sound);

@@ -104,3 +104,9 @@ std::unique_ptr<SoundOutput> FakeDesktop::loadSound(const QString& fileName)
         return soundsFrom->loadSound(fileName);
     return std::make_unique<RecordedSound>(soundsPlayed, fileName);
 }
+
+void FakeDesktop::prepareSound()
+{
+    if (soundsFrom)
+        soundsFrom->prepareSound();
+}

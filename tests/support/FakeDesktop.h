@@ -53,4 +53,5 @@ public:
     bool shiftHeld() override;
     QDateTime now() override;
     std::unique_ptr<SoundOutput> loadSound(const QString& fileName) override;
+    void prepareSound() override;
 };
