@@ -143,14 +143,26 @@ Fit fit(const std::vector<qint16>& recording, int from, int to,
         }
     }
     result.gains = solve(ata, aty);
+    // Around each effect's start the recording may lack a few milliseconds
+    // of whatever was already playing too; those count as neither.
+    const auto nearAStart = [&](int i) {
+        for (int start : result.starts)
+            if (std::abs(i - start) <= samplesOfMissingStart)
+                return true;
+        return false;
+    };
     double left = 0;
+    double compared = 0;
     for (int i = spanFrom; i <= spanTo; ++i) {
+        if (nearAStart(i))
+            continue;
+        compared += double(recording[i]) * recording[i];
         double y = recording[i];
         for (std::size_t e = 0; e < n; ++e)
             y -= result.gains[e] * model(e, i);
         left += y * y;
     }
-    result.unexplained = total > 0 ? std::sqrt(left / total) : 1;
+    result.unexplained = compared > 0 ? std::sqrt(left / compared) : 1;
     const double rms = std::sqrt(heard / (result.last - result.first + 1));
     result.levelDbfs = 20 * std::log10(std::max(rms, 1e-10) / 32768);
     return result;

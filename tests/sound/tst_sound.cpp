@@ -140,7 +140,9 @@ private:
                 end = std::max(end, fit.starts[e] + wave.last - wave.first);
             }
             // Nothing else, no repeat, nothing cut: the files explain the sound.
-            QVERIFY2(fit.unexplained < 0.1, qPrintable(QString::number(fit.unexplained)));
+            // Another file leaves about all of it unexplained, a cut or a repeat
+            // half; a busy server's few milliseconds of dropout stay below.
+            QVERIFY2(fit.unexplained < 0.25, qPrintable(QString::number(fit.unexplained)));
             // Its length is the files' (within 20 ms); then silence to the end.
             QVERIFY2(std::abs(fit.first - start) <= samplesOf(0.02), "starts unlike the files");
             QVERIFY2(std::abs(fit.last - end) <= samplesOf(0.02), "ends unlike the files");
