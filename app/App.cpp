@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "BuildSettings.h"
+#include "atlas/Atlas.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
@@ -11,6 +12,8 @@
 #include "platform/Desktop.h"
 #include "platform/Icons.h"
 #include "platform/MenuBars.h"
+#include "platform/ModuleLoader.h"
+#include "platform/RowsModel.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
@@ -75,6 +78,7 @@ App::~App()
     delete m_help.data();
     delete m_progress.data();
     delete m_review.data();
+    delete m_atlas.data();
 }
 
 void App::describeApplication()
@@ -241,6 +245,7 @@ void App::registerMenuHandlers()
         {menu.veltranoHelpAbout, &App::VeltranoHelpAbout},
         {menu.scoresShowProgress, &App::ScoresShowProgress},
         {menu.scoresReviewLastTest, &App::ScoresReviewLastTest},
+        {menu.scoresShowAtlas, &App::ScoresShowAtlas},
     };
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this, handler);
@@ -397,7 +402,8 @@ void App::hideTestAids()
     // They would answer the questions.
     for (QWidget* window :
          {static_cast<QWidget*>(m_lists[0].data()), static_cast<QWidget*>(m_lists[1].data()),
-          static_cast<QWidget*>(m_progress.data()), static_cast<QWidget*>(m_review.data())}) {
+          static_cast<QWidget*>(m_progress.data()), static_cast<QWidget*>(m_review.data()),
+          static_cast<QWidget*>(m_atlas.data())}) {
         if (window)
             window->hide();
     }
@@ -431,4 +437,32 @@ void App::ScoresReviewLastTest()
 LastTest* App::reviewWindow() const
 {
     return m_review.data();
+}
+
+void App::ScoresShowAtlas()
+{
+    // A map names every capital.
+    if (m_window1 && m_window1->testRunning()) {
+        m_desktop.message(m_window1, tr("No peeking during a test!"));
+        return;
+    }
+    if (!m_atlas) {
+        m_atlas = new Atlas(modules::searchDirs(), [this](Atlas::Kind kind) {
+            QStringList names;
+            const RowsModel* rows =
+                capitalList(kind == Atlas::Kind::States ? Kind::States : Kind::Countries)
+                    ->wordwell();
+            for (int row = 0; row < rows->rowCount(); ++row)
+                names << rows->cell(row, 0);
+            return names;
+        });
+        m_atlas->setAttribute(Qt::WA_DeleteOnClose);
+        m_atlas->move(100, 60);
+    }
+    present(m_atlas);
+}
+
+Atlas* App::atlasWindow() const
+{
+    return m_atlas.data();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AboutBox;
+class Atlas;
 class LastTest;
 class CapitalList;
 class CapitalListWindow;
@@ -63,6 +64,7 @@ public:
     void VeltranoHelpAbout();
     void ScoresShowProgress();
     void ScoresReviewLastTest();
+    void ScoresShowAtlas();
 
     // Called at the end of every test, finished or abandoned: a finished
     // one joins the history, and an open Progress window shows it.
@@ -71,6 +73,8 @@ public:
     Progress* progressWindow() const;
     // The "Last Test" window while it is open, else null.
     LastTest* reviewWindow() const;
+    // The Atlas window while it is open, else null.
+    Atlas* atlasWindow() const;
 
     // The lists and tables, each loaded when first asked for (start() asks
     // for all four) and kept for the run.
@@ -125,4 +129,5 @@ private:
     QPointer<updateWindow> m_updateWindow;
     QPointer<Progress> m_progress;
     QPointer<LastTest> m_review;
+    QPointer<Atlas> m_atlas;
 };

@@ -298,7 +298,8 @@ MenuBar1Items buildMenuBar1(QWidget* window)
           {},
           &items.scoresShowCountryScores},
          {"ScoresShowProgress", "Show Progress", "Ctrl+G", {}, &items.scoresShowProgress},
-         {"ScoresReviewLastTest", "Review Last Test", "Ctrl+R", {}, &items.scoresReviewLastTest}});
+         {"ScoresReviewLastTest", "Review Last Test", "Ctrl+R", {}, &items.scoresReviewLastTest},
+         {"ScoresShowAtlas", "Show Atlas", "Ctrl+M", {}, &items.scoresShowAtlas}});
     addMenu(bar, "MaintenanceMenu", "Maintenance",
             {{"MaintenanceShowStates", "Show States", nullptr, {}, &items.maintenanceShowStates},
              {"MaintenanceShowCountries",
@@ -314,9 +315,11 @@ MenuBar1Items buildMenuBar1(QWidget* window)
     addMenu(bar, "HelpMenu", "Veltrano Help",
             {{"HelpShow", "Show Help", nullptr, {}, &items.helpShow},
              {"VeltranoHelpAbout", "About...", nullptr, {}, &items.veltranoHelpAbout}});
-    // Like Quit, Progress and the review open from whichever window is in front.
+    // Like Quit, Progress, the review and the atlas open from whichever window
+    // is in front.
     items.scoresShowProgress->setShortcutContext(Qt::ApplicationShortcut);
     items.scoresReviewLastTest->setShortcutContext(Qt::ApplicationShortcut);
+    items.scoresShowAtlas->setShortcutContext(Qt::ApplicationShortcut);
     // Until a test has ended there is nothing to review.
     items.scoresReviewLastTest->setEnabled(false);
     items.soundSoundOn->setCheckable(true);

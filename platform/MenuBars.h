@@ -31,6 +31,7 @@ struct MenuBar1Items : FileEditItems {
     QAction* scoresShowCountryScores = nullptr;
     QAction* scoresShowProgress = nullptr;
     QAction* scoresReviewLastTest = nullptr;
+    QAction* scoresShowAtlas = nullptr;
     QAction* maintenanceShowStates = nullptr;
     QAction* maintenanceShowCountries = nullptr;
     QAction* soundSoundOn = nullptr;

@@ -1,0 +1,161 @@
+#include "atlas/Atlas.h"
+
+#include "atlas/MapLoader.h"
+#include "platform/DefaultButtons.h"
+#include "platform/WindowHelpers.h"
+
+#include <QButtonGroup>
+#include <QCompleter>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_listNames(std::move(listNames)),
+      m_defaultButtons(new DefaultButtons(this))
+{
+    setObjectName(QStringLiteral("Atlas"));
+    setWindowTitle(tr("Atlas"));
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(980, available.width() - 40), std::min(680, available.height() - 60));
+    setMinimumSize(420, 320);
+
+    auto* kinds = new QGroupBox(tr("Map"), this);
+    kinds->setObjectName(QStringLiteral("AtlasKind"));
+    m_states = new QRadioButton(tr("States"), kinds);
+    m_states->setObjectName(QStringLiteral("AtlasStates"));
+    m_countries = new QRadioButton(tr("Countries"), kinds);
+    m_countries->setObjectName(QStringLiteral("AtlasCountries"));
+    auto* group = new QButtonGroup(this);
+    auto* kindsLayout = new QHBoxLayout(kinds);
+    for (QRadioButton* radio : {m_states, m_countries}) {
+        radio->setAccessibleName(radio->text());
+        group->addButton(radio);
+        kindsLayout->addWidget(radio);
+    }
+
+    auto* findLabel = new QLabel(tr("&Find:"), this);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("AtlasSearch"));
+    m_search->setAccessibleName(tr("Find a place"));
+    m_search->setPlaceholderText(tr("State or country"));
+    m_search->setClearButtonEnabled(true);
+    findLabel->setBuddy(m_search);
+    m_names = new QStringListModel(this);
+    m_completer = new QCompleter(m_names, this);
+    m_completer->setObjectName(QStringLiteral("AtlasCompleter"));
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setFilterMode(Qt::MatchContains);
+    m_search->setCompleter(m_completer);
+    m_show = new QPushButton(tr("Show"), this);
+    m_show->setObjectName(QStringLiteral("AtlasShow"));
+    m_show->setAccessibleName(m_show->text());
+    m_defaultButtons->setDefault(m_show, true);
+    m_zoomIn = new QPushButton(QStringLiteral("+"), this);
+    m_zoomIn->setObjectName(QStringLiteral("ZoomIn"));
+    m_zoomIn->setAccessibleName(tr("Zoom in"));
+    m_zoomIn->setToolTip(tr("Zoom in (+)"));
+    m_zoomOut = new QPushButton(QStringLiteral("\u2212"), this);
+    m_zoomOut->setObjectName(QStringLiteral("ZoomOut"));
+    m_zoomOut->setAccessibleName(tr("Zoom out"));
+    m_zoomOut->setToolTip(tr("Zoom out (\u2212)"));
+    for (QPushButton* zoom : {m_zoomIn, m_zoomOut}) {
+        const int side = zoom->sizeHint().height();
+        zoom->setFixedWidth(side + 6);
+    }
+
+    auto* top = new QHBoxLayout();
+    top->addWidget(kinds);
+    top->addSpacing(8);
+    top->addWidget(findLabel);
+    top->addWidget(m_search, 1);
+    top->addWidget(m_show);
+    top->addSpacing(8);
+    top->addWidget(m_zoomOut);
+    top->addWidget(m_zoomIn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    m_map = atlasmodule::createMap(this, moduleDirs);
+    if (m_map) {
+        m_map->setObjectName(QStringLiteral("AtlasMap"));
+        layout->addWidget(m_map, 1);
+    } else {
+        m_missing = new QLabel(tr("The map is not installed."), this);
+        m_missing->setObjectName(QStringLiteral("AtlasMissing"));
+        m_missing->setAlignment(Qt::AlignCenter);
+        layout->addWidget(m_missing, 1);
+        for (QWidget* control : {static_cast<QWidget*>(m_search), static_cast<QWidget*>(m_show),
+                                 static_cast<QWidget*>(m_zoomIn), static_cast<QWidget*>(m_zoomOut)})
+            control->setEnabled(false);
+    }
+
+    setTabOrder(m_states, m_countries);
+    setTabOrder(m_countries, m_search);
+    setTabOrder(m_search, m_show);
+    if (m_map) {
+        setTabOrder(m_show, m_map);
+        setTabOrder(m_map, m_zoomOut);
+    } else {
+        setTabOrder(m_show, m_zoomOut);
+    }
+    setTabOrder(m_zoomOut, m_zoomIn);
+
+    connect(m_states, &QRadioButton::clicked, this, [this] { setKind(Kind::States); });
+    connect(m_countries, &QRadioButton::clicked, this, [this] { setKind(Kind::Countries); });
+    connect(m_show, &QPushButton::clicked, this, &Atlas::Show_Action);
+    // Choosing a completion shows the place at once.
+    connect(m_completer, qOverload<const QString&>(&QCompleter::activated), this,
+            [this](const QString& name) {
+                m_search->setText(name);
+                Show_Action();
+            });
+    connect(m_zoomIn, &QPushButton::clicked, this, [this] {
+        if (m_map)
+            m_map->zoomBy(1);
+    });
+    connect(m_zoomOut, &QPushButton::clicked, this, [this] {
+        if (m_map)
+            m_map->zoomBy(-1);
+    });
+
+    setKind(m_kind);
+    windowhelpers::setUpSecondaryWindow(this);
+    m_search->setFocus();
+}
+
+void Atlas::setKind(Kind kind)
+{
+    m_kind = kind;
+    (kind == Kind::States ? m_states : m_countries)->setChecked(true);
+    if (m_map && m_map->kind() != kind)
+        m_map->setKind(kind);
+    m_search->clear();
+    fillCompletions();
+}
+
+void Atlas::fillCompletions()
+{
+    QStringList names = m_map ? m_map->placeNames() : QStringList();
+    if (m_listNames)
+        names += m_listNames(m_kind);
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
+    m_names->setStringList(names);
+}
+
+void Atlas::Show_Action()
+{
+    const QString name = m_search->text().simplified();
+    if (!m_map || name.isEmpty())
+        return;
+    m_map->showPlace(name);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// The map of the Atlas, drawn by the atlas module (atlas/map/): the map data
+// and the code that draws it are opened only when a window first shows a
+// map, so a start reads no map data. The module exports one C function:
+//
+//   AtlasMap* veltrano_create_atlas_map(QWidget* parent);
+//
+// It returns a new map widget owned by `parent`: the map and, under it, the
+// line that names the place pointed at or chosen (`AtlasLine`), which is also
+// the map's accessible description. Program and module come from the same
+// build and share Qt, so passing C++ types across is safe; the module stays
+// loaded to the end of the process.
+
+#include <QStringList>
+#include <QWidget>
+
+class AtlasMap : public QWidget {
+public:
+    enum class Kind { States, Countries };
+
+    using QWidget::QWidget;
+
+    // Why the map data could not be read; empty when it was.
+    virtual QString loadError() const = 0;
+
+    virtual Kind kind() const = 0;
+    // Shows the whole map of that kind, nothing chosen.
+    virtual void setKind(Kind kind) = 0;
+    // The names the places of the shown map are found by, table names first.
+    virtual QStringList placeNames() const = 0;
+
+    // Chooses the place called `name` (any name a list may give it), brings
+    // it into view and names it and its capital in the line. A name no place
+    // has chooses nothing, and the line says it is not on the map. Returns
+    // whether the place is on the map.
+    virtual bool showPlace(const QString& name) = 0;
+    // Marks, in a second colour, the place whose capital is `capital` (an
+    // answer given for the chosen place); nothing when no place has it.
+    // Returns whether one does.
+    virtual bool markAnswer(const QString& capital) = 0;
+    // Nothing chosen; the line says how to choose.
+    virtual void clearChoice() = 0;
+    // The places shown tinted (the misses of a test), by name.
+    virtual void setTinted(const QStringList& names) = 0;
+
+    // The text of the line under the map.
+    virtual QString line() const = 0;
+    // The place chosen, by its table name; empty when none.
+    virtual QString chosen() const = 0;
+
+    // Zoom by whole steps (negative: out), about the middle of the view.
+    virtual void zoomBy(int steps) = 0;
+    virtual double zoom() const = 0;
+};
+
+namespace atlasmodule {
+
+using CreateMap = AtlasMap* (*)(QWidget* parent);
+
+inline constexpr char kCreateMapSymbol[] = "veltrano_create_atlas_map";
+
+} // namespace atlasmodule
+
+extern "C" Q_DECL_EXPORT AtlasMap* veltrano_create_atlas_map(QWidget* parent);

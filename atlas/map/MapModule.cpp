@@ -1,0 +1,707 @@
+#include "atlas/map/AtlasData.h"
+#include "atlas/map/AtlasMap.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSet>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using atlasdata::Kind;
+using atlasdata::Map;
+using atlasdata::Place;
+
+// One zoom step by the wheel or a key.
+constexpr double kZoomStep = 1.5;
+constexpr double kMaxZoom = 48;
+// A place smaller than this on screen gets a ring around its capital.
+constexpr double kTinyPixels = 6;
+constexpr double kMarkerRadius = 6;
+// The view width at which zoom 1 needs the coarsest detail only.
+constexpr double kReferenceWidth = 1600;
+
+QString atlasText(const char* text)
+{
+    return QCoreApplication::translate("AtlasMap", text);
+}
+
+// Read once per run, when a map is first made.
+const atlasdata::Parsed& atlas()
+{
+    static const atlasdata::Parsed parsed = [] {
+        QFile file(QStringLiteral(":/veltrano-atlas/atlas.dat"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            atlasdata::Parsed missing;
+            missing.error = file.errorString();
+            return missing;
+        }
+        return atlasdata::parse(file.readAll());
+    }();
+    return parsed;
+}
+
+struct Colours {
+    QColor sea, land, border, coast, tint, chosen, answer, dot, marker;
+};
+
+Colours coloursFor(const QPalette& palette)
+{
+    const bool dark = palette.color(QPalette::Window).lightness() < 128;
+    if (dark)
+        return {QColor(0x1b, 0x2a, 0x3a), QColor(0x4a, 0x4f, 0x55), QColor(0x8f, 0x96, 0x9e),
+                QColor(0xb8, 0xc4, 0xd0), QColor(0x8a, 0x3b, 0x3b), QColor(0x2f, 0x7d, 0xd1),
+                QColor(0xe0, 0x8a, 0x1e), QColor(0xf0, 0xf0, 0xf0), QColor(0xff, 0xd0, 0x4a)};
+    return {QColor(0xcf, 0xe3, 0xf1), QColor(0xf6, 0xf2, 0xe6), QColor(0x9a, 0x96, 0x8c),
+            QColor(0x4d, 0x6a, 0x85), QColor(0xf0, 0xa8, 0xa0), QColor(0x1f, 0x5f, 0xbf),
+            QColor(0xd0, 0x6a, 0x00), QColor(0x20, 0x20, 0x20), QColor(0xc0, 0x1c, 0x28)};
+}
+
+// The drawn map: pans, zooms, tells which place is under the pointer.
+class Canvas final : public QWidget {
+public:
+    explicit Canvas(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("AtlasCanvas"));
+        setAccessibleName(atlasText("Map"));
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMinimumSize(240, 150);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    std::function<void()> onLineChanged;
+
+    const Map* map() const { return m_map; }
+
+    void setMap(const Map* map)
+    {
+        m_map = map;
+        m_chosen = m_answer = m_hover = -1;
+        m_notFound.clear();
+        m_tinted.clear();
+        m_paths.clear();
+        m_arcs.clear();
+        m_outline = map ? QPolygonF(map->worldOutline()) : QPolygonF();
+        resetView();
+        lineChanged();
+    }
+
+    void resetView()
+    {
+        m_zoom = 1;
+        if (m_map)
+            m_center = m_map->bounds.center();
+        viewChanged();
+    }
+
+    bool choose(const QString& name)
+    {
+        const int i = m_map ? m_map->find(name) : -1;
+        m_chosen = i;
+        m_answer = -1;
+        m_notFound = i < 0 ? name.simplified() : QString();
+        if (i >= 0)
+            bringIntoView(areaOf(i));
+        invalidate();
+        lineChanged();
+        return i >= 0;
+    }
+
+    bool markAnswer(const QString& capital)
+    {
+        m_answer = m_map && !capital.trimmed().isEmpty() ? m_map->findCapital(capital) : -1;
+        m_answerText = capital.simplified();
+        if (m_answer >= 0 && m_answer != m_chosen) {
+            QRectF both = areaOf(m_answer);
+            if (m_chosen >= 0)
+                both |= areaOf(m_chosen);
+            bringIntoView(both);
+        }
+        invalidate();
+        lineChanged();
+        return m_answer >= 0;
+    }
+
+    void clearChoice()
+    {
+        m_chosen = m_answer = -1;
+        m_notFound.clear();
+        invalidate();
+        lineChanged();
+    }
+
+    void setTinted(const QStringList& names)
+    {
+        m_tinted.clear();
+        for (const QString& name : names) {
+            if (const int i = m_map ? m_map->find(name) : -1; i >= 0)
+                m_tinted.insert(i);
+        }
+        invalidate();
+    }
+
+    QString chosenName() const { return m_chosen >= 0 ? m_map->places[m_chosen].name : QString(); }
+
+    QString line() const
+    {
+        if (!m_map)
+            return QString();
+        if (m_hover >= 0 && m_hover != m_chosen)
+            return describe(m_hover);
+        if (m_chosen >= 0) {
+            QString text = describe(m_chosen);
+            if (m_answer >= 0 && m_answer != m_chosen)
+                text += QLatin1Char(' ') + atlasText("Your answer, %1, is the capital of %2.")
+                                               .arg(m_answerText, m_map->places[m_answer].name);
+            return text;
+        }
+        if (!m_notFound.isEmpty())
+            return atlasText("%1 \u2014 not on the map").arg(m_notFound);
+        return atlasText("Point at a place, or type its name, to see it and its capital.");
+    }
+
+    double zoom() const { return m_zoom; }
+
+    void zoomBy(double factor, QPointF about)
+    {
+        if (!m_map)
+            return;
+        const QPointF before = toMap(about);
+        m_zoom = std::clamp(m_zoom * factor, 1.0, kMaxZoom);
+        // The point under the pointer stays under it.
+        m_center += before - toMap(about);
+        clampCenter();
+        viewChanged();
+    }
+
+    void panBy(QPointF pixels)
+    {
+        m_center -= pixels / scale();
+        clampCenter();
+        viewChanged();
+    }
+
+    // Draws the map into `painter` over `rect` as the widget would.
+    void render(QPainter& painter)
+    {
+        paintBase(painter);
+        paintHover(painter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const qreal ratio = devicePixelRatioF();
+        if (m_base.isNull() || m_base.size() != size() * ratio) {
+            m_base = QPixmap(size() * ratio);
+            m_base.setDevicePixelRatio(ratio);
+            m_baseValid = false;
+        }
+        if (!m_baseValid) {
+            QPainter base(&m_base);
+            paintBase(base);
+            m_baseValid = true;
+        }
+        painter.drawPixmap(0, 0, m_base);
+        paintHover(painter);
+    }
+
+    void resizeEvent(QResizeEvent*) override
+    {
+        clampCenter();
+        invalidate();
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            invalidate();
+        QWidget::changeEvent(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) {
+            m_pressAt = m_lastDrag = event->position();
+            m_dragged = false;
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (event->buttons() & Qt::LeftButton) {
+            const QPointF step = event->position() - m_lastDrag;
+            if ((event->position() - m_pressAt).manhattanLength() > 3)
+                m_dragged = true;
+            if (m_dragged) {
+                m_lastDrag = event->position();
+                panBy(step);
+                return;
+            }
+        }
+        setHover(placeAt(event->position()));
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton || m_dragged)
+            return;
+        const int i = placeAt(event->position());
+        if (i >= 0) {
+            m_chosen = i;
+            m_answer = -1;
+            m_notFound.clear();
+            invalidate();
+            lineChanged();
+        }
+    }
+
+    void leaveEvent(QEvent*) override { setHover(-1); }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const double steps = event->angleDelta().y() / 120.0;
+        if (steps != 0)
+            zoomBy(std::pow(kZoomStep, steps), event->position());
+        event->accept();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QPointF middle(width() / 2.0, height() / 2.0);
+        const double stepX = width() / 8.0;
+        const double stepY = height() / 8.0;
+        switch (event->key()) {
+        case Qt::Key_Left:
+            panBy(QPointF(stepX, 0));
+            return;
+        case Qt::Key_Right:
+            panBy(QPointF(-stepX, 0));
+            return;
+        case Qt::Key_Up:
+            panBy(QPointF(0, stepY));
+            return;
+        case Qt::Key_Down:
+            panBy(QPointF(0, -stepY));
+            return;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            zoomBy(kZoomStep, middle);
+            return;
+        case Qt::Key_Minus:
+            zoomBy(1 / kZoomStep, middle);
+            return;
+        case Qt::Key_0:
+        case Qt::Key_Home:
+            resetView();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
+
+private:
+    void invalidate()
+    {
+        m_baseValid = false;
+        update();
+    }
+
+    // The view moved under the pointer: what it pointed at is no longer
+    // there, until it moves again.
+    void viewChanged()
+    {
+        if (m_hover >= 0) {
+            m_hover = -1;
+            lineChanged();
+        }
+        invalidate();
+    }
+
+    void lineChanged()
+    {
+        setAccessibleDescription(line());
+        if (onLineChanged)
+            onLineChanged();
+    }
+
+    void setHover(int i)
+    {
+        if (i == m_hover)
+            return;
+        m_hover = i;
+        update();
+        lineChanged();
+    }
+
+    QString describe(int i) const
+    {
+        const Place& place = m_map->places[i];
+        return place.capital.isEmpty()
+                   ? place.name
+                   : atlasText("%1 \u2014 capital: %2").arg(place.name, place.capital);
+    }
+
+    double fitScale() const
+    {
+        if (!m_map || m_map->bounds.isEmpty())
+            return 1;
+        const double w = std::max(1, width());
+        const double h = std::max(1, height());
+        return std::min(w / m_map->bounds.width(), h / m_map->bounds.height()) * 0.98;
+    }
+
+    double scale() const { return fitScale() * m_zoom; }
+
+    QTransform transform() const
+    {
+        QTransform t;
+        t.translate(width() / 2.0, height() / 2.0);
+        t.scale(scale(), scale());
+        t.translate(-m_center.x(), -m_center.y());
+        return t;
+    }
+
+    QPointF toMap(QPointF pixel) const
+    {
+        return (pixel - QPointF(width() / 2.0, height() / 2.0)) / scale() + m_center;
+    }
+
+    void clampCenter()
+    {
+        if (!m_map)
+            return;
+        const QRectF b = m_map->bounds;
+        m_center.setX(std::clamp(m_center.x(), b.left(), b.right()));
+        m_center.setY(std::clamp(m_center.y(), b.top(), b.bottom()));
+    }
+
+    // What a place covers: its shape, or a little room around its capital.
+    QRectF areaOf(int i) const
+    {
+        const Place& place = m_map->places[i];
+        if (!place.bounds.isEmpty())
+            return place.bounds;
+        const double room = m_map->bounds.width() / 200;
+        return QRectF(place.capitalPoint - QPointF(room, room), QSizeF(2 * room, 2 * room));
+    }
+
+    // Shows `area` with room around it, so its neighbours tell where it is.
+    void bringIntoView(const QRectF& area)
+    {
+        const double w = std::max(1, width());
+        const double h = std::max(1, height());
+        const double fit = std::min(w / (area.width() * 4), h / (area.height() * 4));
+        m_zoom = std::clamp(fit / fitScale(), 1.0, 12.0);
+        m_center = area.center();
+        clampCenter();
+        viewChanged();
+    }
+
+    // The level of detail the present scale needs.
+    int level() const
+    {
+        if (!m_map)
+            return 0;
+        const double reference = kReferenceWidth / m_map->bounds.width();
+        const double needed = scale() * devicePixelRatioF() / reference;
+        return std::clamp(int(std::ceil(std::log2(std::max(needed, 1.0)) - 0.25)), 0,
+                          atlasdata::kLevels - 1);
+    }
+
+    const std::vector<QPainterPath>& paths(int level)
+    {
+        auto& cached = m_paths[level];
+        if (cached.empty()) {
+            cached.reserve(m_map->places.size());
+            for (const Place& place : m_map->places) {
+                QPainterPath path;
+                path.setFillRule(Qt::OddEvenFill);
+                for (const atlasdata::Line& ring : place.rings) {
+                    const QList<QPointF> points = ring.at(level);
+                    if (points.size() < 3)
+                        continue;
+                    path.addPolygon(QPolygonF(points));
+                    path.closeSubpath();
+                }
+                cached.push_back(path);
+            }
+        }
+        return cached;
+    }
+
+    const std::vector<QPolygonF>& arcLines(int level)
+    {
+        auto& cached = m_arcs[level];
+        if (cached.empty()) {
+            cached.reserve(m_map->arcs.size());
+            for (const atlasdata::Arc& arc : m_map->arcs)
+                cached.push_back(QPolygonF(arc.at(level)));
+        }
+        return cached;
+    }
+
+    bool tiny(int i, const QTransform& t) const
+    {
+        const QRectF shown = t.mapRect(m_map->places[i].bounds);
+        return std::max(shown.width(), shown.height()) < kTinyPixels;
+    }
+
+    int placeAt(QPointF pixel)
+    {
+        if (!m_map)
+            return -1;
+        const QTransform t = transform();
+        // The rings around tiny places first: they are what the pointer aims at.
+        int best = -1;
+        double bestDistance = kMarkerRadius + 2;
+        for (int i = 0; i < m_map->places.size(); ++i) {
+            const Place& place = m_map->places[i];
+            if (!place.inTable || !place.hasCapital || !tiny(i, t))
+                continue;
+            const double d = QLineF(t.map(place.capitalPoint), pixel).length();
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        if (best >= 0)
+            return best;
+        const QPointF point = toMap(pixel);
+        const std::vector<QPainterPath>& shapes = paths(level());
+        double smallest = 0;
+        for (int i = 0; i < m_map->places.size(); ++i) {
+            const QRectF& bounds = m_map->places[i].bounds;
+            if (!bounds.contains(point) || !shapes[i].contains(point))
+                continue;
+            const double area = bounds.width() * bounds.height();
+            if (best < 0 || area < smallest) {
+                best = i;
+                smallest = area;
+            }
+        }
+        return best;
+    }
+
+    void paintBase(QPainter& painter)
+    {
+        const Colours colours = coloursFor(palette());
+        const QTransform t = transform();
+        if (m_map && !m_outline.isEmpty()) {
+            // The world's edge, with the sea inside it.
+            painter.fillRect(rect(), palette().color(QPalette::Window));
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setTransform(t);
+            QPen edge(colours.coast, 1.0);
+            edge.setCosmetic(true);
+            painter.setPen(edge);
+            painter.setBrush(colours.sea);
+            painter.drawPolygon(m_outline);
+            painter.restore();
+        } else {
+            painter.fillRect(rect(), colours.sea);
+        }
+        if (!m_map)
+            return;
+        const QRectF visible = t.inverted().mapRect(QRectF(rect()));
+        const int detail = level();
+        const std::vector<QPainterPath>& shapes = paths(detail);
+
+        painter.save();
+        painter.setTransform(t);
+        // Fills without smoothing: the smoothed lines drawn over them hide
+        // the steps, at a fraction of the cost.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < m_map->places.size(); ++i) {
+            if (!m_map->places[i].bounds.intersects(visible))
+                continue;
+            const QColor fill = i == m_chosen          ? colours.chosen.lighter(170)
+                                : i == m_answer        ? colours.answer.lighter(160)
+                                : m_tinted.contains(i) ? colours.tint
+                                                       : colours.land;
+            painter.fillPath(shapes[i], fill);
+        }
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::NoBrush);
+        const std::vector<QPolygonF>& lines = arcLines(detail);
+        QPen border(colours.border, 0.8);
+        border.setCosmetic(true);
+        QPen coast(colours.coast, 1.0);
+        coast.setCosmetic(true);
+        for (bool coastal : {false, true}) {
+            painter.setPen(coastal ? coast : border);
+            for (int a = 0; a < m_map->arcs.size(); ++a) {
+                const atlasdata::Arc& arc = m_map->arcs[a];
+                if (arc.coast == coastal && arc.bounds.intersects(visible))
+                    painter.drawPolyline(lines[a]);
+            }
+        }
+        for (const auto& [index, colour] :
+             {std::pair{m_answer, colours.answer}, std::pair{m_chosen, colours.chosen}}) {
+            if (index < 0)
+                continue;
+            QPen pen(colour, 2.2);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.drawPath(shapes[index]);
+        }
+        painter.restore();
+
+        // Capitals and markers in pixels, the same size at every zoom.
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const QRectF room = QRectF(rect()).adjusted(-10, -10, 10, 10);
+        for (int i = 0; i < m_map->places.size(); ++i) {
+            const Place& place = m_map->places[i];
+            if (!place.inTable || !place.hasCapital)
+                continue;
+            const QPointF at = t.map(place.capitalPoint);
+            if (!room.contains(at))
+                continue;
+            if (tiny(i, t)) {
+                QPen ring(i == m_chosen   ? colours.chosen
+                          : i == m_answer ? colours.answer
+                                          : colours.marker,
+                          1.6);
+                painter.setPen(ring);
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(at, kMarkerRadius, kMarkerRadius);
+            }
+            const bool marked = i == m_chosen || i == m_answer;
+            const double radius = marked ? 4.5 : 2.2;
+            painter.setPen(marked ? QPen(colours.dot, 1.2) : Qt::NoPen);
+            painter.setBrush(i == m_chosen   ? colours.chosen
+                             : i == m_answer ? colours.answer
+                                             : colours.dot);
+            painter.drawEllipse(at, radius, radius);
+        }
+    }
+
+    void paintHover(QPainter& painter)
+    {
+        if (!m_map || m_hover < 0 || m_hover == m_chosen)
+            return;
+        const Colours colours = coloursFor(palette());
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setTransform(transform());
+        QPen pen(colours.chosen, 1.6, Qt::DashLine);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(paths(level())[m_hover]);
+        painter.restore();
+    }
+
+    const Map* m_map = nullptr;
+    double m_zoom = 1;
+    QPointF m_center;
+    int m_chosen = -1;
+    int m_answer = -1;
+    int m_hover = -1;
+    QString m_notFound;
+    QString m_answerText;
+    QSet<int> m_tinted;
+    QPolygonF m_outline;
+    std::map<int, std::vector<QPainterPath>> m_paths;
+    std::map<int, std::vector<QPolygonF>> m_arcs;
+    QPixmap m_base;
+    bool m_baseValid = false;
+    QPointF m_pressAt;
+    QPointF m_lastDrag;
+    bool m_dragged = false;
+};
+
+class MapView final : public AtlasMap {
+public:
+    explicit MapView(QWidget* parent)
+        : AtlasMap(parent), m_canvas(new Canvas(this)), m_line(new QLabel(this))
+    {
+        m_line->setObjectName(QStringLiteral("AtlasLine"));
+        m_line->setTextFormat(Qt::PlainText);
+        m_line->setWordWrap(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_canvas, 1);
+        layout->addWidget(m_line);
+        setFocusProxy(m_canvas);
+        m_canvas->onLineChanged = [this] { m_line->setText(m_canvas->line()); };
+        if (!atlas().error.isEmpty())
+            m_line->setText(atlasText("The map could not be read: %1").arg(atlas().error));
+        else
+            setKind(Kind::Countries);
+    }
+
+    QString loadError() const override { return atlas().error; }
+
+    Kind kind() const override { return m_kind; }
+
+    void setKind(Kind kind) override
+    {
+        m_kind = kind;
+        if (atlas().error.isEmpty())
+            m_canvas->setMap(&atlas().atlas.map(kind == Kind::States ? atlasdata::Kind::States
+                                                                     : atlasdata::Kind::Countries));
+    }
+
+    QStringList placeNames() const override
+    {
+        QStringList names;
+        if (const Map* map = m_canvas->map()) {
+            for (bool table : {true, false}) {
+                for (const Place& place : map->places) {
+                    if (place.inTable == table)
+                        names << place.name << place.aliases;
+                }
+            }
+        }
+        names.removeDuplicates();
+        return names;
+    }
+
+    bool showPlace(const QString& name) override { return m_canvas->choose(name); }
+    bool markAnswer(const QString& capital) override { return m_canvas->markAnswer(capital); }
+    void clearChoice() override { m_canvas->clearChoice(); }
+    void setTinted(const QStringList& names) override { m_canvas->setTinted(names); }
+    QString line() const override { return m_line->text(); }
+    QString chosen() const override { return m_canvas->chosenName(); }
+
+    void zoomBy(int steps) override
+    {
+        m_canvas->zoomBy(std::pow(kZoomStep, steps),
+                         QPointF(m_canvas->width() / 2.0, m_canvas->height() / 2.0));
+    }
+
+    double zoom() const override { return m_canvas->zoom(); }
+
+private:
+    Canvas* m_canvas;
+    QLabel* m_line;
+    Kind m_kind = Kind::Countries;
+};
+
+} // namespace
+
+static_assert(std::is_same_v<decltype(&veltrano_create_atlas_map), atlasmodule::CreateMap>);
+
+AtlasMap* veltrano_create_atlas_map(QWidget* parent)
+{
+    return new MapView(parent);
+}
