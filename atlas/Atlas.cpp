@@ -4,10 +4,12 @@
 #include "platform/DefaultButtons.h"
 #include "platform/WindowHelpers.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCompleter>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +57,9 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setFilterMode(Qt::MatchContains);
     m_search->setCompleter(m_completer);
+    // Ahead of the completer's own filter, which swallows Return while its
+    // list is open and nothing in it is picked.
+    m_completer->popup()->installEventFilter(this);
     m_show = new QPushButton(tr("Show"), this);
     m_show->setObjectName(QStringLiteral("AtlasShow"));
     m_show->setAccessibleName(m_show->text());
@@ -158,4 +163,23 @@ void Atlas::Show_Action()
     if (!m_map || name.isEmpty())
         return;
     m_map->showPlace(name);
+}
+
+bool Atlas::eventFilter(QObject* watched, QEvent* event)
+{
+    QAbstractItemView* popup = m_completer->popup();
+    if (watched == popup && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !popup->currentIndex().isValid()) {
+            // Part of a name: the first place offered for it.
+            if (!m_names->stringList().contains(m_search->text().simplified(),
+                                                Qt::CaseInsensitive) &&
+                !m_completer->currentCompletion().isEmpty())
+                m_search->setText(m_completer->currentCompletion());
+            popup->hide();
+            Show_Action();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

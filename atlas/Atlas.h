@@ -37,6 +37,9 @@ public:
     // Shows the place named in the search field.
     void Show_Action();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fillCompletions();
 

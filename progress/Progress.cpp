@@ -1,5 +1,6 @@
 #include "progress/Progress.h"
 
+#include "atlas/MapLoader.h"
 #include "platform/DefaultButtons.h"
 #include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
@@ -144,7 +145,17 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     layout->addWidget(m_summary);
     layout->addWidget(m_tabs, 1);
     layout->addWidget(m_missedHeading);
-    layout->addWidget(m_mostMissed);
+    // The map beside the capitals missed: choosing one shows it there.
+    auto* missedRow = new QHBoxLayout();
+    missedRow->addWidget(m_mostMissed, 3);
+    m_map = atlasmodule::createMap(this, moduleDirs);
+    if (m_map) {
+        m_map->setObjectName(QStringLiteral("ProgressMap"));
+        m_map->setMinimumHeight(240);
+        missedRow->addWidget(m_map, 2);
+        resize(980, height());
+    }
+    layout->addLayout(missedRow);
     layout->addStretch(0); // takes the room of the chart while there is none
     layout->addLayout(buttons);
 
@@ -152,12 +163,19 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     setTabOrder(m_countries, m_tabs);
     setTabOrder(m_tabs, m_figures);
     setTabOrder(m_figures, m_mostMissed);
-    setTabOrder(m_mostMissed, m_practiceThese);
+    if (m_map) {
+        setTabOrder(m_mostMissed, m_map);
+        setTabOrder(m_map, m_practiceThese);
+    } else {
+        setTabOrder(m_mostMissed, m_practiceThese);
+    }
 
     connect(m_states, &QRadioButton::clicked, this, [this] { setKind(TestRecord::Kind::States); });
     connect(m_countries, &QRadioButton::clicked, this,
             [this] { setKind(TestRecord::Kind::Countries); });
     connect(m_practiceThese, &QPushButton::clicked, this, &Progress::PracticeThese_Action);
+    connect(m_mostMissed, &QTableWidget::currentCellChanged, this,
+            [this](int row) { showMissedOnMap(row); });
 
     refresh();
     // The keyboard starts at the choice of kind.
@@ -272,8 +290,27 @@ void Progress::showMissed()
                                  m_mostMissed->verticalHeader()->length() +
                                  2 * m_mostMissed->frameWidth());
     m_mostMissed->setVisible(!m_missed.isEmpty());
+    if (m_map) {
+        m_map->setVisible(!m_missed.isEmpty());
+        const auto kind =
+            m_kind == TestRecord::Kind::States ? AtlasMap::Kind::States : AtlasMap::Kind::Countries;
+        if (m_map->kind() != kind)
+            m_map->setKind(kind);
+        QStringList names;
+        for (const historyfile::MissedCapital& missed : std::as_const(m_missed))
+            names << missed.name;
+        m_map->setTinted(names);
+        m_map->clearChoice();
+    }
     m_practiceThese->setEnabled(!m_missed.isEmpty());
     windowhelpers::widenForTable(this, m_mostMissed);
+}
+
+void Progress::showMissedOnMap(int row)
+{
+    if (!m_map || row < 0 || row >= m_missed.size())
+        return;
+    m_map->showPlace(m_missed[row].name);
 }
 
 void Progress::PracticeThese_Action()

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class AtlasMap;
 class DefaultButtons;
 class ProgressChart;
 class QLabel;
@@ -17,7 +18,8 @@ class QTableWidget;
 
 // Progress over time for one kind of test, chosen in the window: the points
 // of every scored test as a chart and as a table, and the capitals missed
-// most often, which "Practice These" hands on for a practice test.
+// most often, which "Practice These" hands on for a practice test; choosing
+// one shows it on the map.
 class Progress : public QWidget {
     Q_OBJECT
 public:
@@ -25,8 +27,9 @@ public:
     // installed library folder.
     static QStringList chartModuleDirs();
 
-    // Opens the chart module from `moduleDirs`; without it the figures show
-    // as a table only. Reads the history.
+    // Opens the chart and atlas modules from `moduleDirs`; without the chart
+    // the figures show as a table only, without the atlas there is no map.
+    // Reads the history.
     explicit Progress(const QStringList& moduleDirs = chartModuleDirs(), QWidget* parent = nullptr);
 
     TestRecord::Kind kind() const { return m_kind; }
@@ -35,6 +38,8 @@ public:
     void refresh();
     // Whether the chart module was found and draws the chart.
     bool hasChart() const { return m_chart != nullptr; }
+    // The map, or null without the atlas module.
+    AtlasMap* map() const { return m_map; }
     // The capitals shown as missed most often, best first.
     const QList<historyfile::MissedCapital>& missed() const { return m_missed; }
 
@@ -51,6 +56,7 @@ private:
     void showHistory();
     void showFigures(const historyfile::Figures& figures);
     void showMissed();
+    void showMissedOnMap(int row);
     QString kindName() const;
 
     TestRecord::Kind m_kind = TestRecord::Kind::States;
@@ -63,6 +69,7 @@ private:
     QLabel* m_summary;
     QTabWidget* m_tabs;
     ProgressChart* m_chart = nullptr;
+    AtlasMap* m_map = nullptr;
     QTableWidget* m_figures;
     QLabel* m_missedHeading;
     QTableWidget* m_mostMissed;

@@ -1,6 +1,8 @@
 #include "review/LastTest.h"
 
+#include "atlas/MapLoader.h"
 #include "platform/DefaultButtons.h"
+#include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
 
 #include <QHBoxLayout>
@@ -13,15 +15,22 @@
 
 #include <algorithm>
 
-LastTest::LastTest(QWidget* parent)
+QStringList LastTest::defaultMapModuleDirs()
+{
+    return modules::searchDirs();
+}
+
+LastTest::LastTest(const QStringList& mapModuleDirs, QWidget* parent)
     : QWidget(parent, Qt::Window), m_defaultButtons(new DefaultButtons(this))
 {
     setObjectName(QStringLiteral("LastTest"));
     setWindowTitle(tr("Last Test"));
-    // Room for the twenty questions of a test without scrolling, where the
-    // screen has it; the frame takes a little more.
+    m_map = atlasmodule::createMap(this, mapModuleDirs);
+    // Room for the twenty questions of a test without scrolling, and the map
+    // under them, where the screen has it; the frame takes a little more.
     const QRect available = screen()->availableGeometry();
-    resize(std::min(760, available.width() - 40), std::min(700, available.height() - 60));
+    resize(std::min(760, available.width() - 40),
+           std::min(m_map ? 1000 : 700, available.height() - 60));
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LastTestSummary"));
@@ -60,7 +69,17 @@ LastTest::LastTest(QWidget* parent)
     buttons->addWidget(m_retry);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
-    layout->addWidget(m_questions, 1);
+    auto* middle = new QHBoxLayout();
+    middle->addWidget(m_questions, 1);
+    if (m_map) {
+        m_map->setObjectName(QStringLiteral("LastTestMap"));
+        m_map->setMinimumWidth(360);
+        middle->addWidget(m_map, 1);
+        // The table's rows drive the map.
+        connect(m_questions, &QTableWidget::currentCellChanged, this,
+                [this](int row) { showOnMap(row); });
+    }
+    layout->addLayout(middle, 1);
     layout->addLayout(buttons);
     setTabOrder(m_questions, m_close);
     setTabOrder(m_close, m_retry);
@@ -109,13 +128,33 @@ void LastTest::showRecord(const TestRecord& record)
             m_questions->setItem(row, column, item);
         }
     }
-    if (asked > 0)
+    if (m_map) {
+        m_map->setKind(states ? AtlasMap::Kind::States : AtlasMap::Kind::Countries);
+        QStringList misses;
+        for (const CapitalPair& miss : record.misses())
+            misses << miss.name;
+        m_map->setTinted(misses);
+    }
+    if (asked > 0) {
         m_questions->setCurrentCell(0, 0);
+        showOnMap(0);
+    }
     const bool misses = !record.misses().isEmpty();
     m_retry->setEnabled(misses);
     m_defaultButtons->setDefault(m_retry, misses);
 
     windowhelpers::widenForTable(this, m_questions);
+}
+
+void LastTest::showOnMap(int row)
+{
+    if (!m_map || row < 0 || row >= m_record.questions.size())
+        return;
+    const TestRecord::Question& q = m_record.questions[row];
+    m_map->showPlace(q.name);
+    // The capital given instead, where it is some place's.
+    if (!q.right && q.answer)
+        m_map->markAnswer(*q.answer);
 }
 
 void LastTest::RetryMistakes_Action()

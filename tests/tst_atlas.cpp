@@ -2,7 +2,10 @@
 #include "atlas/Atlas.h"
 #include "atlas/map/AtlasData.h"
 #include "lists/DefaultLists.h"
+#include "progress/History.h"
+#include "progress/Progress.h"
 #include "quiz/Window1.h"
+#include "review/LastTest.h"
 #include "support/GuiTest.h"
 
 #include <QAbstractItemView>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cmath>
@@ -295,6 +299,12 @@ private Q_SLOTS:
         QTest::keyClicks(search, QStringLiteral("zealand"));
         QTRY_VERIFY(completer->popup()->isVisible());
         QCOMPARE(completer->currentCompletion(), QStringLiteral("New Zealand"));
+        // Return while the list is open and nothing in it is picked: the
+        // first place offered.
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QVERIFY(!completer->popup()->isVisible());
+        QCOMPARE(map->chosen(), QStringLiteral("New Zealand"));
+        QCOMPARE(search->text(), QStringLiteral("New Zealand"));
 
         // The states, and back: each kind shows its own places.
         control<QRadioButton>(&window, "AtlasStates")->click();
@@ -385,6 +395,88 @@ private Q_SLOTS:
         QCOMPARE(control<QLabel>(&window, "AtlasMissing")->text(),
                  QStringLiteral("The map is not installed."));
         QVERIFY(!control<QLineEdit>(&window, "AtlasSearch")->isEnabled());
+    }
+
+    // ---- The review and the progress ----
+
+    void lastTestShowsEachQuestionOnTheMap()
+    {
+        TestRecord record;
+        record.kind = TestRecord::Kind::Countries;
+        record.finished = true;
+        record.questions = {
+            {QStringLiteral("Australia"), QStringLiteral("Wellington"), QStringLiteral("Canberra"),
+             false},
+            {QStringLiteral("France"), QStringLiteral("Paris"), QStringLiteral("Paris"), true},
+            {QStringLiteral("Atlantis"), QStringLiteral("Poseidonia"), QStringLiteral("Nowhere"),
+             false},
+            {QStringLiteral("Peru"), std::nullopt, QStringLiteral("Lima"), false},
+        };
+        LastTest window(moduleDirs());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showRecord(record);
+        AtlasMap* map = control<AtlasMap>(&window, "LastTestMap");
+        QCOMPARE(map->kind(), AtlasMap::Kind::Countries);
+        auto* table = control<QTableWidget>(&window, "LastTestQuestions");
+        // The first row at once, with the capital given in the second colour.
+        QCOMPARE(map->chosen(), QStringLiteral("Australia"));
+        QCOMPARE(map->line(), QStringLiteral("Australia \u2014 capital: Canberra. Your answer, "
+                                             "Wellington, is the capital of New Zealand."));
+        // The arrow keys walk the rows, and the map follows.
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(map->chosen(), QStringLiteral("France"));
+        QCOMPARE(map->line(), QStringLiteral("France \u2014 capital: Paris"));
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(map->chosen(), QString());
+        QCOMPARE(map->line(), QStringLiteral("Atlantis \u2014 not on the map"));
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(map->line(), QStringLiteral("Peru \u2014 capital: Lima"));
+
+        // The misses are tinted: the map draws them in a colour of their own.
+        const QImage tinted = map->grab().toImage();
+        record.questions[0].right = true;
+        record.questions[3].right = true;
+        window.showRecord(record);
+        table->setCurrentCell(1, 0);
+        QVERIFY(map->grab().toImage() != tinted);
+
+        // A States test shows the states.
+        record.kind = TestRecord::Kind::States;
+        record.questions = {
+            {QStringLiteral("Ohio"), QStringLiteral("Columbus"), QStringLiteral("Columbus"), true}};
+        window.showRecord(record);
+        QCOMPARE(map->kind(), AtlasMap::Kind::States);
+        QCOMPARE(map->line(), QStringLiteral("Ohio \u2014 capital: Columbus"));
+    }
+
+    void progressShowsACapitalMissedOnTheMap()
+    {
+        TestRecord test;
+        test.kind = TestRecord::Kind::States;
+        test.finished = true;
+        test.questions = {
+            {QStringLiteral("Nevada"), QStringLiteral("Las Vegas"), QStringLiteral("Carson City"),
+             false},
+            {QStringLiteral("Ohio"), QStringLiteral("Columbus"), QStringLiteral("Columbus"), true},
+        };
+        QVERIFY(history::recordTest(desktop(), test, nullptr));
+        Progress window(moduleDirs());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.kind(), TestRecord::Kind::States);
+        AtlasMap* map = control<AtlasMap>(&window, "ProgressMap");
+        QVERIFY(map->isVisible());
+        QCOMPARE(map->kind(), AtlasMap::Kind::States);
+        auto* missed = control<QTableWidget>(&window, "MostMissed");
+        missed->setFocus();
+        missed->setCurrentCell(0, 1);
+        QCOMPARE(map->chosen(), QStringLiteral("Nevada"));
+        QCOMPARE(map->line(), QStringLiteral("Nevada \u2014 capital: Carson City"));
+        // The other kind has nothing missed, and no map.
+        window.setKind(TestRecord::Kind::Countries);
+        QVERIFY(!map->isVisible());
     }
 
     // ---- In the application ----

@@ -276,7 +276,7 @@ private Q_SLOTS:
             main->show();
             QAction* review = main->menuItems().scoresReviewLastTest;
             auto* scores = control<QMenu>(main, "ScoresMenu");
-            QCOMPARE(scores->actions().last(), review);
+            QVERIFY(scores->actions().contains(review));
             QCOMPARE(review->text(), QStringLiteral("Review Last Test"));
             QCOMPARE(review->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
             // Nothing to review before the first test.

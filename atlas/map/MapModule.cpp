@@ -164,11 +164,11 @@ public:
         if (m_hover >= 0 && m_hover != m_chosen)
             return describe(m_hover);
         if (m_chosen >= 0) {
-            QString text = describe(m_chosen);
-            if (m_answer >= 0 && m_answer != m_chosen)
-                text += QLatin1Char(' ') + atlasText("Your answer, %1, is the capital of %2.")
-                                               .arg(m_answerText, m_map->places[m_answer].name);
-            return text;
+            const QString text = describe(m_chosen);
+            if (m_answer < 0 || m_answer == m_chosen)
+                return text;
+            return atlasText("%1. Your answer, %2, is the capital of %3.")
+                .arg(text, m_answerText, m_map->places[m_answer].name);
         }
         if (!m_notFound.isEmpty())
             return atlasText("%1 \u2014 not on the map").arg(m_notFound);
