@@ -28,7 +28,6 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
     setWindowTitle(tr("Atlas"));
     const QRect available = screen()->availableGeometry();
     resize(std::min(980, available.width() - 40), std::min(680, available.height() - 60));
-    setMinimumSize(420, 320);
 
     auto* kinds = new QGroupBox(tr("Map"), this);
     kinds->setObjectName(QStringLiteral("AtlasKind"));
@@ -44,7 +43,7 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
         kindsLayout->addWidget(radio);
     }
 
-    auto* findLabel = new QLabel(tr("&Find:"), this);
+    auto* findLabel = new QLabel(tr("Find:"), this);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("AtlasSearch"));
     m_search->setAccessibleName(tr("Find a place"));
@@ -93,6 +92,16 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
     if (m_map) {
         m_map->setObjectName(QStringLiteral("AtlasMap"));
         layout->addWidget(m_map, 1);
+        // Where the map and the capitals come from, as their licences ask.
+        auto* credits = new QLabel(
+            tr("Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0)."), this);
+        credits->setObjectName(QStringLiteral("AtlasCredits"));
+        credits->setTextFormat(Qt::PlainText);
+        QFont small = credits->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        credits->setFont(small);
+        credits->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(credits);
     } else {
         m_missing = new QLabel(tr("The map is not installed."), this);
         m_missing->setObjectName(QStringLiteral("AtlasMissing"));

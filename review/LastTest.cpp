@@ -69,17 +69,15 @@ LastTest::LastTest(const QStringList& mapModuleDirs, QWidget* parent)
     buttons->addWidget(m_retry);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_summary);
-    auto* middle = new QHBoxLayout();
-    middle->addWidget(m_questions, 1);
+    layout->addWidget(m_questions, 3);
     if (m_map) {
         m_map->setObjectName(QStringLiteral("LastTestMap"));
-        m_map->setMinimumWidth(360);
-        middle->addWidget(m_map, 1);
+        m_map->setMinimumHeight(160);
+        layout->addWidget(m_map, 2);
         // The table's rows drive the map.
         connect(m_questions, &QTableWidget::currentCellChanged, this,
                 [this](int row) { showOnMap(row); });
     }
-    layout->addLayout(middle, 1);
     layout->addLayout(buttons);
     setTabOrder(m_questions, m_close);
     setTabOrder(m_close, m_retry);

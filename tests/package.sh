@@ -35,6 +35,7 @@ usr/lib/[^/]+/veltrano/libveltrano-sound\.so
 usr/lib/[^/]+/veltrano/libveltrano-chart\.so
 usr/lib/[^/]+/veltrano/libveltrano-net\.so
 usr/lib/[^/]+/veltrano/libveltrano-print\.so
+usr/lib/[^/]+/veltrano/libveltrano-atlas\.so
 usr/share/doc/veltrano/copyright
 usr/share/doc/veltrano/changelog\.gz
 usr/share/man/man6/veltrano\.6\.gz

@@ -4,6 +4,7 @@
 // scale 1 and once with QT_SCALE_FACTOR=2 (see CMakeLists.txt).
 
 #include "app/App.h"
+#include "atlas/Atlas.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "lists/CapitalList.h"
@@ -98,7 +99,7 @@ QWidget* openReview()
                            QStringLiteral("Sri Jayawardenepura Kotte"), true};
     record.questions[6] = {QStringLiteral("Sri Lanka"), QStringLiteral("Colombo"),
                            QStringLiteral("Sri Jayawardenepura Kotte"), false};
-    g_review = new LastTest();
+    g_review = new LastTest({QStringLiteral(VELTRANO_ATLAS_MODULE_DIR)});
     g_review->showRecord(record);
     return shown(g_review);
 }
@@ -122,6 +123,16 @@ QWidget* openLongAnswer()
                            : QStringLiteral("Colombo"));
     main->findChild<QPushButton*>(QStringLiteral("Enter"))->click();
     return main;
+}
+
+QPointer<Atlas> g_atlas;
+
+// The atlas with a place chosen, so its line is in use.
+QWidget* openAtlas()
+{
+    g_atlas = new Atlas({QStringLiteral(VELTRANO_ATLAS_MODULE_DIR)});
+    g_atlas->map()->showPlace(QStringLiteral("Saint Vincent and the Grenadines"));
+    return shown(g_atlas);
 }
 
 const QList<WindowCase>& windowCases()
@@ -182,6 +193,7 @@ const QList<WindowCase>& windowCases()
          },
          destroyer([] { return app().listWindow(Kind::Countries); })},
         {"LastTest", openReview, [] { delete g_review.data(); }},
+        {"Atlas", openAtlas, [] { delete g_atlas.data(); }},
     };
     return cases;
 }
@@ -430,7 +442,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closes");
         for (const char* name :
              {"selfTest", "AboutBox", "Help", "StatesGameScores", "CountriesGameScores",
-              "StateMaintenance", "CountryMaintenance", "LastTest"})
+              "StateMaintenance", "CountryMaintenance", "LastTest", "Atlas"})
             QTest::addRow("%s", name) << QString::fromLatin1(name) << true;
         // A name entry is not dismissed by a stray key.
         QTest::addRow("StatesCongratulations") << QStringLiteral("StatesCongratulations") << false;

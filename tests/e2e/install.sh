@@ -85,6 +85,11 @@ VELTRANO_PRINT_MODULE=$(find "$VELTRANO_PREFIX" -path '*/veltrano/libveltrano-pr
     exit 1
 }
 export VELTRANO_PRINT_MODULE
+# The atlas module carries the map data inside it.
+[ -n "$(find "$VELTRANO_PREFIX" -path '*/veltrano/libveltrano-atlas.so')" ] || {
+    echo "not installed: the atlas module" >&2
+    exit 1
+}
 for f in games/veltrano \
     share/applications/org.veltrano.Veltrano.desktop \
     share/metainfo/org.veltrano.Veltrano.metainfo.xml \
