@@ -147,7 +147,7 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     layout->addWidget(m_missedHeading);
     // The map beside the capitals missed: choosing one shows it there.
     auto* missedRow = new QHBoxLayout();
-    missedRow->addWidget(m_mostMissed, 3);
+    missedRow->addWidget(m_mostMissed, 3, Qt::AlignTop);
     m_map = atlasmodule::createMap(this, moduleDirs);
     if (m_map) {
         m_map->setObjectName(QStringLiteral("ProgressMap"));

@@ -330,11 +330,13 @@ private Q_SLOTS:
         QVERIFY(map->showPlace(QStringLiteral("Australia")));
         map->clearChoice();
         QVERIFY(line->text().startsWith(QStringLiteral("Point at a place")));
-        // The view is centred on Australia: a click in the middle picks it.
-        const QPoint middle = canvas->rect().center();
-        QTest::mouseMove(canvas, middle);
+        // Pointing at Canberra names Australia; a click chooses it.
+        const std::optional<QPoint> canberra = map->capitalPosition(QStringLiteral("Australia"));
+        QVERIFY(canberra);
+        const QPoint at = canvas->mapFrom(map, *canberra);
+        QTest::mouseMove(canvas, at);
         QTRY_COMPARE(line->text(), QStringLiteral("Australia \u2014 capital: Canberra"));
-        QTest::mouseClick(canvas, Qt::LeftButton, {}, middle);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
         QCOMPARE(map->chosen(), QStringLiteral("Australia"));
 
         // Zoom by the buttons and the keys; never below the whole map.
@@ -351,13 +353,14 @@ private Q_SLOTS:
         QTest::keyClick(canvas, Qt::Key_Minus);
         QCOMPARE(map->zoom(), 1.0);
 
-        // The arrows pan: what lies under the middle changes.
-        map->showPlace(QStringLiteral("Australia"));
-        map->clearChoice();
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClick(canvas, Qt::Key_Left);
-        QTest::mouseMove(canvas, middle + QPoint(1, 0));
-        QTRY_VERIFY(!line->text().startsWith(QStringLiteral("Australia")));
+        // The arrows pan: Berlin moves right as the view moves left.
+        map->showPlace(QStringLiteral("Germany"));
+        const std::optional<QPoint> east = map->capitalPosition(QStringLiteral("Germany"));
+        QTest::keyClick(canvas, Qt::Key_Left);
+        const std::optional<QPoint> west = map->capitalPosition(QStringLiteral("Germany"));
+        QVERIFY(east && west);
+        QVERIFY(west->x() > east->x());
+        QCOMPARE(west->y(), east->y());
 
         // Escape closes the window.
         QTest::keyClick(canvas, Qt::Key_Escape);
@@ -373,15 +376,15 @@ private Q_SLOTS:
         AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
         auto* canvas = control<QWidget>(map, "AtlasCanvas");
         auto* line = control<QLabel>(map, "AtlasLine");
-        // Shown, a tiny place sits in the middle with a ring around its
-        // capital, which the pointer finds.
+        // On the whole world, a tiny place has a ring around its capital,
+        // which the pointer finds.
         int nudge = 0;
         for (const char* name : {"Tuvalu", "Vatican City (Holy See)", "Nauru", "Monaco"}) {
-            QVERIFY(map->showPlace(QString::fromUtf8(name)));
-            map->clearChoice();
             map->zoomBy(-10);
-            // On the capital's dot, within the ring around it.
-            QTest::mouseMove(canvas, canvas->rect().center() + QPoint(++nudge % 3, 1));
+            const std::optional<QPoint> at = map->capitalPosition(QString::fromUtf8(name));
+            QVERIFY(at);
+            // Beside the capital's dot, within the ring around it.
+            QTest::mouseMove(canvas, canvas->mapFrom(map, *at) + QPoint(++nudge % 3, 1));
             QTRY_VERIFY2(line->text().startsWith(QString::fromUtf8(name)),
                          qPrintable(line->text()));
         }
@@ -423,6 +426,8 @@ private Q_SLOTS:
         QCOMPARE(map->chosen(), QStringLiteral("Australia"));
         QCOMPARE(map->line(), QStringLiteral("Australia \u2014 capital: Canberra. Your answer, "
                                              "Wellington, is the capital of New Zealand."));
+        // Left beside the test, for a look at the review with its map.
+        window.grab().save(QStringLiteral(VELTRANO_SCREENSHOT_DIR "/atlas-lasttest.png"));
         // The arrow keys walk the rows, and the map follows.
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Down);
@@ -474,6 +479,7 @@ private Q_SLOTS:
         missed->setCurrentCell(0, 1);
         QCOMPARE(map->chosen(), QStringLiteral("Nevada"));
         QCOMPARE(map->line(), QStringLiteral("Nevada \u2014 capital: Carson City"));
+        window.grab().save(QStringLiteral(VELTRANO_SCREENSHOT_DIR "/atlas-progress.png"));
         // The other kind has nothing missed, and no map.
         window.setKind(TestRecord::Kind::Countries);
         QVERIFY(!map->isVisible());

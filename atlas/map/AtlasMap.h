@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class AtlasMap : public QWidget {
 public:
     enum class Kind { States, Countries };
@@ -48,6 +50,10 @@ public:
     virtual QString line() const = 0;
     // The place chosen, by its table name; empty when none.
     virtual QString chosen() const = 0;
+
+    // Where the capital of the place called `name` is drawn, in the map
+    // widget's coordinates; none when it has no place or is out of view.
+    virtual std::optional<QPoint> capitalPosition(const QString& name) const = 0;
 
     // Zoom by whole steps (negative: out), about the middle of the view.
     virtual void zoomBy(int steps) = 0;

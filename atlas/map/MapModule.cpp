@@ -177,6 +177,17 @@ public:
 
     double zoom() const { return m_zoom; }
 
+    std::optional<QPoint> capitalPosition(const QString& name) const
+    {
+        const int i = m_map ? m_map->find(name) : -1;
+        if (i < 0 || !m_map->places[i].hasCapital)
+            return std::nullopt;
+        const QPoint at = transform().map(m_map->places[i].capitalPoint).toPoint();
+        if (!rect().contains(at))
+            return std::nullopt;
+        return at;
+    }
+
     void zoomBy(double factor, QPointF about)
     {
         if (!m_map)
@@ -387,9 +398,17 @@ private:
     {
         if (!m_map)
             return;
+        // The map fills the view where it is larger than the view, and sits
+        // in its middle where it is not: no panning off into nothing.
         const QRectF b = m_map->bounds;
-        m_center.setX(std::clamp(m_center.x(), b.left(), b.right()));
-        m_center.setY(std::clamp(m_center.y(), b.top(), b.bottom()));
+        const double halfWidth = width() / 2.0 / scale();
+        const double halfHeight = height() / 2.0 / scale();
+        const auto clampAxis = [](double value, double low, double high, double half) {
+            return high - low <= 2 * half ? (low + high) / 2
+                                          : std::clamp(value, low + half, high - half);
+        };
+        m_center.setX(clampAxis(m_center.x(), b.left(), b.right(), halfWidth));
+        m_center.setY(clampAxis(m_center.y(), b.top(), b.bottom(), halfHeight));
     }
 
     // What a place covers: its shape, or a little room around its capital.
@@ -690,6 +709,12 @@ public:
     }
 
     double zoom() const override { return m_canvas->zoom(); }
+
+    std::optional<QPoint> capitalPosition(const QString& name) const override
+    {
+        const std::optional<QPoint> at = m_canvas->capitalPosition(name);
+        return at ? std::optional(m_canvas->mapTo(this, *at)) : std::nullopt;
+    }
 
 private:
     Canvas* m_canvas;
