@@ -12,18 +12,20 @@
 // Places and their other names: tools/atlas-places.mjs.
 //
 // The file (all integers little-endian; "varint" is LEB128, "zigzag" signed):
-//   "VATL", u32 version 1, u8 map count; then per map:
+//   "VATL", u32 version 2, u8 map count; then per map:
 //   u8 kind (0 states, 1 countries), f64 unit (projected units per grid step),
-//   f64 x0, f64 y0 (projected origin of the grid), u32 width, u32 height (grid),
-//   varint arc count; per arc: varint point count, u8 flags (1: coast);
-//     per point: zigzag dx, zigzag dy (grid steps from the previous point, the
-//     first from 0,0), each dx packed as (zigzag(dx) << 3 | detail level);
+//   f64 x0, f64 y0 (projected origin of the grid), u32 width, u32 height (grid);
+//   varint line count; per line (a border or coast, drawn once): u8 flags
+//     (1: coast), points;
 //   varint place count; per place: string name, string capital, varint alias
 //     count, strings; varint capital-alias count, strings; u8 flags (1: a row
 //     of the built-in table, 2: has a capital point); zigzag cx, cy (grid);
-//     varint polygon count; per polygon: varint ring count; per ring: varint
-//     arc count; zigzag arc index (negative: ~index, walked backwards).
-// A point of detail level L is drawn from zoom 2^L on; level 0 always.
+//     varint ring count, each ring's points (filled even-odd).
+// Points: varint count; per point (zigzag(dx) << 3 | detail level), zigzag dy,
+// in grid steps from the previous point, the first from 0,0. A point of
+// detail level L is drawn from zoom 2^L on; level 0 always. Lines and rings
+// are simplified together (Visvalingam, on the shared borders), so that
+// neighbours keep one border at every zoom.
 // Strings are a varint byte length and UTF-8.
 import fs from 'fs';
 import { createRequire } from 'module';
