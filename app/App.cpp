@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/Icons.h"
 #include "platform/MenuBars.h"
+#include "platform/PasteGuard.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
@@ -56,7 +57,11 @@ template <typename Held, typename Make> auto* holdOne(Held& held, Make make)
 
 } // namespace
 
-App::App(Desktop& desktop, QObject* parent) : QObject(parent), m_desktop(desktop) {}
+App::App(Desktop& desktop, QObject* parent) : QObject(parent), m_desktop(desktop)
+{
+    // For every text control of every window, whichever is made later.
+    QCoreApplication::instance()->installEventFilter(new PasteGuard(this));
+}
 
 App::~App()
 {
