@@ -54,13 +54,18 @@ Target cellTarget(ListBox* view, int column, const QString& text)
     return lineTarget(editor);
 }
 
-// Ctrl+V, Shift+Insert and a middle click, as the user gives them.
+// Ctrl+V, Shift+Insert and a middle click, as the user gives them, and the
+// paste of the control's context menu.
 void pasteAllWays(const Target& target)
 {
     target.keys->setFocus();
     QTest::keyClick(target.keys, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(target.keys, Qt::Key_Insert, Qt::ShiftModifier);
     QTest::mouseClick(target.mouse, Qt::MiddleButton, {}, QPoint(5, 5));
+    if (auto* line = qobject_cast<QLineEdit*>(target.mouse))
+        line->paste();
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(target.keys))
+        area->paste();
 }
 
 // Owns the clipboard or the primary selection from another X client, as
