@@ -14,6 +14,7 @@
 #include "platform/MenuBars.h"
 #include "platform/ModuleLoader.h"
 #include "platform/RowsModel.h"
+#include "platform/PasteGuard.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
@@ -59,7 +60,11 @@ template <typename Held, typename Make> auto* holdOne(Held& held, Make make)
 
 } // namespace
 
-App::App(Desktop& desktop, QObject* parent) : QObject(parent), m_desktop(desktop) {}
+App::App(Desktop& desktop, QObject* parent) : QObject(parent), m_desktop(desktop)
+{
+    // For every text control of every window, whichever is made later.
+    QCoreApplication::instance()->installEventFilter(new PasteGuard(this));
+}
 
 App::~App()
 {

@@ -10,6 +10,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,18 @@ QString notRegular()
 {
     return QCoreApplication::translate("fileio", "It is not a regular file.");
 }
+
+#ifdef Q_OS_UNIX
+// Where a symbolic link points, as written in it.
+QByteArray readLink(const QString& path)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n =
+        ::readlink(QFile::encodeName(path).constData(), target.data(), std::size_t(target.size()));
+    target.truncate(n < 0 ? 0 : qsizetype(n));
+    return target;
+}
+#endif
 
 } // namespace
 
@@ -103,8 +116,51 @@ Read<QStringList> readLines(const QString& path, qsizetype maxLines)
     return result;
 }
 
+QString foreignLink(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // Walks the path as the kernel does, one name at a time, following each
+    // link from the folder it lies in ("a/link/.." is where the link leads).
+    QStringList names =
+        (QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path).split(u'/');
+    QString folder = QStringLiteral("/");
+    for (int links = 0; !names.isEmpty();) {
+        const QString name = names.takeFirst();
+        if (name.isEmpty() || name == u'.')
+            continue;
+        if (name == QLatin1String("..")) {
+            folder = QFileInfo(folder).absolutePath();
+            continue;
+        }
+        const QString next = folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+        struct stat link {};
+        if (::lstat(QFile::encodeName(next).constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            folder = next; // nothing there yet is no link either
+            continue;
+        }
+        struct stat dir {};
+        if (::stat(QFile::encodeName(folder).constData(), &dir) == 0 && (dir.st_mode & S_ISVTX) &&
+            (dir.st_mode & S_IWOTH) && link.st_uid != ::geteuid() && link.st_uid != dir.st_uid)
+            return next;
+        if (++links > 40)
+            return {}; // a loop: the write fails on its own
+        const QString target = QFile::decodeName(readLink(next));
+        if (target.startsWith(u'/'))
+            folder = QStringLiteral("/");
+        names = target.split(u'/') + names;
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return {};
+}
+
 std::optional<QString> writeFile(const QString& path, QByteArrayView bytes, Access access)
 {
+    if (const QString link = foreignLink(path); !link.isEmpty())
+        return QCoreApplication::translate("fileio",
+                                           "%1 is another user's link in a shared folder.")
+            .arg(QDir::toNativeSeparators(link));
     // QSaveFile replaces the final target of a symbolic link; that target
     // must be a regular file or nothing yet.
     QFileInfo target(path);

@@ -40,11 +40,20 @@ enum class Access { Private, Shared };
 // True when the folder exists.
 bool makePrivateFolder(const QString& path);
 
+// The first symbolic link on the way to path that another user planted in a
+// folder everyone may write to (sticky and world-writable, like /tmp), and
+// which so must not be followed for writing: the link is not the user's, nor
+// the folder owner's. This is the kernel's protected_symlinks rule, kept
+// whatever the system's setting, since writing through QSaveFile replaces a
+// link's target without ever opening the link. Empty when there is none.
+QString foreignLink(const QString& path);
+
 // Replaces the file with exactly these bytes, creating its folder when
 // needed. The old file stays whole until every byte of the new one is on
 // disk. Only regular files are replaced: a path that leads (through symbolic
-// links) to anything else is refused. A new Private file is 0600, and so are
-// its new folders 0700. Returns the reason on failure.
+// links) to anything else, or through a foreign link, is refused. A new
+// Private file is 0600, and so are its new folders 0700. Returns the reason
+// on failure.
 std::optional<QString> writeFile(const QString& path, QByteArrayView bytes,
                                  Access access = Access::Shared);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace linefile {
 
@@ -72,21 +73,39 @@ LineReader::LineReader(QIODevice& device, qsizetype maxLineBytes)
 
 bool LineReader::fill()
 {
-    if (m_atEnd || m_failed)
-        return false;
-    m_buffer.resize(kChunk);
-    const qint64 n = m_device.read(m_buffer.data(), kChunk);
-    if (n < 0) {
-        m_failed = true;
-        m_buffer.clear();
-    } else if (n == 0) {
-        m_atEnd = true;
-        m_buffer.clear();
-    } else {
-        m_buffer.truncate(qsizetype(n));
-    }
     m_pos = 0;
+    m_buffer.clear();
+    // A chunk may end inside a UTF-16 or UTF-32 character and give no text.
+    while (m_buffer.isEmpty() && !m_atEnd && !m_failed) {
+        m_buffer.resize(kChunk);
+        const qint64 n = m_device.read(m_buffer.data(), kChunk);
+        if (n <= 0) {
+            m_failed = n < 0;
+            m_atEnd = n == 0;
+            m_buffer.clear();
+            break;
+        }
+        m_buffer.truncate(qsizetype(n));
+        transcode();
+        if (std::memchr(m_buffer.constData(), 0, std::size_t(m_buffer.size())))
+            m_sawNul = true;
+    }
     return !m_buffer.isEmpty();
+}
+
+void LineReader::transcode()
+{
+    if (!m_encodingKnown) {
+        m_encodingKnown = true;
+        const std::optional<QStringConverter::Encoding> encoding =
+            QStringConverter::encodingForData(m_buffer);
+        if (encoding && *encoding != QStringConverter::Utf8)
+            m_decoder.emplace(*encoding);
+    }
+    // Lines are then found and decoded as in any UTF-8 file; the decoder
+    // drops the byte-order mark.
+    if (m_decoder)
+        m_buffer = QString(m_decoder->decode(m_buffer)).toUtf8();
 }
 
 bool LineReader::next(QString& line)
@@ -96,6 +115,8 @@ bool LineReader::next(QString& line)
     for (;;) {
         if (m_pos >= m_buffer.size() && !fill())
             break;
+        if (m_sawNul && m_stopAtNul)
+            return false;
         if (m_skipLineFeed) {
             m_skipLineFeed = false;
             if (m_buffer[m_pos] == '\n') {

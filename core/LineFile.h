@@ -3,14 +3,18 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <optional>
 
 class QIODevice;
 
 // The line reader under every file the program reads: settings, lists,
 // scores and imports. Lines end with LF, CRLF or a lone CR; a line end at the
-// very end does not start another line; a UTF-8 byte-order mark at the start
-// is dropped. Writing uses LF and UTF-8.
+// very end does not start another line. A byte-order mark at the start says
+// the text is UTF-8, UTF-16 or UTF-32 (as spreadsheets save "Unicode Text")
+// and is dropped. Writing uses LF and UTF-8.
 namespace linefile {
 
 // Settings and score lines longer than this are cut: only their start counts.
@@ -33,12 +37,21 @@ public:
     // reading failed.
     bool next(QString& line);
     bool failed() const { return m_failed; }
+    // Whether the text read so far holds a NUL character: a binary file, or
+    // UTF-16 without its byte-order mark, rather than text.
+    bool sawNul() const { return m_sawNul; }
+    // Makes next() return false once a NUL is seen, so a binary file is
+    // refused without being read to its end.
+    void stopAtNul() { m_stopAtNul = true; }
     QString errorString() const;
-    // Bytes taken from the device so far, line ends included.
+    // Bytes of text taken so far, line ends included (counted as UTF-8 when
+    // the file is UTF-16 or UTF-32).
     qint64 bytesRead() const { return m_consumed; }
 
 private:
     bool fill();
+    // Turns the chunk just read from UTF-16 or UTF-32 into UTF-8.
+    void transcode();
 
     QIODevice& m_device;
     qsizetype m_maxLineBytes;
@@ -50,6 +63,10 @@ private:
     bool m_atStart = true;
     bool m_atEnd = false;
     bool m_failed = false;
+    bool m_sawNul = false;
+    bool m_stopAtNul = false;
+    bool m_encodingKnown = false;
+    std::optional<QStringDecoder> m_decoder; // set for UTF-16 and UTF-32
 };
 
 // Every line of some bytes, none cut.

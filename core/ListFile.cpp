@@ -28,19 +28,28 @@ DeviceRead readRows(QIODevice& device, const Limits& limits)
     DeviceRead result;
     // The cap keeps one endless line from filling memory before the check.
     linefile::LineReader reader(device, qsizetype(std::min<qint64>(limits.bytes, 1LL << 40)) + 1);
+    reader.stopAtNul();
     QString line;
+    bool ended = false; // past the empty line that ends the list
     while (reader.next(line)) {
-        if (line.isEmpty())
-            break; // an empty line ends the list
-        if (qsizetype(result.rows.size()) >= limits.rows || reader.bytesRead() > limits.bytes) {
-            result.rows = {};
+        if (reader.bytesRead() > limits.bytes ||
+            (!ended && !line.isEmpty() && qsizetype(result.rows.size()) >= limits.rows)) {
+            result = {};
             result.tooLarge = true;
             return result;
         }
-        result.rows.push_back(parseLine(line));
+        if (line.isEmpty())
+            ended = true; // an empty line ends the list
+        else if (ended)
+            ++result.rowsNotRead;
+        else
+            result.rows.push_back(parseLine(line));
     }
-    if (reader.failed()) {
-        result.rows = {};
+    if (reader.sawNul()) {
+        result = {};
+        result.binary = true;
+    } else if (reader.failed()) {
+        result = {};
         result.error = reader.errorString();
     }
     return result;
@@ -86,9 +95,14 @@ QString tooLargeText(const Limits& limits)
         .arg(limits.bytes / (1024 * 1024));
 }
 
-fileio::Read<Rows> readFile(const QString& path, const Limits& limits)
+QString binaryText()
 {
-    fileio::Read<Rows> result;
+    return QCoreApplication::translate("listfile", "It is not a text file: it holds NUL bytes.");
+}
+
+FileRead readFile(const QString& path, const Limits& limits)
+{
+    FileRead result;
     QFile file;
     result.error = fileio::openRegular(file, path, &result.missing);
     if (!result.error.isEmpty()) {
@@ -99,9 +113,12 @@ fileio::Read<Rows> readFile(const QString& path, const Limits& limits)
     DeviceRead read = readRows(file, limits);
     if (read.tooLarge)
         result.error = tooLargeText(limits);
+    else if (read.binary)
+        result.error = binaryText();
     else
         result.error = read.error;
     result.value = std::move(read.rows);
+    result.rowsNotRead = read.rowsNotRead;
     return result;
 }
 

@@ -141,13 +141,12 @@ QString field(QStringView text, QChar separator, int n)
 
 QString cellText(QString text)
 {
-    const auto isBreak = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; };
+    const auto isBreak = [](QChar c) {
+        return c == u'\t' || c == u'\r' || c == u'\n' || c == u'\0';
+    };
     if (std::none_of(text.cbegin(), text.cend(), isBreak))
         return text;
-    for (QChar& c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
+    std::replace_if(text.begin(), text.end(), isBreak, QChar(u' '));
     return text;
 }
 

@@ -33,8 +33,9 @@ QCollator caseBlindCollator();
 // Field n (from 0) of a text split at a separator; empty past the last.
 QString field(QStringView text, QChar separator, int n);
 
-// Replaces TAB, CR and LF with a space: cells are stored one per field of a
-// TAB-separated line, so those characters would break the file format.
+// Replaces TAB, CR, LF and NUL with a space: cells are stored one per field
+// of a TAB-separated line, so those characters would break the file format
+// (a NUL makes it read as a binary file).
 QString cellText(QString text);
 
 } // namespace textutil

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 namespace {
 
 bool isClean(const QString& cell)
@@ -32,17 +34,27 @@ void checkReading(const QByteArray& bytes)
     for (const Row& row : rows)
         FUZZ_CHECK(isClean(row[0]) && isClean(row[1]));
 
-    // The same rows from a device, unless they pass the limits.
+    // The same rows from a device, unless they pass the limits (the bytes
+    // limit counts the text as UTF-8, up to twice the size of UTF-16).
     QByteArray copy(bytes.constData(), bytes.size());
     QBuffer device(&copy);
     FUZZ_CHECK(device.open(QIODevice::ReadOnly));
     const listfile::DeviceRead read = listfile::readRows(device, {4, 1 << 20});
     FUZZ_CHECK(read.error.isEmpty());
-    FUZZ_CHECK(read.tooLarge ? read.rows.empty() && rows.size() > 4 : read.rows == rows);
+    FUZZ_CHECK(read.tooLarge ? read.rows.empty() && (rows.size() > 4 || bytes.size() > (1 << 19))
+                             : read.rows == rows);
 
     // Against the line splitter of the other files: one row per line up to
-    // the first empty line, cells being the first two TAB fields.
+    // the first empty line, cells being the first two TAB fields; the other
+    // non-empty lines are counted. Any NUL makes it no list at all.
     const QStringList lines = linefile::splitLines(bytes);
+    const bool nul = std::any_of(lines.begin(), lines.end(),
+                                 [](const QString& line) { return line.contains(QChar(0)); });
+    FUZZ_CHECK(read.tooLarge || read.binary == nul);
+    if (nul) {
+        FUZZ_CHECK(rows.empty());
+        return;
+    }
     qsizetype count = 0;
     while (count < lines.size() && !lines[count].isEmpty())
         ++count;
@@ -53,6 +65,10 @@ void checkReading(const QByteArray& bytes)
         FUZZ_CHECK(row[1] == textutil::field(lines[i], u'\t', 1));
         FUZZ_CHECK(listfile::parseLine(lines[i]) == row);
     }
+    if (!read.tooLarge)
+        FUZZ_CHECK(read.rowsNotRead ==
+                   std::count_if(lines.begin() + count, lines.end(),
+                                 [](const QString& line) { return !line.isEmpty(); }));
 
     checkRoundTrip(rows);
 }

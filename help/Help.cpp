@@ -10,7 +10,28 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+
+namespace {
+
+// Qt's text area crashes inserting mime data that offers no format at all,
+// which is what the X clipboard gives once its owner has gone. The paste
+// keys and the middle click are stopped earlier (PasteGuard); this also
+// covers the context menu's Paste and drops.
+class HelpTextArea : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && !source->formats().isEmpty())
+            QPlainTextEdit::insertFromMimeData(source);
+    }
+};
+
+} // namespace
 
 Help::Help(Desktop& desktop) : m_desktop(desktop)
 {
@@ -28,7 +49,7 @@ Help::Help(Desktop& desktop) : m_desktop(desktop)
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_textArea = new QPlainTextEdit(content);
+    m_textArea = new HelpTextArea(content);
     m_textArea->setObjectName(QStringLiteral("TextArea1"));
     m_textArea->setAccessibleName(tr("Help text"));
     m_textArea->setGeometry(20, 20, 360, 259);

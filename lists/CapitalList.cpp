@@ -1,6 +1,7 @@
 #include "lists/CapitalList.h"
 
 #include "core/ListFile.h"
+#include "core/TextUtil.h"
 #include "platform/FileErrors.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
@@ -30,7 +31,7 @@ RowsModel* CapitalList::wordwell1()
 void CapitalList::loadPersistedList(QWidget* parent)
 {
     const QString path = persistedPath();
-    fileio::Read<Rows> read = listfile::readFile(path);
+    listfile::FileRead read = listfile::readFile(path);
     if (read.missing) {
         useDefaultList();
         return;
@@ -49,12 +50,25 @@ void CapitalList::loadPersistedList(QWidget* parent)
                     std::make_move_iterator(read.value.end()));
         m_wordwell->setRows(std::move(rows));
     }
+    // The list ends at an empty line; the rows after it stay in the file,
+    // which is therefore not written over unless the user exports onto it.
+    if (read.rowsNotRead > 0)
+        fileerrors::readInPart(m_desktop, parent, path, rowsNotReadText(read.rowsNotRead),
+                               tr("To keep the list as Veltrano shows it, export it onto the "
+                                  "file."));
 }
 
 void CapitalList::savePersistedList(QWidget* parent)
 {
     Q_EMIT aboutToSave();
     fileerrors::save(m_desktop, parent, persistedPath(), listfile::toBytes(m_wordwell->rows()));
+}
+
+QString CapitalList::rowsNotReadText(qsizetype rows)
+{
+    return rows == 1 ? tr("An empty line ends the list, so the 1 row after it was not read.")
+                     : tr("An empty line ends the list, so the %1 rows after it were not read.")
+                           .arg(textutil::groupedCount(rows));
 }
 
 void CapitalList::useDefaultList()
@@ -64,7 +78,7 @@ void CapitalList::useDefaultList()
 
 void CapitalList::importFile(const QString& path, QWidget* parent)
 {
-    fileio::Read<Rows> read = listfile::readFile(path);
+    listfile::FileRead read = listfile::readFile(path);
     if (read.missing) {
         m_wordwell->clear();
         return;
@@ -75,11 +89,13 @@ void CapitalList::importFile(const QString& path, QWidget* parent)
         return;
     }
     m_wordwell->setRows(std::move(read.value));
+    if (read.rowsNotRead > 0)
+        fileerrors::importedInPart(m_desktop, parent, path, rowsNotReadText(read.rowsNotRead));
 }
 
-void CapitalList::exportFile(const QString& path, QWidget* parent)
+bool CapitalList::exportFile(const QString& path, QWidget* parent)
 {
-    fileerrors::save(m_desktop, parent, path, listfile::toBytes(m_wordwell->rows()));
+    return fileerrors::saveChosen(m_desktop, parent, path, listfile::toBytes(m_wordwell->rows()));
 }
 
 QString CapitalList::persistedPath() const

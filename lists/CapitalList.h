@@ -27,18 +27,21 @@ public:
     RowsModel* wordwell1();
 
     // Appends the rows of the list file to Wordwell, or copies the built-in
-    // table when there is no file or it cannot be read. Messages go over
-    // `parent` (none at start-up).
+    // table when there is no file or it cannot be read. Rows after an empty
+    // line are not read; the user is told, and the file is kept as it is for
+    // the run. Messages go over `parent` (none at start-up).
     void loadPersistedList(QWidget* parent);
     // Writes Wordwell to the list file; a failure is reported once per run.
     void savePersistedList(QWidget* parent);
     // Replaces Wordwell by the built-in table.
     void useDefaultList();
     // Replaces Wordwell by the rows of a file the user picked: a missing file
-    // empties it, one that cannot be read leaves it as it was and says why.
+    // empties it, one that cannot be read leaves it as it was and says why,
+    // rows after an empty line are not read and the user is told.
     void importFile(const QString& path, QWidget* parent);
-    // Writes Wordwell to a file the user picked.
-    void exportFile(const QString& path, QWidget* parent);
+    // Writes Wordwell to a file the user picked; every failure is told. True
+    // when it is on disk.
+    bool exportFile(const QString& path, QWidget* parent);
 
     // Wordwell is the built-in table's earlier edition, row for row, and the
     // user has not chosen to keep it: today's table may be offered.
@@ -58,6 +61,7 @@ private:
     QString persistedPath() const;
     // The line of the kept-lists file that says "Keep Mine" for this list.
     QString keptLine() const;
+    static QString rowsNotReadText(qsizetype rows);
 
     Desktop& m_desktop;
     const CapitalListKind& m_kind;

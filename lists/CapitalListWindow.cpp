@@ -1,5 +1,6 @@
 #include "lists/CapitalListWindow.h"
 
+#include "core/FileIO.h"
 #include "core/TextUtil.h"
 #include "lists/CapitalList.h"
 #include "platform/Controls.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -298,9 +301,22 @@ void CapitalListWindow::getNewFileData()
 
 void CapitalListWindow::saveFileData()
 {
-    const QString path = m_desktop.saveFileName(this, preferences::documentsFolder());
-    if (path.isEmpty())
-        return;
+    QString folder = preferences::documentsFolder();
+    QString path;
+    for (;;) {
+        path = m_desktop.saveFileName(this, folder);
+        if (path.isEmpty())
+            return;
+        // A link someone else planted in a shared folder such as /tmp could
+        // lead the export onto any of the user's files: never follow it.
+        const QString link = fileio::foreignLink(path);
+        if (link.isEmpty())
+            break;
+        m_desktop.message(this, tr("%1 is a link that another user made in a shared folder. "
+                                   "Veltrano does not write through it: choose another name.")
+                                    .arg(QDir::toNativeSeparators(link)));
+        folder = QFileInfo(path).absolutePath();
+    }
     m_wordwellView->commitEdit();
     m_list->exportFile(path, this);
 }

@@ -38,17 +38,78 @@ void tellOnce(Desktop& desktop, QWidget* parent, const QString& path, const QStr
     desktop.message(parent, text);
 }
 
+bool programFileProtected(const QString& path)
+{
+    return state().programFilesProtected && preferences::isProgramFile(path);
+}
+
+// Why a save the user asked for was not even tried.
+QString refusedText(const QString& path)
+{
+    const QString reason =
+        programFileProtected(path)
+            ? QCoreApplication::translate("fileerrors",
+                                          "Another copy of Veltrano could be using it, so "
+                                          "nothing is saved in this run.")
+            : QCoreApplication::translate("fileerrors", "It could not be read whole, so it is "
+                                                        "not saved over while Veltrano runs.");
+    return QCoreApplication::translate("fileerrors", "Veltrano did not save %1:\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString notSavedOver()
+{
+    return QCoreApplication::translate(
+        "fileerrors", "The file is left as it is and is not saved over while Veltrano runs.");
+}
+
+QString readInPartText(const QString& path, const QString& what)
+{
+    return QCoreApplication::translate("fileerrors", "Veltrano read only part of %1:\n%2")
+        .arg(QDir::toNativeSeparators(path), what);
+}
+
+// Writes the bytes; a failure is told once per file when the program saves
+// on its own, and every time when the user asked.
+bool write(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes,
+           Asked asked)
+{
+    const std::optional<QString> error = fileio::writeFile(
+        path, bytes,
+        preferences::isProgramFile(path) ? fileio::Access::Private : fileio::Access::Shared);
+    if (!error)
+        return true;
+    const QString text =
+        QCoreApplication::translate("fileerrors", "Veltrano could not save %1:\n%2")
+            .arg(QDir::toNativeSeparators(path), *error);
+    if (asked == Asked::ByUser) {
+        state().told.insert(key(path));
+        desktop.message(parent, text);
+    } else {
+        tellOnce(desktop, parent, path, text);
+    }
+    return false;
+}
+
 } // namespace
 
 void readFailed(Desktop& desktop, QWidget* parent, const QString& path, const QString& reason,
                 const QString& consequence)
 {
     state().readOnly.insert(key(path));
-    QString text =
-        QCoreApplication::translate(
-            "fileerrors", "Veltrano could not read %1:\n%2\nThe file is left as it is and is not "
-                          "saved over while Veltrano runs.")
-            .arg(QDir::toNativeSeparators(path), reason);
+    QString text = QCoreApplication::translate("fileerrors", "Veltrano could not read %1:\n%2")
+                       .arg(QDir::toNativeSeparators(path), reason) +
+                   u'\n' + notSavedOver();
+    if (!consequence.isEmpty())
+        text += u'\n' + consequence;
+    tellOnce(desktop, parent, path, text);
+}
+
+void readInPart(Desktop& desktop, QWidget* parent, const QString& path, const QString& what,
+                const QString& consequence)
+{
+    state().readOnly.insert(key(path));
+    QString text = readInPartText(path, what) + u'\n' + notSavedOver();
     if (!consequence.isEmpty())
         text += u'\n' + consequence;
     tellOnce(desktop, parent, path, text);
@@ -56,7 +117,7 @@ void readFailed(Desktop& desktop, QWidget* parent, const QString& path, const QS
 
 bool mayWrite(const QString& path)
 {
-    if (state().programFilesProtected && preferences::isProgramFile(path))
+    if (programFileProtected(path))
         return false;
     return !state().readOnly.contains(key(path));
 }
@@ -66,19 +127,28 @@ void protectProgramFiles()
     state().programFilesProtected = true;
 }
 
-bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes)
+bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes, Asked asked)
 {
-    if (!mayWrite(path))
+    if (!mayWrite(path)) {
+        // Told when it was read (or when the run began); a save the user
+        // asked for is answered now.
+        if (asked == Asked::ByUser)
+            desktop.message(parent, refusedText(path));
         return false;
-    const std::optional<QString> error = fileio::writeFile(
-        path, bytes,
-        preferences::isProgramFile(path) ? fileio::Access::Private : fileio::Access::Shared);
-    if (!error)
-        return true;
-    tellOnce(desktop, parent, path,
-             QCoreApplication::translate("fileerrors", "Veltrano could not save %1:\n%2")
-                 .arg(QDir::toNativeSeparators(path), *error));
-    return false;
+    }
+    return write(desktop, parent, path, bytes, asked);
+}
+
+bool saveChosen(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes)
+{
+    if (programFileProtected(path)) {
+        desktop.message(parent, refusedText(path));
+        return false;
+    }
+    if (!write(desktop, parent, path, bytes, Asked::ByUser))
+        return false;
+    state().readOnly.remove(key(path));
+    return true;
 }
 
 void importFailed(Desktop& desktop, QWidget* parent, const QString& path, const QString& reason)
@@ -87,6 +157,11 @@ void importFailed(Desktop& desktop, QWidget* parent, const QString& path, const 
         parent, QCoreApplication::translate(
                     "fileerrors", "Veltrano could not read %1:\n%2\nThe list is left as it was.")
                     .arg(QDir::toNativeSeparators(path), reason));
+}
+
+void importedInPart(Desktop& desktop, QWidget* parent, const QString& path, const QString& what)
+{
+    desktop.message(parent, readInPartText(path, what));
 }
 
 void reset()

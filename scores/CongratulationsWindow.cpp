@@ -91,7 +91,7 @@ void CongratulationsWindow::Enter_Action()
     scores->move(600, 70);
     scores->show();
     scores->raise();
-    m_table->saveScoresPlist(scores);
+    m_table->saveScoresPlist(scores, fileerrors::Asked::ByUser);
     list->removeRow(10);
     Q_EMIT nameEntered(name);
 }

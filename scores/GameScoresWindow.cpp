@@ -29,7 +29,7 @@ GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setDragEnabled(false);
     m_view->setColumnFractions(0.65, 0.35);
-    m_view->setAccessibleName(windowTitle());
+    m_view->setAccessibleName(tr(kind.title));
     // No scroll bars, so the heading and all ten rows must fit the box.
     QHeaderView* heading = m_view->horizontalHeader();
     heading->setFixedHeight(heading->sizeHint().height());
@@ -45,6 +45,8 @@ GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
     connect(table->list(), &RowsModel::cellEdited, this,
             &GameScoresWindow::HighScores_CellTextChange);
     connect(m_clearScores, &QPushButton::clicked, this, &GameScoresWindow::ClearScores_Action);
+    connect(table, &ScoreTable::savedChanged, this, &GameScoresWindow::showSaved);
+    showSaved();
 
     windowhelpers::setUpSecondaryWindow(this);
 }
@@ -52,6 +54,13 @@ GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
 RowsModel* GameScoresWindow::list() const
 {
     return m_table->list();
+}
+
+void GameScoresWindow::showSaved()
+{
+    // The window never passes off as saved what the file does not hold.
+    const QString title = tr(m_table->kind().title);
+    setWindowTitle(m_table->saved() ? title : tr("%1 (not saved)").arg(title));
 }
 
 void GameScoresWindow::HighScores_CellTextChange(int row, int column)

@@ -29,6 +29,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The title says "not saved" while the file does not hold the rows shown.
+    void showSaved();
+
     Desktop& m_desktop;
     ScoreTable* m_table;
     ListBox* m_view;

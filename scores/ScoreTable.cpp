@@ -31,8 +31,10 @@ void ScoreTable::getScoresPlist(QWidget* parent)
 {
     const QString path = filePath();
     fileio::Read<Rows> read = scorefile::readFile(path);
+    bool saved = true;
     if (read.missing) {
-        fileerrors::save(m_desktop, parent, path, linefile::joinLines(scorefile::defaultLines()));
+        saved = fileerrors::save(m_desktop, parent, path,
+                                 linefile::joinLines(scorefile::defaultLines()));
         read.value = scorefile::parse(scorefile::defaultLines());
     } else if (!read.ok()) {
         // The placeholders stand in, but the real scores are not written over.
@@ -40,13 +42,24 @@ void ScoreTable::getScoresPlist(QWidget* parent)
                                tr("The table shows placeholder scores until Veltrano can read "
                                   "the file."));
         read.value = scorefile::parse(scorefile::defaultLines());
+        saved = false;
     }
     m_list->setRows(std::move(read.value));
+    setSaved(saved);
 }
 
-void ScoreTable::saveScoresPlist(QWidget* parent)
+void ScoreTable::saveScoresPlist(QWidget* parent, fileerrors::Asked asked)
 {
-    fileerrors::save(m_desktop, parent, filePath(), scorefile::toBytes(m_list->rows()));
+    setSaved(
+        fileerrors::save(m_desktop, parent, filePath(), scorefile::toBytes(m_list->rows()), asked));
+}
+
+void ScoreTable::setSaved(bool saved)
+{
+    if (saved == m_saved)
+        return;
+    m_saved = saved;
+    Q_EMIT savedChanged(saved);
 }
 
 void ScoreTable::sortScores()
@@ -63,5 +76,5 @@ void ScoreTable::clearScores(QWidget* parent)
         m_list->setCell(row, 0, QString());
         m_list->setCell(row, 1, QStringLiteral("0"));
     }
-    saveScoresPlist(parent);
+    saveScoresPlist(parent, fileerrors::Asked::ByUser);
 }

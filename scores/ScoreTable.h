@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileErrors.h"
 #include "scores/ScoresKind.h"
 
 #include <QObject>
@@ -27,15 +28,25 @@ public:
     // Replaces the rows by the ten of the file, creating it when missing.
     // Messages go over `parent` (none at start-up).
     void getScoresPlist(QWidget* parent);
-    // Writes rows 0 to 9 to the file.
-    void saveScoresPlist(QWidget* parent);
+    // Writes rows 0 to 9 to the file. A failure is told every time when the
+    // user asked for the save (a name entry), else once per run.
+    void saveScoresPlist(QWidget* parent, fileerrors::Asked asked = fileerrors::Asked::ByProgram);
     // Orders rows 0 to 10 by descending score, equal scores keeping their order.
     void sortScores();
     // Empty names and zero scores in all ten rows, saved.
     void clearScores(QWidget* parent);
+    // Whether the file holds the rows as they stand: false after a failed or
+    // refused save, or while placeholders stand in for an unreadable file.
+    bool saved() const { return m_saved; }
+
+Q_SIGNALS:
+    void savedChanged(bool saved);
 
 private:
+    void setSaved(bool saved);
+
     Desktop& m_desktop;
     const ScoresKind& m_kind;
     RowsModel* m_list;
+    bool m_saved = true;
 };

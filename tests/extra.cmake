@@ -19,6 +19,21 @@ else()
   message(WARNING "xvfb-run or xdotool missing: the end-to-end test is not registered")
 endif()
 
+# Paste on a real X display, whose clipboard and selection can have no
+# owner; xclip plays the other program that owns them and goes away.
+find_program(XCLIP xclip)
+if(XVFB_RUN AND XCLIP)
+  add_executable(tst_paste tst_paste.cpp)
+  target_link_libraries(tst_paste PRIVATE veltrano_app veltrano_testsupport Qt6::Test)
+  add_test(NAME paste
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_paste>)
+  set_tests_properties(paste PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${CMAKE_CURRENT_BINARY_DIR}/home-paste"
+    TIMEOUT 180 RUN_SERIAL TRUE)
+else()
+  message(WARNING "xvfb-run or xclip missing: the paste test is not registered")
+endif()
+
 # The desktop file and metainfo as the build fills them in: any warning,
 # hint or note fails (the one pedantic note, on the upper-case letters of the
 # reverse-DNS id, stays: the id is the program's desktop file name).

@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +35,18 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A list in every script the encodings must carry, long enough to span
+// several chunks of the reader, with CRLF as spreadsheets write it.
+QString listText()
+{
+    QString text = QStringLiteral("Colombia\tBogot\u00e1\r\n");
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("\u0420\u043e\u0441\u0441\u0438\u044f %1\t\U0001D11E "
+                               "\u6771\u4eac\r\n")
+                    .arg(i);
+    return text;
 }
 
 QStringList readAll(const QByteArray& bytes, qsizetype maxLineBytes)
@@ -114,27 +129,99 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("notRead");
         QTest::addColumn<bool>("tooLarge");
-        QTest::addRow("at the row limit") << QByteArray("a\nb\nc\n") << 3 << false;
-        QTest::addRow("past the row limit") << QByteArray("a\nb\nc\nd\n") << 0 << true;
+        QTest::addRow("at the row limit") << QByteArray("a\nb\nc\n") << 3 << 0 << false;
+        QTest::addRow("past the row limit") << QByteArray("a\nb\nc\nd\n") << 0 << 0 << true;
         QTest::addRow("rows after an empty line do not count")
-            << QByteArray("a\nb\n\nc\nd\ne\n") << 2 << false;
+            << QByteArray("a\nb\n\nc\nd\ne\n") << 2 << 3 << false;
+        QTest::addRow("rows after empty lines are counted")
+            << QByteArray("\r\na\r\n\r\n\r\nb") << 0 << 2 << false;
         QTest::addRow("past the byte limit")
-            << QByteArray("a\n") + QByteArray(200, 'x') << 0 << true;
-        QTest::addRow("one endless line") << QByteArray(5000, 'x') << 0 << true;
+            << QByteArray("a\n") + QByteArray(200, 'x') << 0 << 0 << true;
+        QTest::addRow("past the byte limit after an empty line")
+            << QByteArray("a\n\n") + QByteArray(200, 'x') << 0 << 0 << true;
+        QTest::addRow("one endless line") << QByteArray(5000, 'x') << 0 << 0 << true;
     }
     void listLimits()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, rows);
+        QFETCH(int, notRead);
         QFETCH(bool, tooLarge);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         const listfile::DeviceRead read = listfile::readRows(buffer, {3, 100});
         QCOMPARE(int(read.rows.size()), rows);
+        QCOMPARE(int(read.rowsNotRead), notRead);
         QCOMPARE(read.tooLarge, tooLarge);
         if (tooLarge)
             QVERIFY(read.error.isEmpty());
+    }
+
+    // Lists as spreadsheets and editors save them ("Unicode Text" is UTF-16
+    // with a byte-order mark), long enough to cross the reader's chunks with
+    // letters outside the BMP, and what only looks like text.
+    void listEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        const auto encoded = [](QStringConverter::Encoding encoding, bool bom) {
+            QStringEncoder encoder(encoding, bom ? QStringConverter::Flag::WriteBom
+                                                 : QStringConverter::Flag::Default);
+            return QByteArray(encoder.encode(listText()));
+        };
+        QTest::addRow("UTF-8") << encoded(QStringConverter::Utf8, false) << true;
+        QTest::addRow("UTF-8 with a mark") << encoded(QStringConverter::Utf8, true) << true;
+        QTest::addRow("UTF-16LE") << encoded(QStringConverter::Utf16LE, true) << true;
+        QTest::addRow("UTF-16BE") << encoded(QStringConverter::Utf16BE, true) << true;
+        QTest::addRow("UTF-32LE") << encoded(QStringConverter::Utf32LE, true) << true;
+        QTest::addRow("UTF-32BE") << encoded(QStringConverter::Utf32BE, true) << true;
+        QTest::addRow("UTF-16 without a mark")
+            << encoded(QStringConverter::Utf16LE, false) << false;
+        QTest::addRow("NUL in a line") << QByteArray("A\0B\tC\n", 6) << false;
+        QTest::addRow("NUL after an empty line") << QByteArray("A\tB\n\nC\0\n", 9) << false;
+    }
+    void listEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        const QString path = m_dir.filePath(QStringLiteral("list.txt"));
+        QVERIFY(writeBytes(path, bytes));
+        const listfile::FileRead read = listfile::readFile(path);
+        if (!text) {
+            QVERIFY(!read.ok() && !read.missing);
+            QCOMPARE(read.error, listfile::binaryText());
+            QVERIFY(read.value.empty());
+            return;
+        }
+        QVERIFY2(read.ok(), qPrintable(read.error));
+        const Rows expected = listfile::parseBytes(listText().toUtf8());
+        QCOMPARE(read.value.size(), std::size_t(3001));
+        QCOMPARE(read.value.front()[1], QStringLiteral("Bogot\u00e1"));
+        QVERIFY(read.value == expected);
+        QCOMPARE(read.rowsNotRead, 0);
+    }
+
+    // A large binary file at a list path (an image saved under the wrong
+    // name): its first empty line comes early, the NUL bytes only after it.
+    void largeBinaryFileIsNoList()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("binary.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QRandomGenerator random(110);
+        QByteArray head(128 * 1024, Qt::Uninitialized);
+        for (char& byte : head)
+            byte = char(1 + random.bounded(255));
+        head.replace(1000, 2, "\n\n");
+        QCOMPARE(file.write(head), head.size());
+        QVERIFY(file.resize(qint64(110) * 1000 * 1000)); // NULs to the end, sparse
+        file.close();
+        const listfile::FileRead read = listfile::readFile(path);
+        QVERIFY(!read.ok() && !read.missing);
+        QCOMPARE(read.error, listfile::binaryText());
+        QVERIFY(read.value.empty());
     }
 
     void listFileOverTheLimitNamesIt()
@@ -252,6 +339,60 @@ private Q_SLOTS:
         QVERIFY(!fileio::writeFile(link, "new\n"));
         QCOMPARE(readBytes(target), QByteArray("new\n"));
         QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    // Writing never follows a link that another user made in a folder that
+    // everyone may write to (as /tmp), whatever the kernel's own setting:
+    // such a link could send a write onto any of the user's files.
+    void foreignLinksAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("linkOwner");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("followed");
+        QTest::addRow("another's link in a shared folder") << "nobody"
+                                                           << "shared" << false;
+        QTest::addRow("another's link to a folder on the way") << "nobody"
+                                                               << "on the way" << false;
+        QTest::addRow("own link in a shared folder") << "self"
+                                                     << "shared" << true;
+        QTest::addRow("another's link in a private folder") << "nobody"
+                                                            << "private" << true;
+        QTest::addRow("the folder owner's link") << "nobody"
+                                                 << "nobody's shared" << true;
+    }
+    void foreignLinksAreNotFollowed()
+    {
+        QFETCH(QString, linkOwner);
+        QFETCH(QString, folder);
+        QFETCH(bool, followed);
+        QTemporaryDir dir;
+        const QString shared = dir.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(
+            ::chmod(QFile::encodeName(shared).constData(), folder == u"private" ? 0755 : 01777), 0);
+        if (folder == u"nobody's shared" && !testenv::giveToNobody(shared))
+            QSKIP("only root can give a folder to another user here");
+
+        const QString mine = dir.filePath(QStringLiteral("mine"));
+        QVERIFY(QDir().mkpath(mine));
+        const QString secret = mine + QStringLiteral("/secret.txt");
+        QVERIFY(writeBytes(secret, "secret\n"));
+        const QString link = shared + QStringLiteral("/link");
+        QVERIFY(QFile::link(folder == u"on the way" ? mine : secret, link));
+        if (linkOwner == u"nobody" && !testenv::giveToNobody(link))
+            QSKIP("only root can give a link to another user here");
+        const QString path = folder == u"on the way" ? link + QStringLiteral("/secret.txt") : link;
+
+        QCOMPARE(fileio::foreignLink(path).isEmpty(), followed);
+        const std::optional<QString> error = fileio::writeFile(path, "list\n");
+        QCOMPARE(!error, followed);
+        QCOMPARE(readBytes(secret), followed ? QByteArray("list\n") : QByteArray("secret\n"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (!followed) {
+            QVERIFY(error->contains(QDir::toNativeSeparators(link)));
+            // Reading goes through it as ever.
+            QCOMPARE(fileio::readLines(path, 1).value, QStringList{QStringLiteral("secret")});
+        }
     }
 
     void writeUnderSizeLimit_data()

@@ -406,48 +406,68 @@ private Q_SLOTS:
         QCOMPARE(window->wordwell()->count(), 10);
     }
 
-    // The same reading rules for the persisted file and for Load File.
+    // The same reading rules for the persisted file and for Load File. Rows
+    // after an empty line are not read, and the user hears how many.
     void readingRules_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Rows>("expected");
-        QTest::addRow("no tab") << QByteArray("Paris\n") << rows({{"Paris", ""}});
+        QTest::addColumn<int>("notRead");
+        QTest::addRow("no tab") << QByteArray("Paris\n") << rows({{"Paris", ""}}) << 0;
         QTest::addRow("empty line ends the list")
-            << QByteArray("A\tB\n\nC\tD\n") << rows({{"A", "B"}});
-        QTest::addRow("third field dropped") << QByteArray("A\tB\tC\n") << rows({{"A", "B"}});
-        QTest::addRow("empty file") << QByteArray() << Rows{};
-        QTest::addRow("first line empty") << QByteArray("\nA\tB\n") << Rows{};
+            << QByteArray("A\tB\n\nC\tD\n") << rows({{"A", "B"}}) << 1;
+        QTest::addRow("third field dropped") << QByteArray("A\tB\tC\n") << rows({{"A", "B"}}) << 0;
+        QTest::addRow("empty file") << QByteArray() << Rows{} << 0;
+        QTest::addRow("first line empty") << QByteArray("\nA\tB\n") << Rows{} << 1;
+        QTest::addRow("only empty lines after")
+            << QByteArray("A\tB\n\n\n") << rows({{"A", "B"}}) << 0;
         QTest::addRow("lone tab is a row")
-            << QByteArray("\t\nA\tB\n") << rows({{"", ""}, {"A", "B"}});
+            << QByteArray("\t\nA\tB\n") << rows({{"", ""}, {"A", "B"}}) << 0;
         QTest::addRow("no final line end")
-            << QByteArray("A\tB\nC") << rows({{"A", "B"}, {"C", ""}});
-        QTest::addRow("nothing trimmed") << QByteArray("  \t B \n") << rows({{"  ", " B "}});
-        QTest::addRow("CRLF") << QByteArray("A\tB\r\nC\tD\r\n") << rows({{"A", "B"}, {"C", "D"}});
+            << QByteArray("A\tB\nC") << rows({{"A", "B"}, {"C", ""}}) << 0;
+        QTest::addRow("nothing trimmed") << QByteArray("  \t B \n") << rows({{"  ", " B "}}) << 0;
+        QTest::addRow("CRLF") << QByteArray("A\tB\r\nC\tD\r\n") << rows({{"A", "B"}, {"C", "D"}})
+                              << 0;
         QTest::addRow("CRLF empty line")
-            << QByteArray("A\tB\r\n\r\nC\tD\r\n") << rows({{"A", "B"}});
-        QTest::addRow("lone CR") << QByteArray("A\tB\rC\tD\r") << rows({{"A", "B"}, {"C", "D"}});
+            << QByteArray("A\tB\r\n\r\nC\tD\r\nE\r\n") << rows({{"A", "B"}}) << 2;
+        QTest::addRow("lone CR") << QByteArray("A\tB\rC\tD\r") << rows({{"A", "B"}, {"C", "D"}})
+                                 << 0;
         QTest::addRow("not UTF-8: Windows-1252")
-            << QByteArray("Caf\xff\tB\xc3\n") << rows({{"Caf\xc3\xbf", "B\xc3\x83"}});
+            << QByteArray("Caf\xff\tB\xc3\n") << rows({{"Caf\xc3\xbf", "B\xc3\x83"}}) << 0;
         QTest::addRow("Latin-1 letter")
-            << QByteArray("Colombia\tBogot\xe1\n") << rows({{"Colombia", "Bogot\xc3\xa1"}});
+            << QByteArray("Colombia\tBogot\xe1\n") << rows({{"Colombia", "Bogot\xc3\xa1"}}) << 0;
         QTest::addRow("Windows-1252 quotes and euro")
             << QByteArray("\x93Q\x94\t\x80\n")
-            << rows({{"\xe2\x80\x9cQ\xe2\x80\x9d", "\xe2\x82\xac"}});
+            << rows({{"\xe2\x80\x9cQ\xe2\x80\x9d", "\xe2\x82\xac"}}) << 0;
         QTest::addRow("UTF-8") << QByteArray("S\xc3\xa3o Tom\xc3\xa9\tx\n")
-                               << rows({{"S\xc3\xa3o Tom\xc3\xa9", "x"}});
-        Rows withNul{{QString(reinterpret_cast<const QChar*>(u"A\0B"), 3), QStringLiteral("C")}};
-        QTest::addRow("NUL byte") << QByteArray("A\0B\tC\n", 6) << withNul;
+                               << rows({{"S\xc3\xa3o Tom\xc3\xa9", "x"}}) << 0;
+        // "Unicode Text" as a spreadsheet saves it.
+        QTest::addRow("UTF-16 with its mark")
+            << QByteArray("\xff\xfeS\0\xe3\0o\0\t\0x\0\r\0\n\0\r\0\n\0y\0", 22)
+            << rows({{"S\xc3\xa3o", "x"}}) << 1;
     }
     void readingRules()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(Rows, expected);
+        QFETCH(int, notRead);
+        const QString told =
+            notRead == 1 ? QStringLiteral("the 1 row after it was not read")
+                         : QStringLiteral("the %1 rows after it were not read").arg(notRead);
 
         testenv::writePreference(fileOf(States), bytes);
         CapitalListWindow* window = freshWindow(States);
         QCOMPARE(text(window->wordwell()), text(expected));
         QCOMPARE(counter(window), QString::number(expected.size()));
-        QVERIFY(desktop().messages.isEmpty());
+        QCOMPARE(desktop().messages.size(), notRead ? 1 : 0);
+        if (notRead) {
+            QVERIFY2(desktop().messages[0].contains(told), qPrintable(desktop().messages[0]));
+            QVERIFY(desktop().messages[0].contains(
+                QDir::toNativeSeparators(preferences::filePath(fileOf(States)))));
+            // The rows that were not read stay in the file.
+            window->close();
+            QCOMPARE(testenv::preferenceBytes(fileOf(States)), bytes);
+        }
 
         window = freshWindow(Countries);
         const QString path = m_dir->filePath(QStringLiteral("import.txt"));
@@ -457,6 +477,37 @@ private Q_SLOTS:
         QCOMPARE(text(window->wordwell()), text(expected));
         QCOMPARE(counter(window), QString::number(expected.size()));
         QCOMPARE(window->NoRows, int(expected.size()));
+        QCOMPARE(desktop().messages.size(), notRead ? 2 : 0);
+        if (notRead) {
+            QVERIFY(desktop().messages[1].contains(told));
+            QVERIFY(desktop().messages[1].contains(QDir::toNativeSeparators(path)));
+        }
+    }
+
+    // Rows after an empty line stay in the persisted file for the whole run,
+    // edits or not, until the user exports the list onto that file.
+    void rowsAfterAnEmptyLineStayUntilExportedOver()
+    {
+        const QByteArray bytes("A\tB\n\nC\tD\nE\tF\n");
+        testenv::writePreference(fileOf(Countries), bytes);
+        CapitalListWindow* window = shownWindow(Countries);
+        QCOMPARE(text(window->wordwell()), QStringList{"A/B"});
+        nameField(window)->setText(QStringLiteral("G"));
+        button(window, "AddRow")->click();
+        window->savePersistedList();
+        window->savePersistedList();
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), bytes);
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(QStringLiteral("export it onto the file")));
+
+        // Saved on purpose: from then on the file is the list's.
+        desktop().saveFileAnswers = {preferences::filePath(fileOf(Countries))};
+        button(window, "SaveFile")->click();
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), QByteArray("A\tB\nG\t\n"));
+        window->wordwell()->appendRow(QStringLiteral("H"), QStringLiteral("I"));
+        window->close();
+        QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), QByteArray("A\tB\nG\t\nH\tI\n"));
+        QCOMPARE(desktop().messages.size(), 1);
     }
 
     // A list saved by a spreadsheet in Windows-1252 keeps its letters and is
@@ -545,6 +596,61 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
         QCOMPARE(readBytes(path), QByteArray());
         QVERIFY(!QFile::exists(preferences::filePath(fileOf(States))));
+    }
+
+    // Every failed export is told, not only the first: the user asked each
+    // time. The old file stays as it was.
+    void everyFailedExportIsTold()
+    {
+        CapitalListWindow* window = freshWindow(States);
+        const QString path = m_dir->filePath(QStringLiteral("export.txt"));
+        writeBytes(path, "old\n");
+        {
+            testenv::FileSizeLimit limit(4);
+            for (int i = 0; i < 2; ++i) {
+                desktop().saveFileAnswers = {path};
+                button(window, "SaveFile")->click();
+            }
+        }
+        QCOMPARE(desktop().messages.size(), 2);
+        for (const QString& message : std::as_const(desktop().messages)) {
+            QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+            QVERIFY(message.contains(testenv::fileTooLargeText()));
+        }
+        QCOMPARE(readBytes(path), QByteArray("old\n"));
+    }
+
+    // Export never writes through a link that another user planted in a
+    // shared folder: the user is told and picks another name. Import still
+    // reads through it.
+    void exportRefusesAnotherUsersLink()
+    {
+        QTemporaryDir shared;
+        QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
+        const QString secret = m_dir->filePath(QStringLiteral("secret.txt"));
+        writeBytes(secret, "secret\n");
+        const QString link = shared.filePath(QStringLiteral("list.txt"));
+        QVERIFY(QFile::link(secret, link));
+        if (!testenv::giveToNobody(link))
+            QSKIP("only root can give a link to another user here");
+
+        CapitalListWindow* window = freshWindow(States);
+        window->wordwell()->setRows(rows({{"A", "B"}}));
+        const QString other = shared.filePath(QStringLiteral("other.txt"));
+        desktop().saveFileAnswers = {link, other};
+        button(window, "SaveFile")->click();
+        QCOMPARE(desktop().messages.size(), 1);
+        QVERIFY(desktop().messages[0].contains(QDir::toNativeSeparators(link)));
+        QVERIFY(desktop().messages[0].contains(QStringLiteral("choose another name")));
+        QCOMPARE(desktop().dialogFolders.size(), 2);
+        QCOMPARE(desktop().dialogFolders[1], shared.path());
+        QCOMPARE(readBytes(secret), QByteArray("secret\n"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readBytes(other), QByteArray("A\tB\n"));
+
+        desktop().openFileAnswers = {link};
+        button(window, "LoadFile")->click();
+        QCOMPARE(text(window->wordwell()), QStringList{"secret/"});
     }
 
     // With no Documents folder the dialogs get no folder at all (their own
@@ -978,6 +1084,8 @@ private Q_SLOTS:
         QTest::addRow("folder") << "folder";
         QTest::addRow("link to a device") << "device";
         QTest::addRow("mode 0200") << "write-only";
+        QTest::addRow("NUL bytes") << "nul";
+        QTest::addRow("110 MB binary file") << "binary";
     }
     void unreadableListIsNeverWrittenOver()
     {
@@ -991,6 +1099,16 @@ private Q_SLOTS:
             writeBytes(path + QStringLiteral("/inside"), mine);
         } else if (what == u"device") {
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else if (what == u"nul") {
+            writeBytes(path, QByteArray("Mine\tOwn\nA\0B\tC\n", 16));
+        } else if (what == u"binary") {
+            // Not a NUL before its first empty line, so only reading on finds it.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray head(100 * 1024, 'x');
+            head.replace(0, mine.size(), mine).replace(500, 2, "\n\n");
+            QCOMPARE(file.write(head), head.size());
+            QVERIFY(file.resize(qint64(110) * 1000 * 1000)); // sparse
         } else {
             if (::geteuid() == 0)
                 QSKIP("root reads a mode 0200 file; the core test checks it as another user");
@@ -1017,6 +1135,13 @@ private Q_SLOTS:
             QCOMPARE(readBytes(path + QStringLiteral("/inside")), mine);
         } else if (what == u"device") {
             QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/null"));
+        } else if (what == u"nul") {
+            QCOMPARE(readBytes(path), QByteArray("Mine\tOwn\nA\0B\tC\n", 16));
+        } else if (what == u"binary") {
+            QCOMPARE(after.size(), qint64(110) * 1000 * 1000);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.read(4).startsWith("Mine"));
         } else {
             QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
             QCOMPARE(readBytes(path), mine);

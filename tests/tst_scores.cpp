@@ -476,6 +476,9 @@ private Q_SLOTS:
         QCOMPARE(m_app->scoreTable(Kind::Countries)->scoreText(0), QStringLiteral("12"));
     }
 
+    // Each save the user asks for (Clear Scores, a name entry) tells its
+    // failure every time; the window's title says the file does not hold
+    // what it shows.
     void unwritableScoreFile()
     {
         // A folder where the file should be: it can be neither read nor replaced.
@@ -483,39 +486,58 @@ private Q_SLOTS:
         GameScoresWindow* window = m_app->scoresWindow(Kind::States);
         QCOMPARE(names(window->list()), QStringList(10, QStringLiteral(" ")));
         QCOMPARE(window->table()->scoreText(9), QStringLiteral("0"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("High Scores - States (not saved)"));
         desktop().confirmAnswers = {true, true};
         window->ClearScores_Action();
         window->ClearScores_Action();
-        QCOMPARE(desktop().messages.size(), 1);
-        QVERIFY(desktop().messages.first().contains(statesFile));
+        QCOMPARE(desktop().messages.size(), 3);
+        for (const QString& message : std::as_const(desktop().messages))
+            QVERIFY(message.contains(statesFile));
+        QVERIFY(desktop().messages[2].contains(QStringLiteral("did not save")));
         QVERIFY(QFileInfo(preferences::filePath(statesFile)).isDir());
         QCOMPARE(window->table()->scoreText(9), QStringLiteral("0"));
+        QCOMPARE(m_app->scoresWindow(Kind::Countries)->windowTitle(),
+                 QStringLiteral("High Scores - Countries"));
     }
 
     // A name entry on a full disk (a file-size limit): the old scores stay
-    // in the file, to the byte, and the reason is told once.
+    // in the file, to the byte, each failed save is told, and the window
+    // says "not saved" until a save goes through.
     void entryOnAFullDiskKeepsTheFile()
     {
         const QByteArray old = tenLines("Old\t5\n");
         testenv::writePreference(statesFile, old);
         GameScoresWindow* scores = m_app->scoresWindow(Kind::States);
         CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
+        QCOMPARE(scores->windowTitle(), QStringLiteral("High Scores - States"));
         {
             testenv::FileSizeLimit limit(20);
             entry->showForScore(50);
             QTest::keyClicks(nameField(entry), QStringLiteral("New"));
             QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+            QCOMPARE(scores->list()->cell(0, 0), QStringLiteral("New"));
+            QCOMPARE(scores->windowTitle(), QStringLiteral("High Scores - States (not saved)"));
             desktop().confirmAnswers = {true};
             scores->ClearScores_Action();
         }
         QCOMPARE(scores->list()->cell(0, 0), QString());
         QCOMPARE(testenv::preferenceBytes(statesFile), old);
-        QCOMPARE(desktop().messages.size(), 1);
-        QVERIFY(desktop().messages[0].contains(testenv::fileTooLargeText()));
+        QCOMPARE(desktop().messages.size(), 2);
+        for (const QString& message : std::as_const(desktop().messages))
+            QVERIFY(message.contains(testenv::fileTooLargeText()));
+        QCOMPARE(scores->windowTitle(), QStringLiteral("High Scores - States (not saved)"));
+
+        // Room again: the next entry is saved, and the title says no more.
+        entry->showForScore(60);
+        nameField(entry)->setText(QStringLiteral("Next"));
+        QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
+        QVERIFY(testenv::preferenceBytes(statesFile).startsWith("Next\t60\n"));
+        QCOMPARE(scores->windowTitle(), QStringLiteral("High Scores - States"));
+        QCOMPARE(desktop().messages.size(), 2);
     }
 
     // A score file that exists but cannot be read: placeholders stand in,
-    // the user is told once, and no entry writes over the real scores.
+    // no entry writes over the real scores, and each entry tells so.
     void unreadableScoresAreNeverWrittenOver()
     {
         const QString path = preferences::filePath(statesFile);
@@ -530,9 +552,12 @@ private Q_SLOTS:
         QTest::keyClicks(nameField(entry), QStringLiteral("New"));
         QTest::mouseClick(button(entry, "Enter"), Qt::LeftButton);
         QCOMPARE(scores->list()->cell(0, 0), QStringLiteral("New"));
+        QCOMPARE(desktop().messages.size(), 2);
+        QVERIFY(desktop().messages[1].contains(QStringLiteral("did not save")));
+        QCOMPARE(scores->windowTitle(), QStringLiteral("High Scores - States (not saved)"));
         scores->close();
         m_app->scoresWindow(Kind::States);
-        QCOMPARE(desktop().messages.size(), 1);
+        QCOMPARE(desktop().messages.size(), 2);
         QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
 

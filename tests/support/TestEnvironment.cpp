@@ -93,4 +93,11 @@ int runAsNobody(const std::function<int()>& check)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
+bool giveToNobody(const QString& path)
+{
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    return nobody &&
+           ::lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+}
+
 } // namespace testenv

@@ -47,4 +47,9 @@ QString fileTooLargeText();
 // dropped (not root), so the caller can skip.
 int runAsNobody(const std::function<int()>& check);
 
+// Makes the user "nobody" own `path` itself (a link, not what it points to),
+// as if another user had made it; false where that cannot be done (not
+// root), so the caller can skip.
+bool giveToNobody(const QString& path);
+
 } // namespace testenv
