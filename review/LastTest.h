@@ -9,9 +9,9 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// The last test of this run, question by question: what was asked, the
-// answer given and the correct capital, each miss marked in words. "Retry
-// Mistakes" asks for a practice test on the misses.
+// The last test, of this run or the newest in the history, question by question: what was asked,
+// the answer given and the correct capital, each miss marked in words. "Retry Mistakes" asks for a
+// practice test on the misses.
 class LastTest : public QWidget {
     Q_OBJECT
 public:
