@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "core/QuestionPool.h"
 #include "core/Levels.h"
+#include "core/QuestionPool.h"
 #include "core/TestRecord.h"
 #include "lists/CapitalList.h"
 #include "platform/MenuBars.h"
