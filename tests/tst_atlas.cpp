@@ -44,14 +44,14 @@ const atlasdata::Atlas& theAtlas()
     return parsed.atlas;
 }
 
-struct Row {
+struct ListRow {
     QString name;
     QString capital;
 };
 
-QList<Row> rowsOf(const QString& text, QChar rowEnd)
+QList<ListRow> rowsOf(const QString& text, QChar rowEnd)
 {
-    QList<Row> rows;
+    QList<ListRow> rows;
     for (const QString& line : text.split(rowEnd, Qt::SkipEmptyParts)) {
         const QStringList cells = line.split(u'\t');
         rows.append({cells.value(0), cells.value(1)});
@@ -60,7 +60,7 @@ QList<Row> rowsOf(const QString& text, QChar rowEnd)
 }
 
 // The built-in states, and today's 195 countries.
-QList<Row> tableRows(Kind kind)
+QList<ListRow> tableRows(Kind kind)
 {
     if (kind == Kind::States)
         return rowsOf(QString::fromLatin1(defaultlists::statesText()), u'\r');
@@ -96,9 +96,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("capital");
         for (Kind kind : {Kind::States, Kind::Countries}) {
-            const QList<Row> rows = tableRows(kind);
+            const QList<ListRow> rows = tableRows(kind);
             QCOMPARE(rows.size(), kind == Kind::States ? 50 : 195);
-            for (const Row& row : rows)
+            for (const ListRow& row : rows)
                 QTest::addRow("%s", qPrintable(row.name)) << int(kind) << row.name << row.capital;
         }
     }
@@ -456,7 +456,7 @@ private Q_SLOTS:
         QCOMPARE(map->line(), QStringLiteral("Ohio \u2014 capital: Columbus"));
     }
 
-    void progressShowsACapitalMissedOnTheMap()
+    void progressShowsAnEntryToPractiseOnTheMap()
     {
         TestRecord test;
         test.kind = TestRecord::Kind::States;
@@ -474,13 +474,14 @@ private Q_SLOTS:
         AtlasMap* map = control<AtlasMap>(&window, "ProgressMap");
         QVERIFY(map->isVisible());
         QCOMPARE(map->kind(), AtlasMap::Kind::States);
-        auto* missed = control<QTableWidget>(&window, "MostMissed");
-        missed->setFocus();
-        missed->setCurrentCell(0, 1);
+        auto* toPractise = control<QTableWidget>(&window, "ToPractise");
+        QCOMPARE(toPractise->item(0, 0)->text(), QStringLiteral("Nevada"));
+        toPractise->setFocus();
+        toPractise->setCurrentCell(0, 1);
         QCOMPARE(map->chosen(), QStringLiteral("Nevada"));
         QCOMPARE(map->line(), QStringLiteral("Nevada \u2014 capital: Carson City"));
         window.grab().save(QStringLiteral(VELTRANO_SCREENSHOT_DIR "/atlas-progress.png"));
-        // The other kind has nothing missed, and no map.
+        // The other kind has nothing to practise, and no map.
         window.setKind(TestRecord::Kind::Countries);
         QVERIFY(!map->isVisible());
     }

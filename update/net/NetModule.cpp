@@ -71,6 +71,8 @@ private:
         FetchResult result;
         result.address = m_reply->url();
         result.httpStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        result.httpReason =
+            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         finish(std::move(result));
     }
 
@@ -89,6 +91,8 @@ private:
         } else {
             result.address = m_reply->url();
             result.httpStatus = status.toInt();
+            result.httpReason =
+                m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         }
         finish(std::move(result));
     }
