@@ -44,14 +44,14 @@ const atlasdata::Atlas& theAtlas()
     return parsed.atlas;
 }
 
-struct ListRow {
+struct TableRow {
     QString name;
     QString capital;
 };
 
-QList<ListRow> rowsOf(const QString& text, QChar rowEnd)
+QList<TableRow> rowsOf(const QString& text, QChar rowEnd)
 {
-    QList<ListRow> rows;
+    QList<TableRow> rows;
     for (const QString& line : text.split(rowEnd, Qt::SkipEmptyParts)) {
         const QStringList cells = line.split(u'\t');
         rows.append({cells.value(0), cells.value(1)});
@@ -59,15 +59,12 @@ QList<ListRow> rowsOf(const QString& text, QChar rowEnd)
     return rows;
 }
 
-// The built-in states, and today's 195 countries.
-QList<ListRow> tableRows(Kind kind)
+// The built-in tables, as a first start writes them.
+QList<TableRow> tableRows(Kind kind)
 {
-    if (kind == Kind::States)
-        return rowsOf(QString::fromLatin1(defaultlists::statesText()), u'\r');
-    QFile file(QStringLiteral(VELTRANO_TEST_DATA "/atlas/countries.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("no country fixture");
-    return rowsOf(QString::fromUtf8(file.readAll()), u'\n');
+    return rowsOf(QString::fromLatin1(kind == Kind::States ? defaultlists::statesText()
+                                                           : defaultlists::countriesText()),
+                  u'\r');
 }
 
 // One pixel of the whole map drawn 1600 pixels wide, in the data's steps.
@@ -96,9 +93,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("capital");
         for (Kind kind : {Kind::States, Kind::Countries}) {
-            const QList<ListRow> rows = tableRows(kind);
+            const QList<TableRow> rows = tableRows(kind);
             QCOMPARE(rows.size(), kind == Kind::States ? 50 : 195);
-            for (const ListRow& row : rows)
+            for (const TableRow& row : rows)
                 QTest::addRow("%s", qPrintable(row.name)) << int(kind) << row.name << row.capital;
         }
     }

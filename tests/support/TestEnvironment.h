@@ -24,6 +24,13 @@ void writePreference(const QString& fileName, const QByteArray& bytes);
 QByteArray dataBytes(const QString& fileName);
 void writeData(const QString& fileName, const QByteArray& bytes);
 
+// The bytes of any file (empty when it cannot be read).
+QByteArray readBytes(const QString& path);
+
+// Writes any file as it stands, with no atomic replace: true when all of it
+// was written.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
 } // namespace testenv
 
 namespace testenv {
