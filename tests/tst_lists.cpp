@@ -1,16 +1,19 @@
 #include "core/ListFile.h"
+#include "core/TextUtil.h"
 #include "lists/CapitalList.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/DefaultLists.h"
 #include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
 #include "platform/ListBox.h"
+#include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -711,18 +715,25 @@ private Q_SLOTS:
         QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList seen;
         for (QAction* action : list->actions()) {
+            if (action->isSeparator()) {
+                seen << QStringLiteral("-");
+                continue;
+            }
             seen << action->objectName() + u'=' + action->text() + u'=' +
                         action->shortcut().toString(QKeySequence::PortableText);
             QVERIFY(action->isShortcutVisibleInContextMenu());
         }
-        QCOMPARE(seen, (QStringList{QStringLiteral("ImportList=Import List\u2026=Ctrl+O"),
-                                    QStringLiteral("ExportList=Export List\u2026=Ctrl+S"),
-                                    QStringLiteral("DeleteRowItem=Delete Row=Del"),
-                                    QStringLiteral("SortItem=Sort=")}));
+        QCOMPARE(seen,
+                 (QStringList{QStringLiteral("UndoItem=Undo=Ctrl+Z"),
+                              QStringLiteral("RedoItem=Redo=Ctrl+Shift+Z"), QStringLiteral("-"),
+                              QStringLiteral("ImportList=Import List\u2026=Ctrl+O"),
+                              QStringLiteral("ExportList=Export List\u2026=Ctrl+S"),
+                              QStringLiteral("DeleteRowItem=Delete Row=Del"),
+                              QStringLiteral("SortItem=Sort=")}));
 
-        list->actions()[0]->trigger();
+        list->actions()[3]->trigger();
         QCOMPARE(desktop().openDialogTitles, QStringList{"Select a Text file"});
-        list->actions()[1]->trigger();
+        list->actions()[4]->trigger();
         QCOMPARE(desktop().dialogFolders.size(), 2);
 
         // Delete on the list deletes the chosen row; in a text field it edits text.
@@ -847,6 +858,158 @@ private Q_SLOTS:
         button(window, "AddRow")->click();
         QCOMPARE(text(window->wordwell()), (QStringList{"Ohio/", "Zulu/Aardvark", "Texas/Austin",
                                                         "Bad Name/Cap", "Ohio/Columbus"}));
+    }
+
+    // After Add Row the new row is chosen and in sight, wherever the sort
+    // put it in a long list.
+    void addedRowIsChosenAndInSight()
+    {
+        CapitalListWindow* window = shownWindow(Countries);
+        QTest::keyClicks(nameField(window), "Mmm");
+        button(window, "AddRow")->click();
+        const int row = view(window)->selectedRow();
+        QCOMPARE(window->wordwell()->cell(row, 0), QStringLiteral("Mmm"));
+        const QRect shown = view(window)->viewport()->rect();
+        QVERIFY(shown.contains(view(window)->visualRect(window->wordwell()->index(row, 0))));
+        QVERIFY(nameField(window)->hasFocus());
+    }
+
+    // Each change to the list is one step that Ctrl+Z takes back and
+    // Ctrl+Shift+Z puts back, counter included, from wherever the focus is
+    // after the command.
+    void undoAndRedoEachCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("after");
+        const QStringList builtIn = text(listfile::parseTable(
+            QString::fromLatin1(StateMaintenance::description().builtInTable)));
+        QTest::addRow("add row, sorted") << "add" << QStringList{"Alpha/A", "Beta/", "Zed/Z"};
+        QTest::addRow("delete row") << "delete" << QStringList{"Alpha/A"};
+        QTest::addRow("in-place edit") << "edit" << QStringList{"Zed/Z", "Alpha/Aa"};
+        QTest::addRow("clear table") << "clear" << QStringList{};
+        QTest::addRow("use default list") << "default" << builtIn;
+        QTest::addRow("import") << "import" << QStringList{"Paris/"};
+        QTest::addRow("sort") << "sort" << QStringList{"Alpha/A", "Zed/Z"};
+    }
+    void undoAndRedoEachCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, after);
+        CapitalListWindow* window = shownWindow(States);
+        const QStringList before{"Zed/Z", "Alpha/A"};
+        window->wordwell()->setRows(rows({{"Zed", "Z"}, {"Alpha", "A"}}));
+        ListBox* list = view(window);
+        QAction* undo = window->findChild<QAction*>(QStringLiteral("UndoItem"));
+        QAction* redo = window->findChild<QAction*>(QStringLiteral("RedoItem"));
+        QVERIFY(undo && redo);
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+
+        if (command == u"add") {
+            QTest::keyClicks(nameField(window), "Beta");
+            QTest::keyClick(nameField(window), Qt::Key_Return);
+        } else if (command == u"delete") {
+            clickCell(list, 0, 0);
+            QTest::keyClick(list, Qt::Key_Delete);
+        } else if (command == u"edit") {
+            const QModelIndex cell = window->wordwell()->index(1, 1);
+            clickCell(list, 1, 1);
+            list->edit(cell);
+            auto* editor = list->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, "Aa");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(window->wordwell()->cell(1, 1), QStringLiteral("Aa"));
+        } else if (command == u"clear") {
+            desktop().confirmAnswers = {true};
+            button(window, "ClearTable")->click();
+        } else if (command == u"default") {
+            button(window, "UseDefaultList")->click();
+        } else if (command == u"import") {
+            const QString path = m_dir->filePath(QStringLiteral("import.txt"));
+            writeBytes(path, "Paris\n");
+            desktop().openFileAnswers = {path};
+            QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        } else {
+            list->findChild<QAction*>(QStringLiteral("SortItem"))->trigger();
+        }
+        QCOMPARE(text(window->wordwell()), after);
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+        QWidget* keys = QApplication::focusWidget();
+        QVERIFY(keys && keys->window() == window);
+
+        QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(window->wordwell()), before);
+        QCOMPARE(counter(window), "2");
+        QVERIFY(!undo->isEnabled() && redo->isEnabled());
+        // Nothing more to undo: the list stays.
+        QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(window->wordwell()), before);
+
+        QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(text(window->wordwell()), after);
+        QCOMPARE(counter(window), textutil::groupedCount(after.size()));
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+
+        // And once more through the list's menu items.
+        undo->trigger();
+        QCOMPARE(text(window->wordwell()), before);
+        redo->trigger();
+        QCOMPARE(text(window->wordwell()), after);
+    }
+
+    // Several steps go back in order; a field's own typing is undone before
+    // the list's steps; a new change drops what could be redone.
+    void undoStepsBackInOrder()
+    {
+        CapitalListWindow* window = shownWindow(Countries);
+        window->wordwell()->setRows(rows({{"B", "2"}}));
+        QLineEdit* name = nameField(window);
+        for (const char* added : {"C", "A"}) {
+            QTest::keyClicks(name, added);
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+        QCOMPARE(text(window->wordwell()), (QStringList{"A/", "B/2", "C/"}));
+        QTest::keyClicks(name, "xy");
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(window->wordwell()->count(), 3);
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(window->wordwell()), (QStringList{"B/2", "C/"}));
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(window->wordwell()), QStringList{"B/2"});
+        QCOMPARE(window->undoStack()->redoText(), QStringLiteral("Add Row"));
+
+        view(window)->selectRow(0);
+        button(window, "DeleteRow")->click();
+        QCOMPARE(window->wordwell()->count(), 0);
+        QVERIFY(!window->undoStack()->canRedo());
+        window->undoStack()->undo();
+        QCOMPARE(text(window->wordwell()), QStringList{"B/2"});
+    }
+
+    // On a desktop with one menu bar for every window, the Edit menu's Undo
+    // and Redo reach the list of the window in front.
+    void editMenuUndoesInTheList()
+    {
+        QWidget host;
+        const menubars::MenuBar1Items items = menubars::buildMenuBar1(&host);
+        QCOMPARE(items.editRedo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        CapitalListWindow* window = shownWindow(States);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        view(window)->setFocus();
+        QVERIFY(!items.editUndo->isEnabled());
+        view(window)->selectRow(0);
+        button(window, "DeleteRow")->click();
+        QCOMPARE(window->wordwell()->count(), 49);
+        QVERIFY(items.editUndo->isEnabled() && !items.editRedo->isEnabled());
+        items.editUndo->trigger();
+        QCOMPARE(window->wordwell()->count(), 50);
+        QCOMPARE(window->wordwell()->cell(0, 0), QStringLiteral("Alabama"));
+        QVERIFY(!items.editUndo->isEnabled() && items.editRedo->isEnabled());
+        items.editRedo->trigger();
+        QCOMPARE(window->wordwell()->count(), 49);
     }
 
     void addRowNeedsAName_data()

@@ -1036,10 +1036,15 @@ private Q_SLOTS:
         QCOMPARE(bar2.bar->objectName(), QStringLiteral("MenuBar2"));
         const auto fileEdit = [](const menubars::FileEditItems& items) {
             return std::vector<std::pair<QAction*, const char*>>{
-                {items.filePrintHelp, "FilePrintHelp"}, {items.fileQuit, "FileQuit"},
-                {items.editUndo, "EditUndo"},           {items.editCut, "EditCut"},
-                {items.editCopy, "EditCopy"},           {items.editPaste, "EditPaste"},
-                {items.editClear, "EditClear"},         {items.editSelectAll, "EditSelectAll"}};
+                {items.filePrintHelp, "FilePrintHelp"},
+                {items.fileQuit, "FileQuit"},
+                {items.editUndo, "EditUndo"},
+                {items.editRedo, "EditRedo"},
+                {items.editCut, "EditCut"},
+                {items.editCopy, "EditCopy"},
+                {items.editPaste, "EditPaste"},
+                {items.editClear, "EditClear"},
+                {items.editSelectAll, "EditSelectAll"}};
         };
         std::vector<std::pair<QAction*, const char*>> items1 = fileEdit(bar1);
         items1.insert(items1.end(), {{bar1.scoresShowStateScores, "ScoresShowStateScores"},
@@ -1088,8 +1093,8 @@ private Q_SLOTS:
         auto action = [&](const char* name) { return control<QAction>(&window, name); };
         auto enabled = [&] {
             QStringList names;
-            for (const char* name :
-                 {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+            for (const char* name : {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste",
+                                     "EditClear", "EditSelectAll"}) {
                 if (action(name)->isEnabled())
                     names.append(QString::fromLatin1(name));
             }
@@ -1103,7 +1108,7 @@ private Q_SLOTS:
         QCOMPARE(enabled(), (QStringList{"EditSelectAll"}));
         action("EditSelectAll")->trigger();
         QCOMPARE(enabled(), (QStringList{"EditCopy", "EditSelectAll"}));
-        for (const char* name : {"EditPaste", "EditCut", "EditClear", "EditUndo"})
+        for (const char* name : {"EditPaste", "EditCut", "EditClear", "EditUndo", "EditRedo"})
             action(name)->trigger();
         QTest::keyClick(question, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(question, Qt::Key_X, Qt::ControlModifier);
@@ -1128,6 +1133,10 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Concord"));
         action("EditUndo")->trigger();
         QCOMPARE(field->text(), QStringLiteral("Concord"));
+        QVERIFY(action("EditRedo")->isEnabled());
+        action("EditRedo")->trigger();
+        QCOMPARE(field->text(), QString());
+        action("EditUndo")->trigger();
         action("EditSelectAll")->trigger();
         action("EditClear")->trigger();
         QCOMPARE(field->text(), QString());
