@@ -28,6 +28,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What the capital field takes when typing. It limits typing only: the
@@ -421,21 +423,24 @@ void CapitalListWindow::savePersistedList()
 void CapitalListWindow::getNewFileData()
 {
     const QString path =
-        m_desktop.openFileName(this, tr("Select a Text file"), preferences::documentsFolder());
+        m_desktop.openFileName(this, tr("Select a Text file"), dialogFolder(),
+                               tr("Text files (*.txt)") + u";;"_s + tr("All files (*)"));
     if (path.isEmpty())
         return;
+    m_lastFolder = QFileInfo(path).absolutePath();
     m_wordwellView->commitEdit();
     replaceList(tr("Import List"), [&] { m_list->importFile(path, this); });
 }
 
 void CapitalListWindow::saveFileData()
 {
-    QString folder = preferences::documentsFolder();
+    QString folder = dialogFolder();
     QString path;
     for (;;) {
-        path = m_desktop.saveFileName(this, folder);
+        path = m_desktop.saveFileName(this, QDir(folder).filePath(tr(m_kind.exportName)));
         if (path.isEmpty())
             return;
+        m_lastFolder = QFileInfo(path).absolutePath();
         // A link someone else planted in a shared folder such as /tmp could
         // lead the export onto any of the user's files: never follow it.
         const QString link = fileio::foreignLink(path);
@@ -448,6 +453,13 @@ void CapitalListWindow::saveFileData()
     }
     m_wordwellView->commitEdit();
     m_list->exportFile(path, this);
+}
+
+QString CapitalListWindow::dialogFolder() const
+{
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    return preferences::documentsFolder();
 }
 
 void CapitalListWindow::showRowCount()

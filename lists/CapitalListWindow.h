@@ -76,6 +76,9 @@ private:
     void Wordwell_CellEdited(int row, int column, const QString& previous);
     void getNewFileData();
     void saveFileData();
+    // Where the file dialogs start: the folder of the last import or export
+    // while it is there, else the Documents folder.
+    QString dialogFolder() const;
     // NoRows and NumRows after an edit: the count grouped by thousands.
     void showRowCount();
     void makeDefault(QPushButton* button);
@@ -101,4 +104,5 @@ private:
     QUndoStack* m_undo = nullptr;
     bool m_recording = false; // pushing a change already shown
     bool m_shownBefore = false;
+    QString m_lastFolder;
 };

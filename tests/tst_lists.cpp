@@ -529,6 +529,7 @@ private Q_SLOTS:
         // Cancel: nothing changes. Ctrl+O presses the hidden Load File.
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(desktop().openDialogTitles, QStringList{"Select a Text file"});
+        QCOMPARE(desktop().openDialogFilters, QStringList{"Text files (*.txt);;All files (*)"});
         QCOMPARE(desktop().dialogFolders, QStringList{preferences::documentsFolder()});
         QCOMPARE(window->wordwell()->count(), 195);
         QCOMPARE(counter(window), "195");
@@ -581,7 +582,8 @@ private Q_SLOTS:
 
         // Cancel writes nothing.
         button(window, "SaveFile")->click();
-        QCOMPARE(desktop().dialogFolders, QStringList{preferences::documentsFolder()});
+        QCOMPARE(desktop().dialogFolders,
+                 QStringList{QDir(preferences::documentsFolder()).filePath("States capitals.txt")});
         QCOMPARE(readBytes(path), QByteArray("old contents\n"));
 
         window->wordwell()->setRows(rows({{"A", "B"}, {"C", ""}}));
@@ -643,7 +645,8 @@ private Q_SLOTS:
         QVERIFY(desktop().messages[0].contains(QDir::toNativeSeparators(link)));
         QVERIFY(desktop().messages[0].contains(QStringLiteral("choose another name")));
         QCOMPARE(desktop().dialogFolders.size(), 2);
-        QCOMPARE(desktop().dialogFolders[1], shared.path());
+        QCOMPARE(desktop().dialogFolders[1],
+                 shared.filePath(QStringLiteral("States capitals.txt")));
         QCOMPARE(readBytes(secret), QByteArray("secret\n"));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(readBytes(other), QByteArray("A\tB\n"));
@@ -653,8 +656,8 @@ private Q_SLOTS:
         QCOMPARE(text(window->wordwell()), QStringList{"secret/"});
     }
 
-    // With no Documents folder the dialogs get no folder at all (their own
-    // default applies), never a missing path they would offer as a file name.
+    // With no Documents folder the dialogs start at home, never in a missing
+    // folder whose name they would offer as a file name.
     void dialogsStartInAFolderThatExists()
     {
         if (QFileInfo(QStringLiteral("/Documents")).isDir())
@@ -667,13 +670,53 @@ private Q_SLOTS:
         CapitalListWindow* window = freshWindow(States);
         button(window, "LoadFile")->click();
         button(window, "SaveFile")->click();
-        QCOMPARE(desktop().dialogFolders, (QStringList{QString(), QString()}));
+        const QString exportName = QStringLiteral("States capitals.txt");
+        QCOMPARE(desktop().dialogFolders,
+                 (QStringList{home.path(), QDir(home.path()).filePath(exportName)}));
 
         const QString documents = home.filePath(QStringLiteral("Documents"));
         QVERIFY(QDir().mkdir(documents));
         button(window, "LoadFile")->click();
         button(window, "SaveFile")->click();
-        QCOMPARE(desktop().dialogFolders.mid(2), (QStringList{documents, documents}));
+        QCOMPARE(desktop().dialogFolders.mid(2),
+                 (QStringList{documents, QDir(documents).filePath(exportName)}));
+    }
+
+    // Export offers a file name of the list's kind; both dialogs start where
+    // the last import or export was, while that folder is there.
+    void dialogsRememberTheLastFolder_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("exportName");
+        QTest::addRow("states") << States << "States capitals.txt";
+        QTest::addRow("countries") << Countries << "Countries capitals.txt";
+    }
+    void dialogsRememberTheLastFolder()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, exportName);
+        CapitalListWindow* window = freshWindow(kind);
+        const QString documents = preferences::documentsFolder();
+        const QDir first(m_dir->filePath(QStringLiteral("first")));
+        QDir second(m_dir->filePath(QStringLiteral("second")));
+        QVERIFY(QDir().mkpath(first.path()) && QDir().mkpath(second.path()));
+        writeBytes(second.filePath(QStringLiteral("in.txt")), "A\tB\n");
+
+        desktop().saveFileAnswers = {first.filePath(QStringLiteral("mine.txt"))};
+        button(window, "SaveFile")->click();
+        QVERIFY(QFile::exists(first.filePath(QStringLiteral("mine.txt"))));
+        button(window, "SaveFile")->click(); // cancelled
+        button(window, "LoadFile")->click(); // cancelled
+        desktop().openFileAnswers = {second.filePath(QStringLiteral("in.txt"))};
+        button(window, "LoadFile")->click();
+        button(window, "SaveFile")->click();
+        QVERIFY(second.removeRecursively());
+        button(window, "SaveFile")->click();
+        QCOMPARE(desktop().dialogFolders,
+                 (QStringList{QDir(documents).filePath(exportName), first.filePath(exportName),
+                              first.path(), first.path(), second.filePath(exportName),
+                              QDir(documents).filePath(exportName)}));
+        QCOMPARE(text(window->wordwell()), QStringList{"A/B"});
     }
 
     void importPastTheLimitIsRefused()
