@@ -145,9 +145,14 @@ void updateWindow::hp_Error(int code)
 {
     m_desktop.beep();
     const QPointer<updateWindow> alive(this);
-    m_desktop.message(this, tr("There was a communication error with the website. Please try "
-                               "again later. (Code: %1)")
-                                .arg(code));
+    // A reply that never ends its headers has no network code to show.
+    m_desktop.message(this, code == UpdateChecker::kHeadersTooLargeError
+                                ? tr("There was a communication error with the website: its "
+                                     "reply began with more than 64 KB of headers. Please try "
+                                     "again later.")
+                                : tr("There was a communication error with the website. Please "
+                                     "try again later. (Code: %1)")
+                                      .arg(code));
     if (alive)
         close();
 }
