@@ -26,9 +26,10 @@ AboutBox::AboutBox(Desktop& desktop) : m_desktop(desktop)
                                            controls::systemFont(), Qt::AlignHCenter);
     // The names are build settings: a longer one widens the label about the
     // window's centre rather than being cut off.
-    const int creditsWidth = qMin(width() - 16, creditsLabel->sizeHint().width());
+    const int creditsWidth = qMin(width() - controls::scaled(16), creditsLabel->sizeHint().width());
     if (creditsWidth > creditsLabel->width())
-        creditsLabel->setGeometry((width() - creditsWidth) / 2, 86, creditsWidth, 87);
+        creditsLabel->setGeometry((width() - creditsWidth) / 2, creditsLabel->y(), creditsWidth,
+                                  creditsLabel->height());
     controls::label(this, "StaticText1", tr("Veltrano!"), QRect(20, 20, 224, 45),
                     controls::arial(30, true), Qt::AlignHCenter);
     controls::label(this, "StaticText3", tr("Version:"), QRect(75, 60, 56, 20),

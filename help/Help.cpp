@@ -45,14 +45,14 @@ Help::Help(Desktop& desktop) : m_desktop(desktop)
     m_quit = menu.fileQuit;
 
     auto* content = new QWidget(this);
-    content->setFixedSize(400, 299);
+    controls::fixSize(content, {400, 299});
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_textArea = new HelpTextArea(content);
     m_textArea->setObjectName(QStringLiteral("TextArea1"));
     m_textArea->setAccessibleName(tr("Help text"));
-    m_textArea->setGeometry(20, 20, 360, 259);
+    controls::place(m_textArea, {20, 20, 360, 259});
     m_textArea->setFont(controls::systemFont());
     m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

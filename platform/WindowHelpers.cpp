@@ -1,5 +1,7 @@
 #include "platform/WindowHelpers.h"
 
+#include "platform/Controls.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -143,6 +145,11 @@ void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose)
         auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
         QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
     }
+}
+
+void placeAt(QWidget* window, const QPoint& drawn)
+{
+    window->move(controls::scaled(drawn));
 }
 
 void present(QWidget* window)

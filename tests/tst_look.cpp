@@ -9,6 +9,7 @@
 #include "help/Help.h"
 #include "lists/CapitalList.h"
 #include "lists/CapitalListWindow.h"
+#include "platform/Controls.h"
 #include "platform/RowsModel.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
@@ -252,6 +253,12 @@ QString clipped(QWidget* widget)
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         text = label->text();
         room = label->contentsRect();
+        if (label->wordWrap() && !text.isEmpty()) {
+            const int needed = label->heightForWidth(room.width());
+            return needed <= room.height()
+                       ? QString()
+                       : QStringLiteral("needs %1 high, has %2").arg(needed).arg(room.height());
+        }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         text = button->text();
         text.remove(QLatin1Char('&'));
@@ -304,11 +311,14 @@ private:
                 }))};
     }
 
+    // A desktop's general font at a point size, or with kQtDefault none:
+    // Qt's own fallback, as on a plain X server.
+    static constexpr int kQtDefault = 0;
     void setLook(int pointSize, bool dark)
     {
-        QFont font = m_systemFont;
-        font.setPointSize(pointSize);
-        QApplication::setFont(font);
+        QApplication::setFont(pointSize == kQtDefault
+                                  ? m_systemFont
+                                  : QFont(QStringLiteral("Liberation Sans"), pointSize));
         QApplication::setPalette(dark ? darkPalette() : m_lightPalette);
     }
 
@@ -345,7 +355,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<bool>("dark");
         for (const WindowCase& c : windowCases()) {
-            for (int pointSize : {9, 10, 11, 14}) {
+            for (int pointSize : {kQtDefault, 8, 9, 10, 14, 18, 24}) {
                 for (bool dark : {false, true})
                     QTest::addRow("%s %dpt %s", c.name, pointSize, dark ? "dark" : "light")
                         << QString::fromLatin1(c.name) << pointSize << dark;
@@ -357,6 +367,12 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(int, pointSize);
         QFETCH(bool, dark);
+        // Without the fonts the layouts are measured in, only the windows
+        // drawn in Arial are of interest: the others use the desktop's font.
+        if (window == QLatin1String("LastTest") &&
+            QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family() !=
+                QLatin1String("Liberation Sans"))
+            QSKIP("laid out in the desktop's font");
         setLook(pointSize, dark);
         const Opened shown = open(window);
         QWidget* opened = shown.window;
@@ -375,6 +391,13 @@ private Q_SLOTS:
             if (!why.isEmpty())
                 faults.append(child->objectName() + QLatin1Char(' ') +
                               child->property("text").toString() + QStringLiteral(": ") + why);
+        }
+        // A box drawn lower than the style needs loses its frame and arrow.
+        for (QComboBox* box : opened->findChildren<QComboBox*>()) {
+            if (box->isVisibleTo(opened) && box->height() < box->sizeHint().height())
+                faults.append(
+                    box->objectName() +
+                    QStringLiteral(" lower than the style's %1").arg(box->sizeHint().height()));
         }
         for (QMenuBar* bar : opened->findChildren<QMenuBar*>()) {
             auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
@@ -414,6 +437,54 @@ private Q_SLOTS:
             opened->grab().save(file);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // The drawn layout is the one at a 10 pt desktop font: a window grows and
+    // shrinks whole with the user's font, but stops growing where the largest
+    // window would leave the screen; with no desktop font every drawn pixel
+    // holds.
+    void windowsGrowWithTheFont_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<qreal>("wanted");
+        QTest::addRow("Qt's default") << int(kQtDefault) << 1.0;
+        QTest::addRow("7pt, the smallest") << 7 << 0.8;
+        QTest::addRow("9pt") << 9 << 0.9;
+        QTest::addRow("10pt") << 10 << 1.0;
+        QTest::addRow("14pt") << 14 << 1.4;
+        QTest::addRow("18pt") << 18 << 1.8;
+        QTest::addRow("24pt") << 24 << 2.4;
+    }
+    void windowsGrowWithTheFont()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(qreal, wanted);
+        setLook(pointSize, false);
+        // The list editors, the largest fixed windows, and a frame fit.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const qreal fits = std::min((screen.width() - 16) / 596.0, (screen.height() - 48) / 367.0);
+        const qreal expected = wanted > 1 ? std::max(1.0, std::min(wanted, fits)) : wanted;
+        QVERIFY2(qAbs(controls::scale() - expected) < 0.01,
+                 qPrintable(QString::number(controls::scale())));
+
+        const Opened shown = open(QStringLiteral("Window1"));
+        const auto at = [expected](int drawn) { return qRound(drawn * expected); };
+        QWidget* content = shown.window->findChild<QWidget*>(QStringLiteral("Window1Content"));
+        QCOMPARE(content->size(), QSize(at(562), at(335)));
+        auto* startTest = GuiTest::control<QPushButton>(shown.window, "StartTest");
+        QCOMPARE(startTest->geometry(), QRect(at(34), at(22), at(134) - at(34), at(42) - at(22)));
+        QCOMPARE(startTest->font().pixelSize(), at(12));
+        auto* banner = GuiTest::control<QLabel>(shown.window, "Banner");
+        QCOMPARE(banner->font().pixelSize(), at(22));
+        // Every text in the menu bar grows with the rest.
+        auto* bar = shown.window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+        QCOMPARE(bar->font().pixelSize(), at(12));
+
+        const Opened list = open(QStringLiteral("StateMaintenance"));
+        QCOMPARE(list.window->size(), QSize(at(596), at(367)));
+        // Rows grow with their font, so no descender or accent is cut.
+        auto* table = GuiTest::control<QTableView>(list.window, "Wordwell");
+        QVERIFY(table->verticalHeader()->defaultSectionSize() > table->fontMetrics().height());
     }
 
     // Black labels need a light window behind them, whatever the scheme.
