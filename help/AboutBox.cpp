@@ -36,15 +36,18 @@ AboutBox::AboutBox(Desktop& desktop) : m_desktop(desktop)
                     controls::arial(12, true));
     m_version = controls::label(this, "StaticText4", QStringLiteral("1.3.0 Intel"),
                                 QRect(132, 60, 57, 20), controls::arial(12, true), Qt::AlignRight);
-    // The labels are black, so the window behind them stays light even in a
-    // dark colour scheme; the buttons keep the scheme's own colours.
-    QPalette light = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        light.setColor(group, QPalette::Window, QColor(0xec, 0xec, 0xec));
-        light.setColor(group, QPalette::WindowText, Qt::black);
+    // Black labels on a light window, as drawn; a dark colour scheme is
+    // followed whole instead.
+    if (!controls::isDark(palette())) {
+        QPalette light = palette();
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            light.setColor(group, QPalette::Window, QColor(0xec, 0xec, 0xec));
+            light.setColor(group, QPalette::WindowText, Qt::black);
+        }
+        setPalette(light);
+        setAutoFillBackground(true);
     }
-    setPalette(light);
-    setAutoFillBackground(true);
 
     connect(email, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(web, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);

@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <cmath>
 #include <limits>
@@ -163,9 +166,25 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
 {
     auto* widget = new QPushButton(text, parent);
     widget->setObjectName(QString::fromLatin1(name));
-    place(widget, geometry);
     widget->setFont(font);
     widget->setAutoDefault(false);
+    // A style's padding (Adwaita's is wide) does not shrink with the font: a
+    // button drawn small grows just enough to keep its caption whole.
+    QRect rect = scaled(geometry);
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.rect = QRect(QPoint(), rect.size());
+    // The default button, which moves with the flow, has the widest frame.
+    option.features |= QStyleOptionButton::DefaultButton;
+    const QSize padding =
+        rect.size() -
+        widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget).size();
+    QString caption = text;
+    caption.remove(QLatin1Char('&'));
+    rect.setHeight(std::max(rect.height(), widget->fontMetrics().height() + padding.height()));
+    rect.setWidth(
+        std::max(rect.width(), widget->fontMetrics().horizontalAdvance(caption) + padding.width()));
+    widget->setGeometry(rect);
     return widget;
 }
 
@@ -205,11 +224,88 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, co
     return widget;
 }
 
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](qreal value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+               0.0722 * channel(color.blueF());
+    };
+    const qreal first = luminance(a) + 0.05;
+    const qreal second = luminance(b) + 0.05;
+    return std::max(first, second) / std::min(first, second);
+}
+
+bool isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+QColor readableRed(const QColor& background)
+{
+    constexpr qreal kReadable = 4.5;
+    const QColor drawn(0xff, 0x02, 0x14);
+    if (contrast(drawn, background) >= kReadable)
+        return drawn;
+    // Toward black on a light window, toward white on a dark one; whichever
+    // side can reach the contrast at all.
+    const QColor target =
+        contrast(Qt::black, background) >= contrast(Qt::white, background) ? Qt::black : Qt::white;
+    QColor mixed = drawn;
+    for (int step = 1; step <= 100; ++step) {
+        const qreal t = step / 100.0;
+        mixed = QColor::fromRgbF(float(drawn.redF() + (target.redF() - drawn.redF()) * t),
+                                 float(drawn.greenF() + (target.greenF() - drawn.greenF()) * t),
+                                 float(drawn.blueF() + (target.blueF() - drawn.blueF()) * t));
+        if (contrast(mixed, background) >= kReadable)
+            break;
+    }
+    return mixed;
+}
+
+namespace {
+
+// Picks the label's red for the window behind it, now and whenever the
+// colour scheme changes.
+class RedText : public QObject {
+public:
+    explicit RedText(QLabel* label) : QObject(label), m_label(label)
+    {
+        label->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && (event->type() == QEvent::ApplicationPaletteChange ||
+                                   event->type() == QEvent::ParentChange))
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QWidget* behind = m_label->parentWidget();
+        const QColor background =
+            (behind ? behind->palette() : QGuiApplication::palette()).color(QPalette::Window);
+        QPalette palette = m_label->palette();
+        palette.setColor(QPalette::WindowText, readableRed(background));
+        m_label->setPalette(palette);
+    }
+
+    QLabel* m_label;
+};
+
+} // namespace
+
 void makeRed(QLabel* label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xff, 0x02, 0x14));
-    label->setPalette(palette);
+    new RedText(label);
 }
 
 void setUpWindow(QWidget* window, const char* name, const QString& title, int width, int height,

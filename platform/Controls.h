@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
 class QComboBox;
 class QLabel;
+class QPalette;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -51,8 +53,16 @@ QRadioButton* radioButton(QWidget* parent, const char* name, const QString& text
 // to draw its frame and arrow.
 QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
 
-// Red feedback text of the main window.
+// Red feedback text of the main window: #ff0214 where it stands out enough
+// from the window behind it (a contrast of 4.5:1); otherwise the same red
+// darkened on a light window, lightened on a dark one, just enough. It is
+// chosen again when the colour scheme changes.
 void makeRed(QLabel* label);
+QColor readableRed(const QColor& background);
+// WCAG contrast ratio of two colours, 1 to 21.
+qreal contrast(const QColor& a, const QColor& b);
+// A dark colour scheme: light text on a dark window.
+bool isDark(const QPalette& palette);
 
 // The buttons in a window's title bar; never a zoom button.
 enum class TitleButtons { Close, CloseAndMinimise, None };

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
@@ -271,10 +272,29 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
     quit->setShortcutContext(quitContext);
 }
 
+// The application's style, except that Alt alone always takes the keyboard
+// to the menu bar: some styles (Adwaita) leave that out, and without it a
+// keyboard user has no way into the menus but the access keys.
+class AltKeyStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QMenuBar* newBar(QWidget* window, const char* name)
 {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QString::fromLatin1(name));
+    if (!bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar)) {
+        auto* style = new AltKeyStyle();
+        style->setParent(bar);
+        bar->setStyle(style);
+    }
     // In the desktop's font at 11 pt and up the captions no longer fit the
     // main window's width and the last menus would hide behind "»".
     bar->setFont(controls::systemFont());
