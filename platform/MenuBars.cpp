@@ -253,8 +253,8 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
 {
     QMenuBar* bar = items.bar;
     addMenu(bar, "FileMenu", "&File",
-            {{"FilePrintHelp", "Print Help", "Ctrl+P", {}, &items.filePrintHelp},
-             {"FileQuit", "Quit", "Ctrl+Q", {}, &items.fileQuit}});
+            {{"FilePrintHelp", "&Print Help", "Ctrl+P", {}, &items.filePrintHelp},
+             {"FileQuit", "&Quit", "Ctrl+Q", {}, &items.fileQuit}});
     addMenu(
         bar, "EditMenu", "&Edit",
         {{"EditUndo", "&Undo", "Ctrl+Z", EditCommand::Undo, &items.editUndo},
@@ -262,7 +262,7 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
          {"EditCut", "Cu&t", "Ctrl+X", EditCommand::Cut, &items.editCut},
          {"EditCopy", "&Copy", "Ctrl+C", EditCommand::Copy, &items.editCopy},
          {"EditPaste", "&Paste", "Ctrl+V", EditCommand::Paste, &items.editPaste},
-         {"EditClear", "Clear", nullptr, EditCommand::Clear, &items.editClear},
+         {"EditClear", "C&lear", nullptr, EditCommand::Clear, &items.editClear},
          {separator2, "-"},
          {"EditSelectAll", "Select &All", "Ctrl+A", EditCommand::SelectAll, &items.editSelectAll}});
     QAction* quit = items.fileQuit;
@@ -310,31 +310,34 @@ MenuBar1Items buildMenuBar1(QWidget* window)
     QMenuBar* bar = items.bar;
     addFileAndEdit(items, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
     addMenu(
-        bar, "ScoresMenu", "Scores",
-        {{"ScoresShowStateScores", "Show State Scores", nullptr, {}, &items.scoresShowStateScores},
+        bar, "ScoresMenu", "&Scores",
+        {{"ScoresShowStateScores", "Show &State Scores", nullptr, {}, &items.scoresShowStateScores},
          {"ScoresShowCountryScores",
-          "Show Country Scores",
+          "Show &Country Scores",
           nullptr,
           {},
           &items.scoresShowCountryScores},
-         {"ScoresShowProgress", "Show Progress", "Ctrl+G", {}, &items.scoresShowProgress},
-         {"ScoresReviewLastTest", "Review Last Test", "Ctrl+R", {}, &items.scoresReviewLastTest},
-         {"ScoresShowAtlas", "Show Atlas", "Ctrl+M", {}, &items.scoresShowAtlas}});
-    addMenu(bar, "MaintenanceMenu", "Maintenance",
-            {{"MaintenanceShowStates", "Show States", nullptr, {}, &items.maintenanceShowStates},
+         {"ScoresShowProgress", "Show &Progress", "Ctrl+G", {}, &items.scoresShowProgress},
+         {"ScoresReviewLastTest", "&Review Last Test", "Ctrl+R", {}, &items.scoresReviewLastTest},
+         {"ScoresShowAtlas", "Show &Atlas", "Ctrl+M", {}, &items.scoresShowAtlas}});
+    addMenu(bar, "MaintenanceMenu", "&Maintenance",
+            {{"MaintenanceShowStates", "Show &States", nullptr, {}, &items.maintenanceShowStates},
              {"MaintenanceShowCountries",
-              "Show Countries",
+              "Show &Countries",
               nullptr,
               {},
               &items.maintenanceShowCountries}});
-    addMenu(bar, "SoundMenu", "Sound",
-            {{"SoundSoundOn", "On", nullptr, {}, &items.soundSoundOn},
-             {"SoundSoundOff", "Off", nullptr, {}, &items.soundSoundOff}});
-    addMenu(bar, "CheckForUpdateMenu", "Check For Update",
-            {{"CheckForUpdateCheckNow", "Check Now", nullptr, {}, &items.checkForUpdateCheckNow}});
-    addMenu(bar, "HelpMenu", "Veltrano Help",
-            {{"HelpShow", "Show Help", nullptr, {}, &items.helpShow},
-             {"VeltranoHelpAbout", "About...", nullptr, {}, &items.veltranoHelpAbout}});
+    addMenu(bar, "SoundMenu", "S&ound",
+            {{"SoundSoundOn", "O&n", nullptr, {}, &items.soundSoundOn},
+             {"SoundSoundOff", "O&ff", nullptr, {}, &items.soundSoundOff}});
+    addMenu(bar, "CheckForUpdateMenu", "&Check For Update",
+            {{"CheckForUpdateCheckNow", "Check &Now", nullptr, {}, &items.checkForUpdateCheckNow}});
+    addMenu(bar, "HelpMenu", "&Veltrano Help",
+            {{"HelpShow", "Show &Help", nullptr, {}, &items.helpShow},
+             {"VeltranoHelpAbout", "&About...", nullptr, {}, &items.veltranoHelpAbout}});
+    // F1 opens the help from whichever window is in front, as on every desktop.
+    items.helpShow->setShortcut(QKeySequence::HelpContents);
+    items.helpShow->setShortcutContext(Qt::ApplicationShortcut);
     // Like Quit, Progress, the review and the atlas open from whichever window
     // is in front.
     items.scoresShowProgress->setShortcutContext(Qt::ApplicationShortcut);
