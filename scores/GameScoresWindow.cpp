@@ -51,6 +51,16 @@ GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
     windowhelpers::setUpSecondaryWindow(this);
 }
 
+GameScoresWindow::~GameScoresWindow()
+{
+    // The table outlives the window. Finish an open edit while this is still
+    // a whole window, then stop listening: the base destructor moves the
+    // focus, and a late commit must not reach a half-destroyed window.
+    m_view->commitEdit();
+    disconnect(m_table->list(), nullptr, this, nullptr);
+    disconnect(m_table, nullptr, this, nullptr);
+}
+
 RowsModel* GameScoresWindow::list() const
 {
     return m_table->list();

@@ -16,6 +16,8 @@ class ScoreTable;
 class GameScoresWindow : public QWidget {
     Q_OBJECT
 public:
+    ~GameScoresWindow() override;
+
     ScoreTable* table() const { return m_table; }
     // The table's rows, as the window shows them.
     RowsModel* list() const;

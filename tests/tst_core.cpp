@@ -25,17 +25,8 @@
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testenv::readBytes;
+using testenv::writeBytes;
 
 // A list in every script the encodings must carry, long enough to span
 // several chunks of the reader, with CRLF as spreadsheets write it.

@@ -110,11 +110,7 @@ QByteArray fixtureBytes(const char* name)
     return file.readAll();
 }
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testenv::readBytes;
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {

@@ -70,17 +70,8 @@ bool imagePluginLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
 }
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testenv::readBytes;
+using testenv::writeBytes;
 
 // Sets an environment variable (unsets it, for a null value) for a scope.
 class ScopedEnvironment {

@@ -20,6 +20,13 @@ QByteArray preferenceBytes(const QString& fileName);
 // Writes a file into the preferences folder as it stands.
 void writePreference(const QString& fileName, const QByteArray& bytes);
 
+// The bytes of any file (empty when it cannot be read).
+QByteArray readBytes(const QString& path);
+
+// Writes any file as it stands, with no atomic replace: true when all of it
+// was written.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
 } // namespace testenv
 
 namespace testenv {
