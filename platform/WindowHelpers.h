@@ -35,6 +35,9 @@ void placeAt(QWidget* window, const QPoint& drawn);
 // the keyboard.
 void present(QWidget* window);
 
+// The width a table needs to show every heading and cell whole.
+int tableWidth(QTableView* table);
+
 // Widens a window whose width the table decides until every column shows
 // its whole contents (long names and capitals), as far as the screen has
 // room. A window wide enough already is left as it is.

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -158,16 +160,16 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     pageLayout->addWidget(m_tabs, 1);
     pageLayout->addWidget(m_missedHeading);
     // The map beside the capitals missed: choosing one shows it there.
-    auto* missedRow = new QHBoxLayout();
-    missedRow->addWidget(m_mostMissed, 3, Qt::AlignTop);
+    m_missedRow = new QHBoxLayout();
+    m_missedRow->addWidget(m_mostMissed, 3, Qt::AlignTop);
     m_map = atlasmodule::createMap(this, moduleDirs);
     if (m_map) {
         m_map->setObjectName(QStringLiteral("ProgressMap"));
         m_map->setMinimumHeight(controls::scaled(240));
-        missedRow->addWidget(m_map, 2);
+        m_missedRow->addWidget(m_map, 2);
         resize(std::min(controls::scaled(980), available.width() - 40), height());
     }
-    pageLayout->addLayout(missedRow);
+    pageLayout->addLayout(m_missedRow);
     pageLayout->addStretch(0); // takes the room of the chart while there is none
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("ProgressScroller"));
@@ -312,10 +314,6 @@ void Progress::showMissed()
                 dateText(missed.lastMissed)},
                0b0100);
     }
-    // Tall enough for every row it holds: ten at most, never a scroll bar.
-    m_mostMissed->setFixedHeight(m_mostMissed->horizontalHeader()->sizeHint().height() +
-                                 m_mostMissed->verticalHeader()->length() +
-                                 2 * m_mostMissed->frameWidth());
     m_mostMissed->setVisible(!m_missed.isEmpty());
     if (m_map) {
         m_map->setVisible(!m_missed.isEmpty());
@@ -331,6 +329,46 @@ void Progress::showMissed()
     }
     m_practiceThese->setEnabled(!m_missed.isEmpty());
     windowhelpers::widenForTable(this, m_mostMissed);
+    arrangeMissedRow();
+}
+
+void Progress::arrangeMissedRow()
+{
+    // The window's width less the page's margins and a scroll bar: the page
+    // itself may not be laid out yet.
+    const int room = width() - style()->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                     style()->pixelMetric(QStyle::PM_LayoutRightMargin) -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int whole = windowhelpers::tableWidth(m_mostMissed);
+    // With a very large font the columns keep their whole headings and the
+    // table scrolls sideways rather than cut them.
+    const bool fits = whole <= room;
+    for (int column : {2, 3})
+        m_mostMissed->horizontalHeader()->setSectionResizeMode(
+            column, fits ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    m_mostMissed->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
+                                                    : Qt::ScrollBarAlwaysOn);
+    // Tall enough for every row it holds: ten at most, never a scroll bar
+    // up and down.
+    m_mostMissed->setFixedHeight(
+        m_mostMissed->horizontalHeader()->sizeHint().height() +
+        m_mostMissed->verticalHeader()->length() + 2 * m_mostMissed->frameWidth() +
+        (fits ? 0 : m_mostMissed->horizontalScrollBar()->sizeHint().height()));
+    if (!m_map)
+        return;
+    const int table = std::min(whole, room);
+    const int gap = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    // A map narrower than this shows too little to point at.
+    const int mapWidth = std::max(m_map->minimumWidth(), controls::scaled(240));
+    const bool beside = table + gap + mapWidth <= room;
+    m_missedRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_mostMissed->setMinimumWidth(table);
+}
+
+void Progress::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeMissedRow();
 }
 
 void Progress::showMissedOnMap(int row)

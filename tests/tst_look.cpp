@@ -483,18 +483,6 @@ private Q_SLOTS:
                                      .arg(style);
             opened->grab().save(file);
         }
-        // Known, not yet mended: beside the map, the most-missed table's
-        // headings no longer fit from 14 pt, and the Atlas outgrows a
-        // 1024-pixel screen at 24 pt.
-        const bool known = !faults.isEmpty() &&
-                           std::all_of(faults.begin(), faults.end(), [&](const QString& fault) {
-                               return (window == QLatin1String("Progress") &&
-                                       fault.startsWith(QStringLiteral("MostMissed heading"))) ||
-                                      (window == QLatin1String("Atlas") &&
-                                       fault.contains(QStringLiteral("leaves the screen")));
-                           });
-        if (known)
-            QEXPECT_FAIL("", "map beside the missed capitals; Atlas at 24 pt", Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
