@@ -1,6 +1,7 @@
 #include "progress/Progress.h"
 
 #include "atlas/MapLoader.h"
+#include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
@@ -16,9 +17,15 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,8 +82,15 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
 {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(tr("Progress"));
-    resize(660, 760);
-    setMinimumSize(480, 640);
+    // As large as drawn, at the user's font size, where the screen has the
+    // room; on a smaller screen the page scrolls under the button row.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(controls::scaled(660), available.width() - 40),
+           std::min(controls::scaled(760), available.height() - 60));
+    setMinimumSize(std::min(controls::scaled(480), available.width() - 40),
+                   std::min(controls::scaled(320), available.height() - 60));
+    auto* page = new QWidget();
+    page->setObjectName(QStringLiteral("ProgressPage"));
 
     auto* kinds = new QGroupBox(tr("Test"), this);
     kinds->setObjectName(QStringLiteral("ProgressKind"));
@@ -103,7 +117,7 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("ProgressTabs"));
     m_tabs->tabBar()->setAccessibleName(tr("Chart or table"));
     // Below this the axis labels no longer fit.
-    m_tabs->setMinimumHeight(280);
+    m_tabs->setMinimumHeight(controls::scaled(280));
     m_figures = newTable(this, "FiguresTable", tr("Points per scored test"));
     m_figures->setColumnCount(4);
     m_figures->setHorizontalHeaderLabels(
@@ -140,23 +154,37 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(m_practiceThese);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(kinds);
-    layout->addWidget(m_summary);
-    layout->addWidget(m_tabs, 1);
-    layout->addWidget(m_missedHeading);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(kinds);
+    pageLayout->addWidget(m_summary);
+    pageLayout->addWidget(m_tabs, 1);
+    pageLayout->addWidget(m_missedHeading);
     // The map beside the capitals missed: choosing one shows it there.
-    auto* missedRow = new QHBoxLayout();
-    missedRow->addWidget(m_mostMissed, 3, Qt::AlignTop);
+    m_missedRow = new QHBoxLayout();
+    m_missedRow->addWidget(m_mostMissed, 3, Qt::AlignTop);
     m_map = atlasmodule::createMap(this, moduleDirs);
     if (m_map) {
         m_map->setObjectName(QStringLiteral("ProgressMap"));
-        m_map->setMinimumHeight(240);
-        missedRow->addWidget(m_map, 2);
-        resize(980, height());
+        m_map->setMinimumHeight(controls::scaled(240));
+        m_missedRow->addWidget(m_map, 2);
+        resize(std::min(controls::scaled(980), available.width() - 40), height());
     }
-    layout->addLayout(missedRow);
-    layout->addStretch(0); // takes the room of the chart while there is none
+    pageLayout->addLayout(m_missedRow);
+    pageLayout->addStretch(0); // takes the room of the chart while there is none
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ProgressScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // Only a frame for the page: the keyboard goes to the controls in it.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(page);
+    // The button row stays below the page, never over its rows.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, layout->contentsMargins().bottom());
+    buttons->setContentsMargins(layout->contentsMargins().bottom(), 0,
+                                layout->contentsMargins().bottom(), 0);
+    layout->addWidget(scroller, 1);
     layout->addLayout(buttons);
 
     setTabOrder(m_states, m_countries);
@@ -178,6 +206,7 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
             [this](int row) { showMissedOnMap(row); });
 
     refresh();
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
     // The keyboard starts at the choice of kind.
     (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setFocus();
 }
@@ -285,10 +314,6 @@ void Progress::showMissed()
                 dateText(missed.lastMissed)},
                0b0100);
     }
-    // Tall enough for every row it holds: ten at most, never a scroll bar.
-    m_mostMissed->setFixedHeight(m_mostMissed->horizontalHeader()->sizeHint().height() +
-                                 m_mostMissed->verticalHeader()->length() +
-                                 2 * m_mostMissed->frameWidth());
     m_mostMissed->setVisible(!m_missed.isEmpty());
     if (m_map) {
         m_map->setVisible(!m_missed.isEmpty());
@@ -304,6 +329,46 @@ void Progress::showMissed()
     }
     m_practiceThese->setEnabled(!m_missed.isEmpty());
     windowhelpers::widenForTable(this, m_mostMissed);
+    arrangeMissedRow();
+}
+
+void Progress::arrangeMissedRow()
+{
+    // The window's width less the page's margins and a scroll bar: the page
+    // itself may not be laid out yet.
+    const int room = width() - style()->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                     style()->pixelMetric(QStyle::PM_LayoutRightMargin) -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int whole = windowhelpers::tableWidth(m_mostMissed);
+    // With a very large font the columns keep their whole headings and the
+    // table scrolls sideways rather than cut them.
+    const bool fits = whole <= room;
+    for (int column : {2, 3})
+        m_mostMissed->horizontalHeader()->setSectionResizeMode(
+            column, fits ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    m_mostMissed->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
+                                                    : Qt::ScrollBarAlwaysOn);
+    // Tall enough for every row it holds: ten at most, never a scroll bar
+    // up and down.
+    m_mostMissed->setFixedHeight(
+        m_mostMissed->horizontalHeader()->sizeHint().height() +
+        m_mostMissed->verticalHeader()->length() + 2 * m_mostMissed->frameWidth() +
+        (fits ? 0 : m_mostMissed->horizontalScrollBar()->sizeHint().height()));
+    if (!m_map)
+        return;
+    const int table = std::min(whole, room);
+    const int gap = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    // A map narrower than this shows too little to point at.
+    const int mapWidth = std::max(m_map->minimumWidth(), controls::scaled(240));
+    const bool beside = table + gap + mapWidth <= room;
+    m_missedRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_mostMissed->setMinimumWidth(table);
+}
+
+void Progress::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeMissedRow();
 }
 
 void Progress::showMissedOnMap(int row)

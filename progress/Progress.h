@@ -10,6 +10,7 @@
 class AtlasMap;
 class DefaultButtons;
 class ProgressChart;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -51,6 +52,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showHistory();
@@ -58,6 +60,9 @@ private:
     void showMissed();
     void showMissedOnMap(int row);
     QString kindName() const;
+    // The map sits beside the missed capitals while both fit whole, and
+    // below them on a narrow window or with a large font.
+    void arrangeMissedRow();
 
     TestRecord::Kind m_kind = TestRecord::Kind::States;
     bool m_kindChosen = false;
@@ -73,6 +78,7 @@ private:
     QTableWidget* m_figures;
     QLabel* m_missedHeading;
     QTableWidget* m_mostMissed;
+    QBoxLayout* m_missedRow;
     QPushButton* m_practiceThese;
     DefaultButtons* m_defaultButtons;
 };

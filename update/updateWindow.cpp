@@ -28,7 +28,7 @@ updateWindow::updateWindow(Desktop& desktop) : m_desktop(desktop)
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setAccessibleName(tr("Checking for updates"));
-    ProgressBar1->setGeometry(20, 46, 260, 12);
+    controls::place(ProgressBar1, {20, 46, 260, 12});
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
