@@ -9,6 +9,7 @@
 #include "lists/CapitalList.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/StateMaintenance.h"
+#include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Icons.h"
 #include "platform/MenuBars.h"
@@ -231,7 +232,7 @@ void App::hideScoresWindows()
 {
     for (const auto& scores : m_scores) {
         if (scores) {
-            scores->move(740, 70);
+            windowhelpers::placeAt(scores, {740, 70});
             scores->hide();
         }
     }
@@ -310,7 +311,7 @@ void App::SoundSoundOff()
 void App::HelpShow()
 {
     Help* window = help();
-    window->move(50, 70);
+    windowhelpers::placeAt(window, {50, 70});
     present(window);
 }
 
@@ -332,7 +333,7 @@ void App::showListWindow(Kind kind)
     }
     CapitalListWindow* window = listWindow(kind);
     // Only the top edge moves: a list window keeps its left edge.
-    window->move(window->x(), 70);
+    window->move(window->x(), controls::scaled(70));
     present(window);
 }
 
@@ -348,7 +349,7 @@ void App::ScoresShowCountryScores()
 
 void App::showScoresWindow(QWidget* window)
 {
-    window->move(600, 70);
+    windowhelpers::placeAt(window, {600, 70});
     present(window);
 }
 
@@ -380,7 +381,7 @@ void App::ScoresShowProgress()
         links.today = [this] { return m_desktop.now().toLocalTime().date(); };
         m_progress = new Progress(Progress::chartModuleDirs(), std::move(links));
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
-        m_progress->move(120, 70);
+        windowhelpers::placeAt(m_progress, {120, 70});
         connect(m_progress, &Progress::practiceRequested, this, &App::practise);
     } else {
         m_progress->refresh();
@@ -447,7 +448,7 @@ void App::ScoresReviewLastTest()
     if (!m_review) {
         m_review = new LastTest();
         m_review->setAttribute(Qt::WA_DeleteOnClose);
-        m_review->move(140, 70);
+        windowhelpers::placeAt(m_review, {140, 70});
         connect(m_review, &LastTest::retryRequested, this, &App::practise);
     }
     m_review->showRecord(*last);

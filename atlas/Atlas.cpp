@@ -97,6 +97,8 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
             tr("Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0)."), this);
         credits->setObjectName(QStringLiteral("AtlasCredits"));
         credits->setTextFormat(Qt::PlainText);
+        // A large font wraps the line rather than widen the window.
+        credits->setWordWrap(true);
         QFont small = credits->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         credits->setFont(small);

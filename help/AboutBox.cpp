@@ -26,24 +26,28 @@ AboutBox::AboutBox(Desktop& desktop) : m_desktop(desktop)
                                            controls::systemFont(), Qt::AlignHCenter);
     // The names are build settings: a longer one widens the label about the
     // window's centre rather than being cut off.
-    const int creditsWidth = qMin(width() - 16, creditsLabel->sizeHint().width());
+    const int creditsWidth = qMin(width() - controls::scaled(16), creditsLabel->sizeHint().width());
     if (creditsWidth > creditsLabel->width())
-        creditsLabel->setGeometry((width() - creditsWidth) / 2, 86, creditsWidth, 87);
+        creditsLabel->setGeometry((width() - creditsWidth) / 2, creditsLabel->y(), creditsWidth,
+                                  creditsLabel->height());
     controls::label(this, "StaticText1", tr("Veltrano!"), QRect(20, 20, 224, 45),
                     controls::arial(30, true), Qt::AlignHCenter);
     controls::label(this, "StaticText3", tr("Version:"), QRect(75, 60, 56, 20),
                     controls::arial(12, true));
     m_version = controls::label(this, "StaticText4", QStringLiteral("1.3.0 Intel"),
                                 QRect(132, 60, 57, 20), controls::arial(12, true), Qt::AlignRight);
-    // The labels are black, so the window behind them stays light even in a
-    // dark colour scheme; the buttons keep the scheme's own colours.
-    QPalette light = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        light.setColor(group, QPalette::Window, QColor(0xec, 0xec, 0xec));
-        light.setColor(group, QPalette::WindowText, Qt::black);
+    // Black labels on a light window, as drawn; a dark colour scheme is
+    // followed whole instead.
+    if (!controls::isDark(palette())) {
+        QPalette light = palette();
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            light.setColor(group, QPalette::Window, QColor(0xec, 0xec, 0xec));
+            light.setColor(group, QPalette::WindowText, Qt::black);
+        }
+        setPalette(light);
+        setAutoFillBackground(true);
     }
-    setPalette(light);
-    setAutoFillBackground(true);
 
     connect(email, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(web, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);

@@ -45,14 +45,14 @@ Help::Help(Desktop& desktop) : m_desktop(desktop)
     m_quit = menu.fileQuit;
 
     auto* content = new QWidget(this);
-    content->setFixedSize(400, 299);
+    controls::fixSize(content, {400, 299});
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_textArea = new HelpTextArea(content);
     m_textArea->setObjectName(QStringLiteral("TextArea1"));
     m_textArea->setAccessibleName(tr("Help text"));
-    m_textArea->setGeometry(20, 20, 360, 259);
+    controls::place(m_textArea, {20, 20, 360, 259});
     m_textArea->setFont(controls::systemFont());
     m_textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,14 +60,20 @@ Help::Help(Desktop& desktop) : m_desktop(desktop)
     m_textArea->setTabChangesFocus(true);
     // With no other control to move to, Qt would type the tab after all.
     m_textArea->installEventFilter(this);
+    // Black on white, as drawn, unless the colour scheme is dark: then the
+    // scheme's own colours.
     QPalette palette = m_textArea->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Text, Qt::black);
-        palette.setColor(group, QPalette::Base, Qt::white);
+    if (!controls::isDark(palette)) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::Text, Qt::black);
+            palette.setColor(group, QPalette::Base, Qt::white);
+        }
     }
     // The selection shows only while the text area has the focus.
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Inactive, QPalette::Text));
     m_textArea->setPalette(palette);
     m_textArea->setPlainText(helptext::text());
 

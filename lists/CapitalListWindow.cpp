@@ -67,7 +67,7 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     // Created in tab order.
     m_wordwellView = new ListBox(m_wordwell, this);
     m_wordwellView->setObjectName(QStringLiteral("Wordwell"));
-    m_wordwellView->setGeometry(18, 36, 562, 169);
+    controls::place(m_wordwellView, {18, 36, 562, 169});
     m_wordwellView->setFont(plain);
     m_wordwellView->horizontalHeader()->hide();
     m_wordwellView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -96,7 +96,7 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     separator->setObjectName(QStringLiteral("Separator2"));
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
-    separator->setGeometry(18, 256, 560, 10);
+    controls::place(separator, {18, 256, 560, 10});
 
     controls::label(this, "StaticText2", word, {21, 266, 269, 20}, bold, Qt::AlignHCenter);
     controls::label(this, "StaticText3", capital, {291, 266, 289, 20}, bold, Qt::AlignHCenter);
@@ -112,7 +112,7 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     // The built-in table sits right of the window's edge, out of sight.
     auto* builtIn = new ListBox(m_wordwell1, this);
     builtIn->setObjectName(QStringLiteral("Wordwell1"));
-    builtIn->setGeometry(626, kind.builtInTop, 562, kind.builtInHeight);
+    controls::place(builtIn, {626, kind.builtInTop, 562, kind.builtInHeight});
     builtIn->setFont(plain);
     builtIn->horizontalHeader()->hide();
     builtIn->setFocusPolicy(Qt::NoFocus);

@@ -1,26 +1,152 @@
 #include "platform/Controls.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <cmath>
+#include <limits>
 
 namespace controls {
 
+namespace {
+
+// The general font size the layouts were drawn for.
+constexpr qreal kDrawnPointSize = 10.0;
+constexpr qreal kSmallest = 0.8;
+// The largest fixed window (the list editors), and room for its frame.
+constexpr QSize kLargestWindow(596, 367);
+constexpr QSize kFrame(16, 48);
+
+qreal fontFactor(const QFont& font)
+{
+    // Qt's generic theme answers "Sans Serif" at 9 pt when no desktop (KDE,
+    // GNOME, qt6ct …) names a font: the user chose nothing, keep the drawing.
+    if (font.family() == QLatin1String("Sans Serif") && font.pointSizeF() == 9.0)
+        return 1.0;
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    return points > 0 ? std::max(kSmallest, points / kDrawnPointSize) : 1.0;
+}
+
+qreal screenLimit(const QRect& area)
+{
+    if (area.isEmpty())
+        return std::numeric_limits<qreal>::max();
+    return std::min(qreal(area.width() - kFrame.width()) / kLargestWindow.width(),
+                    qreal(area.height() - kFrame.height()) / kLargestWindow.height());
+}
+
+// Sample text whose width in Arial is known, per pixel of font size.
+const QString& widthSample()
+{
+    static const QString sample = QStringLiteral("Choose capital from drop-down menu");
+    return sample;
+}
+constexpr qreal kArialSampleWidth = 16.6734;
+constexpr qreal kArialBoldSampleWidth = 17.9986;
+
+// Where Arial resolves to a wider font, narrows it (or, where the font has
+// no narrower face, makes it smaller) until it is no wider than Arial.
+QFont fittedToArial(QFont font)
+{
+    const qreal arial =
+        font.pixelSize() * (font.bold() ? kArialBoldSampleWidth : kArialSampleWidth) + 0.5;
+    qreal actual = QFontMetricsF(font).horizontalAdvance(widthSample());
+    if (actual <= arial)
+        return font;
+    font.setStretch(std::max(1, int(std::floor(100 * arial / actual))));
+    actual = QFontMetricsF(font).horizontalAdvance(widthSample());
+    if (actual > arial)
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * arial / actual))));
+    return font;
+}
+
+} // namespace
+
+qreal scale()
+{
+    // Asked for every control: remember the answer for the font and screen.
+    static QFont lastFont;
+    static QRect lastArea;
+    static qreal last = 0;
+    const QFont font = QGuiApplication::font();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (last > 0 && font == lastFont && font.family() == lastFont.family() && area == lastArea)
+        return last;
+    const qreal wanted = fontFactor(font);
+    // Never shrink below what the font asks for just to fit a small screen;
+    // only the growth stops there.
+    last = std::max(std::min(wanted, 1.0), std::min(wanted, screenLimit(area)));
+    lastFont = font;
+    lastArea = area;
+    return last;
+}
+
+int scaled(int pixels)
+{
+    return qRound(pixels * scale());
+}
+
+QPoint scaled(const QPoint& point)
+{
+    return {scaled(point.x()), scaled(point.y())};
+}
+
+QSize scaled(const QSize& size)
+{
+    return {scaled(size.width()), scaled(size.height())};
+}
+
+QRect scaled(const QRect& rect)
+{
+    const QPoint topLeft = scaled(rect.topLeft());
+    const QPoint end = scaled(rect.topLeft() + QPoint(rect.width(), rect.height()));
+    return {topLeft, end - QPoint(1, 1)};
+}
+
 QFont arial(int pixelSize, bool bold)
 {
+    const int size = std::max(1, scaled(pixelSize));
+    // Measuring is not free and every control asks; the fonts do not change.
+    static QHash<int, QFont> made;
+    const int key = size * 2 + (bold ? 1 : 0);
+    if (auto found = made.constFind(key); found != made.constEnd())
+        return *found;
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(size);
     font.setBold(bold);
+    font = fittedToArial(font);
+    made.insert(key, font);
     return font;
 }
 
 QFont systemFont(bool bold)
 {
-    // The desktop's own font follows the user's point size and would not fit
-    // the fixed layouts at 10 pt and up; the layouts were drawn for a 12-pixel
-    // system font.
+    // The desktop's own font would not fit the fixed layouts at its size; the
+    // layouts were drawn for a 12-pixel system font, which scales with it.
     return arial(12, bold);
+}
+
+void place(QWidget* widget, const QRect& geometry)
+{
+    widget->setGeometry(scaled(geometry));
+}
+
+void fixSize(QWidget* widget, const QSize& size)
+{
+    widget->setFixedSize(scaled(size));
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
@@ -29,7 +155,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     auto* widget = new QLabel(text, parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setTextFormat(Qt::PlainText);
-    widget->setGeometry(geometry);
+    place(widget, geometry);
     widget->setFont(font);
     widget->setAlignment(alignment | Qt::AlignVCenter);
     return widget;
@@ -40,9 +166,25 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
 {
     auto* widget = new QPushButton(text, parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
     widget->setFont(font);
     widget->setAutoDefault(false);
+    // A style's padding (Adwaita's is wide) does not shrink with the font: a
+    // button drawn small grows just enough to keep its caption whole.
+    QRect rect = scaled(geometry);
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.rect = QRect(QPoint(), rect.size());
+    // The default button, which moves with the flow, has the widest frame.
+    option.features |= QStyleOptionButton::DefaultButton;
+    const QSize padding =
+        rect.size() -
+        widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget).size();
+    QString caption = text;
+    caption.remove(QLatin1Char('&'));
+    rect.setHeight(std::max(rect.height(), widget->fontMetrics().height() + padding.height()));
+    rect.setWidth(
+        std::max(rect.width(), widget->fontMetrics().horizontalAdvance(caption) + padding.width()));
+    widget->setGeometry(rect);
     return widget;
 }
 
@@ -50,16 +192,120 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, const QRect& geometry, co
 {
     auto* widget = new QLineEdit(parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
+    place(widget, geometry);
     widget->setFont(font);
     return widget;
 }
 
+QRadioButton* radioButton(QWidget* parent, const char* name, const QString& text,
+                          const QRect& geometry, const QFont& font)
+{
+    auto* widget = new QRadioButton(text, parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFont(font);
+    // The mark and its spacing keep the style's size at every font size, so
+    // a box drawn just wide enough grows to the right to keep its caption.
+    QRect rect = scaled(geometry);
+    rect.setWidth(std::max(rect.width(), widget->sizeHint().width()));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+{
+    auto* widget = new QComboBox(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFont(font);
+    // Styles with a taller minimum (Fusion, Adwaita, Breeze) would otherwise
+    // drop the frame and arrow of a box drawn lower than that.
+    QRect rect = scaled(geometry);
+    rect.setHeight(std::max(rect.height(), widget->sizeHint().height()));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto channel = [](qreal value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+               0.0722 * channel(color.blueF());
+    };
+    const qreal first = luminance(a) + 0.05;
+    const qreal second = luminance(b) + 0.05;
+    return std::max(first, second) / std::min(first, second);
+}
+
+bool isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+QColor readableRed(const QColor& background)
+{
+    constexpr qreal kReadable = 4.5;
+    const QColor drawn(0xff, 0x02, 0x14);
+    if (contrast(drawn, background) >= kReadable)
+        return drawn;
+    // Toward black on a light window, toward white on a dark one; whichever
+    // side can reach the contrast at all.
+    const QColor target =
+        contrast(Qt::black, background) >= contrast(Qt::white, background) ? Qt::black : Qt::white;
+    QColor mixed = drawn;
+    for (int step = 1; step <= 100; ++step) {
+        const qreal t = step / 100.0;
+        mixed = QColor::fromRgbF(float(drawn.redF() + (target.redF() - drawn.redF()) * t),
+                                 float(drawn.greenF() + (target.greenF() - drawn.greenF()) * t),
+                                 float(drawn.blueF() + (target.blueF() - drawn.blueF()) * t));
+        if (contrast(mixed, background) >= kReadable)
+            break;
+    }
+    return mixed;
+}
+
+namespace {
+
+// Picks the label's red for the window behind it, now and whenever the
+// colour scheme changes.
+class RedText : public QObject {
+public:
+    explicit RedText(QLabel* label) : QObject(label), m_label(label)
+    {
+        label->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label && (event->type() == QEvent::ApplicationPaletteChange ||
+                                   event->type() == QEvent::ParentChange))
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QWidget* behind = m_label->parentWidget();
+        const QColor background =
+            (behind ? behind->palette() : QGuiApplication::palette()).color(QPalette::Window);
+        QPalette palette = m_label->palette();
+        palette.setColor(QPalette::WindowText, readableRed(background));
+        m_label->setPalette(palette);
+    }
+
+    QLabel* m_label;
+};
+
+} // namespace
+
 void makeRed(QLabel* label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xff, 0x02, 0x14));
-    label->setPalette(palette);
+    new RedText(label);
 }
 
 void setUpWindow(QWidget* window, const char* name, const QString& title, int width, int height,
@@ -73,7 +319,7 @@ void setUpWindow(QWidget* window, const char* name, const QString& title, int wi
     if (buttons == TitleButtons::CloseAndMinimise)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
-    window->setFixedSize(width, height);
+    fixSize(window, QSize(width, height));
 }
 
 } // namespace controls

@@ -1,35 +1,74 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
+class QComboBox;
 class QLabel;
+class QPalette;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
-// Builders for the fixed-geometry controls of every window. Sizes are pixels;
-// a font's "n point" is n pixels, as on the 72-dpi screen the layouts come from.
+// Builders for the fixed-geometry controls of every window. The layouts are
+// drawn in pixels for a desktop whose general font is 10 pt, with a font's
+// "n point" being n pixels; every builder here scales them by scale(), so a
+// window grows or shrinks whole with the user's font.
 namespace controls {
 
+// The user's general font size / 10 pt, never below 0.8; 1 where no desktop
+// names a font (Qt's own fallback), so that every drawn pixel holds there.
+// Growth stops where the largest fixed window would leave the screen.
+qreal scale();
+int scaled(int pixels);
+QPoint scaled(const QPoint& point);
+QSize scaled(const QSize& size);
+// Scales the edges, so controls that abut as drawn still abut.
+QRect scaled(const QRect& rect);
+
+// Arial at a drawn pixel size, scaled. Where Arial resolves to a font that
+// does not share its widths (no metric twin installed), the font is narrowed
+// to Arial's widths so the drawn boxes still hold the texts.
 QFont arial(int pixelSize, bool bold = false);
-// The "system font" of the layouts: a fixed 12 pixels, whatever the desktop's.
+// The "system font" of the layouts: 12 drawn pixels.
 QFont systemFont(bool bold = false);
+
+// Gives a control its drawn geometry, scaled.
+void place(QWidget* widget, const QRect& geometry);
+// Fixes a widget's size at its drawn size, scaled.
+void fixSize(QWidget* widget, const QSize& size);
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
               const QFont& font, Qt::Alignment alignment = Qt::AlignLeft);
 QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                     const QFont& font);
 QLineEdit* lineEdit(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
+// A radio button at its drawn geometry, widened where its caption needs it.
+QRadioButton* radioButton(QWidget* parent, const char* name, const QString& text,
+                          const QRect& geometry, const QFont& font);
+// A drop-down at its drawn geometry, but never lower than the style needs
+// to draw its frame and arrow.
+QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
 
-// Red feedback text of the main window.
+// Red feedback text of the main window: #ff0214 where it stands out enough
+// from the window behind it (a contrast of 4.5:1); otherwise the same red
+// darkened on a light window, lightened on a dark one, just enough. It is
+// chosen again when the colour scheme changes.
 void makeRed(QLabel* label);
+QColor readableRed(const QColor& background);
+// WCAG contrast ratio of two colours, 1 to 21.
+qreal contrast(const QColor& a, const QColor& b);
+// A dark colour scheme: light text on a dark window.
+bool isDark(const QPalette& palette);
 
 // The buttons in a window's title bar; never a zoom button.
 enum class TitleButtons { Close, CloseAndMinimise, None };
 
-// A fixed-size top-level window with a title and the given title-bar buttons.
+// A fixed-size top-level window with a title and the given title-bar buttons;
+// the size is the drawn one, scaled.
 void setUpWindow(QWidget* window, const char* name, const QString& title, int width, int height,
                  TitleButtons buttons = TitleButtons::Close);
 

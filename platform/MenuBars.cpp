@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUndoStack>
@@ -290,8 +291,8 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
 {
     QMenuBar* bar = items.bar;
     addMenu(bar, "FileMenu", "&File",
-            {{"FilePrintHelp", "Print Help", "Ctrl+P", {}, &items.filePrintHelp},
-             {"FileQuit", "Quit", "Ctrl+Q", {}, &items.fileQuit}});
+            {{"FilePrintHelp", "&Print Help", "Ctrl+P", {}, &items.filePrintHelp},
+             {"FileQuit", "&Quit", "Ctrl+Q", {}, &items.fileQuit}});
     addMenu(
         bar, "EditMenu", "&Edit",
         {{"EditUndo", "&Undo", "Ctrl+Z", EditCommand::Undo, &items.editUndo},
@@ -300,7 +301,7 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
          {"EditCut", "Cu&t", "Ctrl+X", EditCommand::Cut, &items.editCut},
          {"EditCopy", "&Copy", "Ctrl+C", EditCommand::Copy, &items.editCopy},
          {"EditPaste", "&Paste", "Ctrl+V", EditCommand::Paste, &items.editPaste},
-         {"EditClear", "Clear", nullptr, EditCommand::Clear, &items.editClear},
+         {"EditClear", "C&lear", nullptr, EditCommand::Clear, &items.editClear},
          {separator2, "-"},
          {"EditSelectAll", "Select &All", "Ctrl+A", EditCommand::SelectAll, &items.editSelectAll}});
     QAction* quit = items.fileQuit;
@@ -310,10 +311,29 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
     quit->setShortcutContext(quitContext);
 }
 
+// The application's style, except that Alt alone always takes the keyboard
+// to the menu bar: some styles (Adwaita) leave that out, and without it a
+// keyboard user has no way into the menus but the access keys.
+class AltKeyStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QMenuBar* newBar(QWidget* window, const char* name)
 {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QString::fromLatin1(name));
+    if (!bar->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, bar)) {
+        auto* style = new AltKeyStyle();
+        style->setParent(bar);
+        bar->setStyle(style);
+    }
     // In the desktop's font at 11 pt and up the captions no longer fit the
     // main window's width and the last menus would hide behind "»".
     bar->setFont(controls::systemFont());
@@ -329,31 +349,34 @@ MenuBar1Items buildMenuBar1(QWidget* window)
     QMenuBar* bar = items.bar;
     addFileAndEdit(items, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
     addMenu(
-        bar, "ScoresMenu", "Scores",
-        {{"ScoresShowStateScores", "Show State Scores", nullptr, {}, &items.scoresShowStateScores},
+        bar, "ScoresMenu", "&Scores",
+        {{"ScoresShowStateScores", "Show &State Scores", nullptr, {}, &items.scoresShowStateScores},
          {"ScoresShowCountryScores",
-          "Show Country Scores",
+          "Show &Country Scores",
           nullptr,
           {},
           &items.scoresShowCountryScores},
-         {"ScoresShowProgress", "Show Progress", "Ctrl+G", {}, &items.scoresShowProgress},
-         {"ScoresReviewLastTest", "Review Last Test", "Ctrl+R", {}, &items.scoresReviewLastTest},
-         {"ScoresShowAtlas", "Show Atlas", "Ctrl+M", {}, &items.scoresShowAtlas}});
-    addMenu(bar, "MaintenanceMenu", "Maintenance",
-            {{"MaintenanceShowStates", "Show States", nullptr, {}, &items.maintenanceShowStates},
+         {"ScoresShowProgress", "Show &Progress", "Ctrl+G", {}, &items.scoresShowProgress},
+         {"ScoresReviewLastTest", "&Review Last Test", "Ctrl+R", {}, &items.scoresReviewLastTest},
+         {"ScoresShowAtlas", "Show &Atlas", "Ctrl+M", {}, &items.scoresShowAtlas}});
+    addMenu(bar, "MaintenanceMenu", "&Maintenance",
+            {{"MaintenanceShowStates", "Show &States", nullptr, {}, &items.maintenanceShowStates},
              {"MaintenanceShowCountries",
-              "Show Countries",
+              "Show &Countries",
               nullptr,
               {},
               &items.maintenanceShowCountries}});
-    addMenu(bar, "SoundMenu", "Sound",
-            {{"SoundSoundOn", "On", nullptr, {}, &items.soundSoundOn},
-             {"SoundSoundOff", "Off", nullptr, {}, &items.soundSoundOff}});
-    addMenu(bar, "CheckForUpdateMenu", "Check For Update",
-            {{"CheckForUpdateCheckNow", "Check Now", nullptr, {}, &items.checkForUpdateCheckNow}});
-    addMenu(bar, "HelpMenu", "Veltrano Help",
-            {{"HelpShow", "Show Help", nullptr, {}, &items.helpShow},
-             {"VeltranoHelpAbout", "About...", nullptr, {}, &items.veltranoHelpAbout}});
+    addMenu(bar, "SoundMenu", "S&ound",
+            {{"SoundSoundOn", "O&n", nullptr, {}, &items.soundSoundOn},
+             {"SoundSoundOff", "O&ff", nullptr, {}, &items.soundSoundOff}});
+    addMenu(bar, "CheckForUpdateMenu", "&Check For Update",
+            {{"CheckForUpdateCheckNow", "Check &Now", nullptr, {}, &items.checkForUpdateCheckNow}});
+    addMenu(bar, "HelpMenu", "&Veltrano Help",
+            {{"HelpShow", "Show &Help", nullptr, {}, &items.helpShow},
+             {"VeltranoHelpAbout", "&About...", nullptr, {}, &items.veltranoHelpAbout}});
+    // F1 opens the help from whichever window is in front, as on every desktop.
+    items.helpShow->setShortcut(QKeySequence::HelpContents);
+    items.helpShow->setShortcutContext(Qt::ApplicationShortcut);
     // Like Quit, Progress, the review and the atlas open from whichever window
     // is in front.
     items.scoresShowProgress->setShortcutContext(Qt::ApplicationShortcut);

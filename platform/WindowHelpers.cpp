@@ -1,5 +1,7 @@
 #include "platform/WindowHelpers.h"
 
+#include "platform/Controls.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -145,6 +147,11 @@ void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose)
     }
 }
 
+void placeAt(QWidget* window, const QPoint& drawn)
+{
+    window->move(controls::scaled(drawn));
+}
+
 void present(QWidget* window)
 {
     window->show();
@@ -154,16 +161,12 @@ void present(QWidget* window)
 
 } // namespace windowhelpers
 
-void windowhelpers::widenForTable(QWidget* window, QTableView* table)
+int windowhelpers::tableWidth(QTableView* table)
 {
-    // Measured in the fonts and style the window will be shown in.
-    window->ensurePolished();
+    // Laid out or not: the table's frame and scroll bar.
+    int needed = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
     const QHeaderView* header = table->horizontalHeader();
     const QAbstractItemModel* model = table->model();
-    // Laid out or not: the table's frame and scroll bar and the window's margins.
-    int needed = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    if (const QLayout* layout = window->layout())
-        needed += layout->contentsMargins().left() + layout->contentsMargins().right();
     const int margin =
         2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     // Every row, not only those a table not yet laid out would measure.
@@ -174,6 +177,16 @@ void windowhelpers::widenForTable(QWidget* window, QTableView* table)
         // The cells' text margins, which an item's size hint leaves out.
         needed += widest + (table->showGrid() ? 1 : 0) + margin;
     }
+    return needed;
+}
+
+void windowhelpers::widenForTable(QWidget* window, QTableView* table)
+{
+    // Measured in the fonts and style the window will be shown in.
+    window->ensurePolished();
+    int needed = tableWidth(table);
+    if (const QLayout* layout = window->layout())
+        needed += layout->contentsMargins().left() + layout->contentsMargins().right();
     const int room = window->screen()->availableGeometry().width() - 40;
     if (needed > window->width())
         window->resize(std::min(needed, room), window->height());

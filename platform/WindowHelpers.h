@@ -27,9 +27,16 @@ void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose = Keyboar
 // larger than the area keeps its top-left corner (title bar) on screen.
 QPoint fittedPosition(const QRect& frame, const QRect& available);
 
+// Moves a window to a drawn screen position, scaled as its content is, so
+// windows drawn side by side stay so at any font size.
+void placeAt(QWidget* window, const QPoint& drawn);
+
 // Shows a window, or brings it to the front where it stands, and gives it
 // the keyboard.
 void present(QWidget* window);
+
+// The width a table needs to show every heading and cell whole.
+int tableWidth(QTableView* table);
 
 // Widens a window whose width the table decides until every column shows
 // its whole contents (long names and capitals), as far as the screen has

@@ -1,6 +1,7 @@
 #include "progress/Progress.h"
 
 #include "atlas/MapLoader.h"
+#include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
@@ -17,10 +18,16 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,8 +85,15 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
 {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(tr("Progress"));
-    resize(660, 760);
-    setMinimumSize(480, 640);
+    // As large as drawn, at the user's font size, where the screen has the
+    // room; on a smaller screen the page scrolls under the button row.
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(controls::scaled(660), available.width() - 40),
+           std::min(controls::scaled(760), available.height() - 60));
+    setMinimumSize(std::min(controls::scaled(480), available.width() - 40),
+                   std::min(controls::scaled(320), available.height() - 60));
+    auto* page = new QWidget();
+    page->setObjectName(QStringLiteral("ProgressPage"));
 
     auto* kinds = new QGroupBox(tr("Test"), this);
     kinds->setObjectName(QStringLiteral("ProgressKind"));
@@ -106,7 +120,7 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     m_tabs->setObjectName(QStringLiteral("ProgressTabs"));
     m_tabs->tabBar()->setAccessibleName(tr("Chart or table"));
     // Below this the axis labels no longer fit.
-    m_tabs->setMinimumHeight(280);
+    m_tabs->setMinimumHeight(controls::scaled(280));
     m_figures = newTable(this, "FiguresTable", tr("Points per scored test"));
     m_figures->setColumnCount(5);
     m_figures->setHorizontalHeaderLabels(
@@ -153,23 +167,37 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     auto* middle = new QHBoxLayout();
     middle->addWidget(m_tabs, 1);
     middle->addLayout(knownColumn);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(kinds);
-    layout->addWidget(m_summary);
-    layout->addLayout(middle, 1);
-    layout->addWidget(m_practiseHeading);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(kinds);
+    pageLayout->addWidget(m_summary);
+    pageLayout->addLayout(middle, 1);
+    pageLayout->addWidget(m_practiseHeading);
     // The map beside the entries to practise: choosing one shows it there.
-    auto* practiseRow = new QHBoxLayout();
-    practiseRow->addWidget(m_toPractiseTable, 3, Qt::AlignTop);
+    m_practiseRow = new QHBoxLayout();
+    m_practiseRow->addWidget(m_toPractiseTable, 3, Qt::AlignTop);
     m_map = atlasmodule::createMap(this, moduleDirs);
     if (m_map) {
         m_map->setObjectName(QStringLiteral("ProgressMap"));
-        m_map->setMinimumHeight(240);
-        practiseRow->addWidget(m_map, 2);
-        resize(980, height());
+        m_map->setMinimumHeight(controls::scaled(240));
+        m_practiseRow->addWidget(m_map, 2);
+        resize(std::min(controls::scaled(980), available.width() - 40), height());
     }
-    layout->addLayout(practiseRow);
-    layout->addStretch(0); // takes the room of the chart while there is none
+    pageLayout->addLayout(m_practiseRow);
+    pageLayout->addStretch(0); // takes the room of the chart while there is none
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ProgressScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    // Only a frame for the page: the keyboard goes to the controls in it.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(page);
+    // The button row stays below the page, never over its rows.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, layout->contentsMargins().bottom());
+    buttons->setContentsMargins(layout->contentsMargins().bottom(), 0,
+                                layout->contentsMargins().bottom(), 0);
+    layout->addWidget(scroller, 1);
     layout->addLayout(buttons);
 
     setTabOrder(m_states, m_countries);
@@ -191,6 +219,7 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
             [this](int row) { showPractiseOnMap(row); });
 
     refresh();
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
     // The keyboard starts at the choice of kind.
     (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setFocus();
 }
@@ -332,11 +361,6 @@ void Progress::showLevels()
                 QLocale().toString(level.timesMissed), dateText(level.lastAsked)},
                0b01100);
     }
-    // Tall enough for ten rows at most; more scroll.
-    const int shown = std::min(int(m_toPractise.size()), 10);
-    const int rowHeight = m_toPractiseTable->verticalHeader()->defaultSectionSize();
-    m_toPractiseTable->setFixedHeight(m_toPractiseTable->horizontalHeader()->sizeHint().height() +
-                                      shown * rowHeight + 2 * m_toPractiseTable->frameWidth());
     m_toPractiseTable->setVisible(!m_toPractise.isEmpty());
     if (m_map) {
         m_map->setVisible(!m_toPractise.isEmpty());
@@ -352,6 +376,47 @@ void Progress::showLevels()
     }
     m_practiceThese->setEnabled(!m_toPractise.isEmpty());
     windowhelpers::widenForTable(this, m_toPractiseTable);
+    arrangePractiseRow();
+}
+
+void Progress::arrangePractiseRow()
+{
+    // The window's width less the page's margins and a scroll bar: the page
+    // itself may not be laid out yet.
+    const int room = width() - style()->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                     style()->pixelMetric(QStyle::PM_LayoutRightMargin) -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int whole = windowhelpers::tableWidth(m_toPractiseTable);
+    // With a very large font the columns keep their whole headings and the
+    // table scrolls sideways rather than cut them.
+    const bool fits = whole <= room;
+    for (int column : {2, 3, 4})
+        m_toPractiseTable->horizontalHeader()->setSectionResizeMode(
+            column, fits ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    m_toPractiseTable->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
+                                                         : Qt::ScrollBarAlwaysOn);
+    // Tall enough for ten rows at most; more scroll.
+    const int shown = std::min(m_toPractiseTable->rowCount(), 10);
+    m_toPractiseTable->setFixedHeight(
+        m_toPractiseTable->horizontalHeader()->sizeHint().height() +
+        shown * m_toPractiseTable->verticalHeader()->defaultSectionSize() +
+        2 * m_toPractiseTable->frameWidth() +
+        (fits ? 0 : m_toPractiseTable->horizontalScrollBar()->sizeHint().height()));
+    if (!m_map)
+        return;
+    const int table = std::min(whole, room);
+    const int gap = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    // A map narrower than this shows too little to point at.
+    const int mapWidth = std::max(m_map->minimumWidth(), controls::scaled(240));
+    const bool beside = table + gap + mapWidth <= room;
+    m_practiseRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_toPractiseTable->setMinimumWidth(table);
+}
+
+void Progress::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangePractiseRow();
 }
 
 void Progress::showPractiseOnMap(int row)

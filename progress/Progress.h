@@ -15,6 +15,7 @@ class AtlasMap;
 class BoxesBar;
 class DefaultButtons;
 class ProgressChart;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -69,6 +70,7 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showHistory();
@@ -77,6 +79,9 @@ private:
     void showPractiseOnMap(int row);
     QList<CapitalPair> listOf(TestRecord::Kind kind) const;
     QString kindName() const;
+    // The map sits beside the entries to practise while both fit whole, and
+    // below them on a narrow window or with a large font.
+    void arrangePractiseRow();
 
     TestRecord::Kind m_kind = TestRecord::Kind::States;
     bool m_kindChosen = false;
@@ -96,6 +101,7 @@ private:
     BoxesBar* m_boxes;
     QLabel* m_practiseHeading;
     QTableWidget* m_toPractiseTable;
+    QBoxLayout* m_practiseRow;
     QPushButton* m_practiceThese;
     DefaultButtons* m_defaultButtons;
 };

@@ -73,7 +73,7 @@ void Window1::buildControls()
 {
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("Window1Content"));
-    content->setFixedSize(562, 335);
+    controls::fixSize(content, {562, 335});
     setCentralWidget(content);
     m_defaults = new DefaultButtons(this);
 
@@ -99,10 +99,7 @@ void Window1::buildControls()
                                controls::arial(22, true), Qt::AlignHCenter);
     controls::makeRed(m_banner);
 
-    m_comboBox1 = new QComboBox(content);
-    m_comboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    m_comboBox1->setGeometry(166, 168, 237, 18);
-    m_comboBox1->setFont(plain);
+    m_comboBox1 = controls::comboBox(content, "ComboBox1", {166, 168, 237, 18}, plain);
     m_comboBox1->setEditable(true);
     // Typed text must never become a row, and must not be completed for the player.
     m_comboBox1->setInsertPolicy(QComboBox::NoInsert);
@@ -130,17 +127,13 @@ void Window1::buildControls()
 
     m_groupBox1 = new QGroupBox(content);
     m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    m_groupBox1->setGeometry(39, 122, 90, 67);
+    controls::place(m_groupBox1, {39, 122, 90, 67});
     m_groupBox1->setFont(plain);
     m_groupBox1->setAccessibleName(tr("Kind of test"));
-    m_states = new QRadioButton(tr("States"), m_groupBox1);
-    m_states->setObjectName(QStringLiteral("States"));
-    m_states->setGeometry(44 - 39, 132 - 122, 75, 20);
-    m_states->setFont(bold);
-    m_countries = new QRadioButton(tr("Countries"), m_groupBox1);
-    m_countries->setObjectName(QStringLiteral("Countries"));
-    m_countries->setGeometry(44 - 39, 157 - 122, 78, 20);
-    m_countries->setFont(bold);
+    m_states = controls::radioButton(m_groupBox1, "States", tr("States"),
+                                     {44 - 39, 132 - 122, 75, 20}, bold);
+    m_countries = controls::radioButton(m_groupBox1, "Countries", tr("Countries"),
+                                        {44 - 39, 157 - 122, 78, 20}, bold);
     m_states->setChecked(true);
 
     // Labels take no focus; the rest follow in the window's tab order.

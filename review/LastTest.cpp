@@ -1,6 +1,7 @@
 #include "review/LastTest.h"
 
 #include "atlas/MapLoader.h"
+#include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
@@ -29,8 +30,8 @@ LastTest::LastTest(const QStringList& mapModuleDirs, QWidget* parent)
     // Room for the twenty questions of a test without scrolling, and the map
     // under them, where the screen has it; the frame takes a little more.
     const QRect available = screen()->availableGeometry();
-    resize(std::min(760, available.width() - 40),
-           std::min(m_map ? 1000 : 700, available.height() - 60));
+    resize(std::min(controls::scaled(760), available.width() - 40),
+           std::min(controls::scaled(m_map ? 1000 : 700), available.height() - 60));
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("LastTestSummary"));

@@ -61,7 +61,7 @@ void CongratulationsWindow::showForScore(qint32 points, const QString& lastName)
         m_nameField->setText(lastName);
     }
     m_points = points;
-    move(600, 70);
+    windowhelpers::placeAt(this, {600, 70});
     show();
     raise();
     activateWindow();
@@ -112,7 +112,7 @@ void CongratulationsWindow::Enter_Action()
     list->appendRow(name);
     list->setCell(list->count() - 1, 1, QString::number(*points));
     m_table->sortScores();
-    scores->move(600, 70);
+    windowhelpers::placeAt(scores, {600, 70});
     scores->show();
     scores->raise();
     m_table->saveScoresPlist(scores, fileerrors::Asked::ByUser);

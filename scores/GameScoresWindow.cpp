@@ -21,7 +21,7 @@ GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
 
     m_view = new ListBox(table->list(), this);
     m_view->setObjectName(QString::fromLatin1(kind.listName));
-    m_view->setGeometry(20, 20, 210, 158);
+    controls::place(m_view, {20, 20, 210, 158});
     m_view->setFont(controls::arial(12));
     m_view->setShowGrid(true);
     m_view->setGridStyle(Qt::SolidLine);
@@ -34,7 +34,7 @@ GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
     QHeaderView* heading = m_view->horizontalHeader();
     heading->setFixedHeight(heading->sizeHint().height());
     const int frame = 2 * m_view->frameWidth();
-    m_view->verticalHeader()->setDefaultSectionSize((158 - frame - heading->height()) /
+    m_view->verticalHeader()->setDefaultSectionSize((m_view->height() - frame - heading->height()) /
                                                     scorefile::tableRows);
 
     m_clearScores = controls::button(this, "ClearScores", tr("Clear Scores"),

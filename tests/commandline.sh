@@ -45,6 +45,19 @@ for case in "--help" "-h" "-h -v"; do
         grep -qe "-h, --help" "$work/out" && grep -qe "-v, --version" "$work/out" || fail $case
 done
 
+# Qt's own options are left to Qt, in either spelling and with their values,
+# whatever comes after them.
+for case in "-reverse --version" "--reverse -v" "-style Fusion --version" "-style=Fusion -v" \
+    "-platform offscreen -v" "-v -qwindowtitle Test"; do
+    # shellcheck disable=SC2086
+    run $case
+    [ "$code" = 0 ] && [ "$out" = "Veltrano $version" ] && [ -z "$err" ] || fail $case
+done
+run --help-all
+[ "$code" = 0 ] && [ -z "$err" ] && grep -qe "--help-all" "$work/out" &&
+    grep -qe "-reverse" "$work/out" && grep -qe "-style style" "$work/out" &&
+    grep -qe "-platform" "$work/out" || fail --help-all
+
 # Refused: exit code 2, nothing on stdout, one line on stderr naming the
 # argument. A wrong argument wins over --help and --version.
 while read -r name args; do
@@ -62,6 +75,8 @@ extra --help extra
 -- --
 --version -- --version
 q -q
+r -reversed
+x -reverse -x
 EOF
 
 if [ -n "$(find "$work/config" "$work/home" -mindepth 1)" ]; then

@@ -46,7 +46,8 @@ END
 # The modules' libraries come with the package, though the program itself
 # does not link them.
 depends=$(dpkg-deb --field "$deb" Depends)
-for library in libqt6charts6 libqt6network6 libqt6printsupport6; do
+# The fonts the windows are measured in come with it too.
+for library in libqt6charts6 libqt6network6 libqt6printsupport6 fonts-liberation; do
     grep -q "$library" <<<"$depends" || {
         echo "the package does not depend on $library: $depends" >&2
         failed=1

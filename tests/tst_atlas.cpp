@@ -500,7 +500,7 @@ private Q_SLOTS:
                 if (action->objectName() == QStringLiteral("ScoresShowAtlas"))
                     item = action;
             QVERIFY(item);
-            QCOMPARE(item->text(), QStringLiteral("Show Atlas"));
+            QCOMPARE(item->text(), QStringLiteral("Show &Atlas"));
             QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
 
             QVERIFY(!app.atlasWindow());

@@ -5,6 +5,7 @@
 #include "help/HelpPrint.h"
 #include "help/HelpText.h"
 #include "platform/MenuBars.h"
+#include "quiz/Window1.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
@@ -199,6 +200,18 @@ private Q_SLOTS:
         help->close();
         QTRY_VERIFY(!find("Help"));
         QCOMPARE(m_app->help()->textArea()->toPlainText(), helptext::text());
+    }
+
+    // F1 opens the help from any window, the help window itself included.
+    void f1OpensTheHelp()
+    {
+        QWidget* main = m_app->start();
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main,
+                        Qt::Key_F1);
+        QTRY_VERIFY(m_app->help() && m_app->help()->isVisible());
     }
 
     // Tab moves on rather than typing a tab, in both directions.

@@ -9,7 +9,11 @@
 #include "help/Help.h"
 #include "lists/CapitalList.h"
 #include "lists/CapitalListWindow.h"
+#include "platform/Controls.h"
 #include "platform/RowsModel.h"
+#include "platform/WindowHelpers.h"
+#include "progress/History.h"
+#include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
@@ -41,6 +45,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -82,6 +87,29 @@ std::function<void()> destroyer(std::function<QWidget*()> window)
 }
 
 QPointer<LastTest> g_review;
+QPointer<Progress> g_progress;
+
+// Progress over a history of a dozen tests, with its chart.
+QWidget* openProgress()
+{
+    if (history::load().entries.isEmpty()) {
+        for (int i = 0; i < 12; ++i) {
+            TestRecord record;
+            record.kind = TestRecord::Kind::Countries;
+            record.points = 10 + 7 * i;
+            record.finished = true;
+            for (int q = 0; q < 20; ++q)
+                record.questions.append({QStringLiteral("Saint Vincent and the Grenadines"),
+                                         QStringLiteral("Lima"), QStringLiteral("Kingstown"),
+                                         q % 3 != 0});
+            history::recordTest(*g_desktop, record);
+        }
+    }
+    g_progress = new Progress({QStringLiteral(VELTRANO_CHART_MODULE_DIR)});
+    windowhelpers::placeAt(g_progress, {120, 70});
+    g_progress->show();
+    return g_progress;
+}
 
 // A review of a test with right answers, misses and long names.
 QWidget* openReview()
@@ -194,6 +222,7 @@ const QList<WindowCase>& windowCases()
          destroyer([] { return app().listWindow(Kind::Countries); })},
         {"LastTest", openReview, [] { delete g_review.data(); }},
         {"Atlas", openAtlas, [] { delete g_atlas.data(); }},
+        {"Progress", openProgress, [] { delete g_progress.data(); }},
     };
     return cases;
 }
@@ -252,6 +281,12 @@ QString clipped(QWidget* widget)
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         text = label->text();
         room = label->contentsRect();
+        if (label->wordWrap() && !text.isEmpty()) {
+            const int needed = label->heightForWidth(room.width());
+            return needed <= room.height()
+                       ? QString()
+                       : QStringLiteral("needs %1 high, has %2").arg(needed).arg(room.height());
+        }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         text = button->text();
         text.remove(QLatin1Char('&'));
@@ -304,12 +339,25 @@ private:
                 }))};
     }
 
-    void setLook(int pointSize, bool dark)
+    // A desktop's general font at a point size, or with kQtDefault none:
+    // Qt's own fallback, as on a plain X server.
+    static constexpr int kQtDefault = 0;
+    // Under Fusion, the dark scheme is a desktop's dark palette; Adwaita has
+    // a dark style of its own with its own palette.
+    void setLook(int pointSize, bool dark, const QString& style = QStringLiteral("Fusion"))
     {
-        QFont font = m_systemFont;
-        font.setPointSize(pointSize);
-        QApplication::setFont(font);
-        QApplication::setPalette(dark ? darkPalette() : m_lightPalette);
+        QApplication::setFont(pointSize == kQtDefault
+                                  ? m_systemFont
+                                  : QFont(QStringLiteral("Liberation Sans"), pointSize));
+        if (style == QLatin1String("Fusion")) {
+            QApplication::setStyle(QStyleFactory::create(style));
+            QApplication::setPalette(dark ? darkPalette() : m_lightPalette);
+        } else {
+            QStyle* made = QStyleFactory::create(dark ? style + QStringLiteral("-Dark") : style);
+            QVERIFY2(made, qPrintable(style + QStringLiteral(" is not installed")));
+            QApplication::setStyle(made);
+            QApplication::setPalette(made->standardPalette());
+        }
     }
 
 private Q_SLOTS:
@@ -344,11 +392,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("style");
         for (const WindowCase& c : windowCases()) {
-            for (int pointSize : {9, 10, 11, 14}) {
-                for (bool dark : {false, true})
-                    QTest::addRow("%s %dpt %s", c.name, pointSize, dark ? "dark" : "light")
-                        << QString::fromLatin1(c.name) << pointSize << dark;
+            for (const char* style : {"Fusion", "Adwaita"}) {
+                for (int pointSize : {kQtDefault, 8, 9, 10, 14, 18, 24}) {
+                    for (bool dark : {false, true})
+                        QTest::addRow("%s %s %dpt %s", c.name, style, pointSize,
+                                      dark ? "dark" : "light")
+                            << QString::fromLatin1(c.name) << pointSize << dark
+                            << QString::fromLatin1(style);
+                }
             }
         }
     }
@@ -357,10 +410,19 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(int, pointSize);
         QFETCH(bool, dark);
-        setLook(pointSize, dark);
+        QFETCH(QString, style);
+        // Without the fonts the layouts are measured in, only the windows
+        // drawn in Arial are of interest: the others use the desktop's font.
+        if (window == QLatin1String("LastTest") &&
+            QFontInfo(QFont(QStringLiteral("Liberation Sans"))).family() !=
+                QLatin1String("Liberation Sans"))
+            QSKIP("laid out in the desktop's font");
+        setLook(pointSize, dark, style);
         const Opened shown = open(window);
         QWidget* opened = shown.window;
         QVERIFY(QTest::qWaitForWindowExposed(opened));
+        // Measure the settled layout.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
         QStringList faults;
         const QRect area = opened->rect();
@@ -375,6 +437,13 @@ private Q_SLOTS:
             if (!why.isEmpty())
                 faults.append(child->objectName() + QLatin1Char(' ') +
                               child->property("text").toString() + QStringLiteral(": ") + why);
+        }
+        // A box drawn lower than the style needs loses its frame and arrow.
+        for (QComboBox* box : opened->findChildren<QComboBox*>()) {
+            if (box->isVisibleTo(opened) && box->height() < box->sizeHint().height())
+                faults.append(
+                    box->objectName() +
+                    QStringLiteral(" lower than the style's %1").arg(box->sizeHint().height()));
         }
         for (QMenuBar* bar : opened->findChildren<QMenuBar*>()) {
             auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
@@ -406,34 +475,159 @@ private Q_SLOTS:
                               .arg(screen.height()));
 
         if (!m_shots.isEmpty()) {
-            const QString file = QStringLiteral("%1/%2-%3pt-%4-x%5.png")
+            const QString file = QStringLiteral("%1/%2-%6-%3pt-%4-x%5.png")
                                      .arg(m_shots, window)
                                      .arg(pointSize)
                                      .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"))
-                                     .arg(opened->devicePixelRatio());
+                                     .arg(opened->devicePixelRatio())
+                                     .arg(style);
             opened->grab().save(file);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
-    // Black labels need a light window behind them, whatever the scheme.
-    void aboutBoxStaysLightOnADarkScheme()
+    // The drawn layout is the one at a 10 pt desktop font: a window grows and
+    // shrinks whole with the user's font, but stops growing where the largest
+    // window would leave the screen; with no desktop font every drawn pixel
+    // holds.
+    void windowsGrowWithTheFont_data()
     {
-        setLook(10, true);
-        app().VeltranoHelpAbout();
-        AboutBox* about = app().aboutBox();
-        auto cleanup = qScopeGuard([about] { delete about; });
-        QVERIFY(QTest::qWaitForWindowExposed(about));
-        const QImage image = about->grab().toImage();
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<qreal>("wanted");
+        QTest::addRow("Qt's default") << int(kQtDefault) << 1.0;
+        QTest::addRow("7pt, the smallest") << 7 << 0.8;
+        QTest::addRow("9pt") << 9 << 0.9;
+        QTest::addRow("10pt") << 10 << 1.0;
+        QTest::addRow("14pt") << 14 << 1.4;
+        QTest::addRow("18pt") << 18 << 1.8;
+        QTest::addRow("24pt") << 24 << 2.4;
+    }
+    void windowsGrowWithTheFont()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(qreal, wanted);
+        setLook(pointSize, false);
+        // The list editors, the largest fixed windows, and a frame fit.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const qreal fits = std::min((screen.width() - 16) / 596.0, (screen.height() - 48) / 367.0);
+        const qreal expected = wanted > 1 ? std::max(1.0, std::min(wanted, fits)) : wanted;
+        QVERIFY2(qAbs(controls::scale() - expected) < 0.01,
+                 qPrintable(QString::number(controls::scale())));
+
+        const Opened shown = open(QStringLiteral("Window1"));
+        const auto at = [expected](int drawn) { return qRound(drawn * expected); };
+        QWidget* content = shown.window->findChild<QWidget*>(QStringLiteral("Window1Content"));
+        QCOMPARE(content->size(), QSize(at(562), at(335)));
+        auto* startTest = GuiTest::control<QPushButton>(shown.window, "StartTest");
+        QCOMPARE(startTest->geometry(), QRect(at(34), at(22), at(134) - at(34), at(42) - at(22)));
+        QCOMPARE(startTest->font().pixelSize(), at(12));
+        auto* banner = GuiTest::control<QLabel>(shown.window, "Banner");
+        QCOMPARE(banner->font().pixelSize(), at(22));
+        // Every text in the menu bar grows with the rest.
+        auto* bar = shown.window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+        QCOMPARE(bar->font().pixelSize(), at(12));
+
+        const Opened list = open(QStringLiteral("StateMaintenance"));
+        QCOMPARE(list.window->size(), QSize(at(596), at(367)));
+        // Rows grow with their font, so no descender or accent is cut.
+        auto* table = GuiTest::control<QTableView>(list.window, "Wordwell");
+        QVERIFY(table->verticalHeader()->defaultSectionSize() > table->fontMetrics().height());
+    }
+
+    // As drawn, About has black labels on a light window, and the help text
+    // is black on white; under a dark scheme both follow the scheme.
+    void aboutAndHelpFollowTheScheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("style");
+        for (const char* style : {"Fusion", "Adwaita"}) {
+            QTest::addRow("%s light", style) << false << QString::fromLatin1(style);
+            QTest::addRow("%s dark", style) << true << QString::fromLatin1(style);
+        }
+    }
+    void aboutAndHelpFollowTheScheme()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, style);
+        setLook(10, dark, style);
+        const QPalette scheme = QApplication::palette();
+        const Opened about = open(QStringLiteral("AboutBox"));
+        QVERIFY(QTest::qWaitForWindowExposed(about.window));
+        const QImage image = about.window->grab().toImage();
         const qreal ratio = image.devicePixelRatio();
         // A corner of the window, away from every control.
-        QVERIFY(QColor(image.pixel(int(5 * ratio), int(250 * ratio))).lightness() > 200);
-        for (QLabel* label : about->findChildren<QLabel*>())
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+        const QColor corner = image.pixel(int(5 * ratio), int(250 * ratio));
+        QCOMPARE(corner.lightness() < 128, dark);
+        for (QLabel* label : about.window->findChildren<QLabel*>()) {
+            QCOMPARE(label->palette().color(QPalette::WindowText),
+                     dark ? scheme.color(QPalette::WindowText) : QColor(Qt::black));
+        }
         // The buttons keep the scheme's own readable colours.
-        auto* button = GuiTest::control<QPushButton>(about, "PushButton1");
-        QCOMPARE(button->palette().color(QPalette::ButtonText),
-                 darkPalette().color(QPalette::ButtonText));
+        auto* button = GuiTest::control<QPushButton>(about.window, "PushButton1");
+        QCOMPARE(button->palette().color(QPalette::ButtonText), scheme.color(QPalette::ButtonText));
+
+        const Opened help = open(QStringLiteral("Help"));
+        auto* area = GuiTest::control<QWidget>(help.window, "TextArea1");
+        QCOMPARE(area->palette().color(QPalette::Active, QPalette::Base),
+                 dark ? scheme.color(QPalette::Active, QPalette::Base) : QColor(Qt::white));
+        QCOMPARE(area->palette().color(QPalette::Active, QPalette::Text),
+                 dark ? scheme.color(QPalette::Active, QPalette::Text) : QColor(Qt::black));
+    }
+
+    // The red feedback reads at 4.5:1 on the window behind it: the drawn
+    // #ff0214 where it does, a red adapted to the scheme where not.
+    void redFeedbackIsReadable_data() { aboutAndHelpFollowTheScheme_data(); }
+    void redFeedbackIsReadable()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, style);
+        setLook(10, dark, style);
+        const Opened shown = open(QStringLiteral("Window1"));
+        const QColor background =
+            shown.window->findChild<QWidget*>(QStringLiteral("Window1Content"))
+                ->palette()
+                .color(QPalette::Window);
+        for (const char* name : {"Banner", "Answer", "TestOver"}) {
+            const QColor red =
+                GuiTest::control<QLabel>(shown.window, name)->palette().color(QPalette::WindowText);
+            const qreal ratio = controls::contrast(red, background);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1 %2 on %3: %4")
+                                    .arg(QLatin1String(name), red.name(), background.name())
+                                    .arg(ratio)));
+            QVERIFY2(red.red() > 2 * std::max(red.green(), red.blue()), qPrintable(red.name()));
+            if (qstrcmp(name, "Banner") == 0)
+                qInfo("%s: %s on %s, %.2f:1", QTest::currentDataTag(), qPrintable(red.name()),
+                      qPrintable(background.name()), ratio);
+        }
+        // The drawn red stays wherever it is readable.
+        QCOMPARE(controls::readableRed(Qt::black), QColor(0xff, 0x02, 0x14));
+        QVERIFY(controls::contrast(controls::readableRed(Qt::white), Qt::white) >= 4.5);
+    }
+
+    // A style that leaves it out (Adwaita) still lets Alt alone take the
+    // keyboard to the menu bar.
+    void altReachesTheMenuBar_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addRow("Fusion") << QStringLiteral("Fusion");
+        QTest::addRow("Adwaita") << QStringLiteral("Adwaita");
+    }
+    void altReachesTheMenuBar()
+    {
+        QFETCH(QString, style);
+        setLook(10, false, style);
+        const Opened shown = open(QStringLiteral("Window1"));
+        shown.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.window));
+        auto* bar = shown.window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(focus, Qt::Key_Alt);
+        QTRY_VERIFY(bar->activeAction());
+        QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+        QTest::keyClick(bar, Qt::Key_Escape);
     }
 
     void escapeAndCtrlWClose_data()

@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtTest>
@@ -1065,6 +1066,40 @@ private Q_SLOTS:
                     bar->findChildren<QAction*>(QString::fromLatin1(name));
                 QCOMPARE(named, QList<QAction*>{action});
             }
+        }
+    }
+
+    // Every menu and item can be reached by its letter: one access key each,
+    // none used twice in a menu (nor in the bar).
+    void everyMenuItemHasItsOwnAccessKey()
+    {
+        QMainWindow window;
+        QWidget help;
+        for (QMenuBar* bar :
+             {menubars::buildMenuBar1(&window).bar, menubars::buildMenuBar2(&help).bar}) {
+            const auto keysOf = [](const QList<QAction*>& actions) {
+                QStringList faults;
+                QSet<QChar> used;
+                for (QAction* action : actions) {
+                    if (action->isSeparator())
+                        continue;
+                    const QString text = action->text();
+                    const qsizetype at = text.indexOf(QLatin1Char('&'));
+                    if (at < 0 || at + 1 >= text.size() || text.count(QLatin1Char('&')) != 1) {
+                        faults.append(text + QStringLiteral(": no single access key"));
+                        continue;
+                    }
+                    const QChar key = text.at(at + 1).toLower();
+                    if (used.contains(key))
+                        faults.append(text + QStringLiteral(": key used twice"));
+                    used.insert(key);
+                }
+                return faults;
+            };
+            QStringList faults = keysOf(bar->actions());
+            for (QAction* menu : bar->actions())
+                faults += keysOf(menu->menu()->actions());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         }
     }
 

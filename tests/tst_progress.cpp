@@ -953,7 +953,7 @@ private Q_SLOTS:
             QVERIFY(scores);
             QAction* item = scores->actions().at(2);
             QCOMPARE(item->objectName(), QStringLiteral("ScoresShowProgress"));
-            QCOMPARE(item->text(), QStringLiteral("Show Progress"));
+            QCOMPARE(item->text(), QStringLiteral("Show &Progress"));
             QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
 
             QVERIFY(!app.progressWindow());

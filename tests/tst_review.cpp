@@ -322,7 +322,7 @@ private Q_SLOTS:
             QAction* review = main->menuItems().scoresReviewLastTest;
             auto* scores = control<QMenu>(main, "ScoresMenu");
             QVERIFY(scores->actions().contains(review));
-            QCOMPARE(review->text(), QStringLiteral("Review Last Test"));
+            QCOMPARE(review->text(), QStringLiteral("&Review Last Test"));
             QCOMPARE(review->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
             // Nothing to review before the first test.
             QVERIFY(!review->isEnabled());

@@ -2,13 +2,13 @@
 #include "core/VersionFile.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
+#include "update/net/HttpReplyParser.h"
 #include "update/selfTest.h"
 #include "update/updateWindow.h"
 
 #include <BuildSettings.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkReply>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -104,19 +105,24 @@ private:
 };
 
 // A server that, once asked, sends a status line and then header lines for
-// ever, fast or trickled, counting what it sent.
+// ever, fast or trickled, or one header line that never ends, counting what
+// it sent.
 class HeaderFlood : public QObject {
 public:
+    enum class Lines { Many, Endless };
+
     qint64 sent = 0;
 
-    explicit HeaderFlood(int periodMs, int linesPerTick) : m_linesPerTick(linesPerTick)
+    HeaderFlood(int periodMs, int linesPerTick, Lines lines = Lines::Many)
+        : m_linesPerTick(linesPerTick), m_lines(lines)
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             m_socket = m_server.nextPendingConnection();
             connect(m_socket, &QTcpSocket::readyRead, this, [this] {
                 m_request += m_socket->readAll();
                 if (m_request.contains("\r\n\r\n") && !m_timer.isActive()) {
-                    send("HTTP/1.1 200 OK\r\n");
+                    send(m_lines == Lines::Many ? "HTTP/1.1 200 OK\r\n"
+                                                : "HTTP/1.1 200 OK\r\nX-Flood: ");
                     m_timer.start();
                 }
             });
@@ -128,8 +134,13 @@ public:
             if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState ||
                 m_socket->bytesToWrite() > 256 * 1024)
                 return;
-            for (int i = 0; i < m_linesPerTick; ++i)
-                send("X-Flood-" + QByteArray::number(sent) + ": " + QByteArray(100, 'f') + "\r\n");
+            for (int i = 0; i < m_linesPerTick; ++i) {
+                if (m_lines == Lines::Many)
+                    send("X-Flood-" + QByteArray::number(sent) + ": " + QByteArray(100, 'f') +
+                         "\r\n");
+                else
+                    send(QByteArray(115, 'f'));
+            }
         });
         m_server.listen(QHostAddress::LocalHost);
     }
@@ -152,6 +163,7 @@ private:
     QByteArray m_request;
     QTimer m_timer;
     int m_linesPerTick;
+    Lines m_lines;
 };
 
 QByteArray httpReply(const QByteArray& body, const QByteArray& status = "200 OK",
@@ -208,6 +220,28 @@ QByteArray gzipReply(const QByteArray& compressed, const QByteArray& status = "2
            "Content-Length: " +
            QByteArray::number(compressed.size()) + "\r\nConnection: close\r\n\r\n" + compressed;
 }
+
+// The bytes of `bytes`, `size` at a time: a reply as a slow connection
+// hands it over.
+QByteArrayList inPieces(const QByteArray& bytes, qsizetype size)
+{
+    QByteArrayList pieces;
+    for (qsizetype at = 0; at < bytes.size(); at += size)
+        pieces.append(bytes.mid(at, size));
+    return pieces;
+}
+
+// A reply whose status line and headers take exactly `size` bytes, with a
+// body of "ok".
+QByteArray replyWithHeaderBytes(qsizetype size)
+{
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Pad: ";
+    const QByteArray end = "\r\n\r\n";
+    return head + QByteArray(size - head.size() - end.size(), 'p') + end + "ok";
+}
+
+const QByteArray kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                            "4\r\nWiki\r\n5;note=x\r\npedia\r\n0\r\nX-Trailer: 1\r\n\r\n";
 
 const QString kCurrentMessage =
     QStringLiteral("You are using the current version. No update is available.");
@@ -284,6 +318,10 @@ private:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(HttpReplyParser::State)
+Q_DECLARE_METATYPE(HttpReplyParser::Failure)
+Q_DECLARE_METATYPE(HttpReplyParser::Redirect::Kind)
 
 class UpdateTest : public GuiTest {
     Q_OBJECT
@@ -761,30 +799,47 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
     }
 
-    // A server that sends headers for ever, fast or trickled: the check ends
-    // with the failure message once the time limit has passed.
+    // A server that sends headers for ever: the check ends as soon as they
+    // pass their cap, long before the time limit, having taken in little
+    // more than the cap. A trickle that stays under the cap ends at the time
+    // limit.
     void headerFloodEndsTheCheck_data()
     {
         QTest::addColumn<int>("periodMs");
         QTest::addColumn<int>("linesPerTick");
-        QTest::addRow("flood") << 5 << 100;
-        QTest::addRow("trickle") << 50 << 1;
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<int>("timeLimitMs");
+        QTest::addColumn<QString>("message");
+        const QString tooLarge = QStringLiteral(
+            "There was a communication error with the website: its reply began with more than "
+            "64 KB of headers. Please try again later.");
+        QTest::addRow("flood") << 5 << 100 << false << 0 << tooLarge;
+        QTest::addRow("one endless line") << 5 << 100 << true << 0 << tooLarge;
+        QTest::addRow("trickle") << 50 << 1 << false << 2000
+                                 << errorMessage(UpdateChecker::kTimedOutError);
     }
     void headerFloodEndsTheCheck()
     {
         QFETCH(int, periodMs);
         QFETCH(int, linesPerTick);
-        HeaderFlood flood(periodMs, linesPerTick);
+        QFETCH(bool, endless);
+        QFETCH(int, timeLimitMs);
+        QFETCH(QString, message);
+        HeaderFlood flood(periodMs, linesPerTick,
+                          endless ? HeaderFlood::Lines::Endless : HeaderFlood::Lines::Many);
         UpdateChecker::setUpdateAddress(flood.url());
-        UpdateChecker::setTimeLimitMs(2000);
+        UpdateChecker::setTimeLimitMs(timeLimitMs);
         const auto restore = qScopeGuard([] { UpdateChecker::setTimeLimitMs(0); });
-        QElapsedTimer clock;
-        clock.start();
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
-        qInfo("flood: %lld bytes sent, %lld ms", flood.sent, qint64(clock.elapsed()));
+        qInfo("flood: %lld bytes sent", flood.sent);
         QCOMPARE(desktop().beeps, 1);
-        QCOMPARE(desktop().messages, QStringList{errorMessage(UpdateChecker::kTimedOutError)});
+        QCOMPARE(desktop().messages, QStringList{message});
+        // Unchecked, the flood goes on at over 2 MB a second until the
+        // window is closed.
+        if (timeLimitMs == 0)
+            QVERIFY2(flood.sent < 8 * HttpReplyParser::kMaxHeaderBytes,
+                     qPrintable(QString::number(flood.sent)));
     }
 
     void transportFailure_data()
@@ -1064,6 +1119,253 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
         QVERIFY(desktop().questions.isEmpty());
         QCOMPARE(desktop().beeps, 0);
+    }
+
+    // --- Reading a reply, without a socket ---
+
+    void replyParser_data()
+    {
+        using State = HttpReplyParser::State;
+        using Failure = HttpReplyParser::Failure;
+        QTest::addColumn<QByteArrayList>("reads");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<qint64>("maxBody");
+        QTest::addColumn<State>("state");
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        const qint64 cap = HttpReplyParser::kMaxHeaderBytes;
+        const QByteArray plain = httpReply("Hello", "404 Not Found");
+        const auto ok = [](const char* name, const QByteArrayList& reads,
+                           bool closed = false) -> QTestData& {
+            return QTest::newRow(name) << reads << closed << qint64(1024);
+        };
+
+        // Headers, whole and in pieces.
+        ok("one read", {plain}) << State::Complete << Failure::None << 404 << QByteArray("Hello");
+        ok("three bytes a read", inPieces(plain, 3))
+            << State::Complete << Failure::None << 404 << QByteArray("Hello");
+        ok("split between CR and LF", {plain.left(17), plain.mid(17)})
+            << State::Complete << Failure::None << 404 << QByteArray("Hello");
+        ok("LF line ends", {"HTTP/1.0 200 OK\nContent-Length: 2\n\nok"})
+            << State::Complete << Failure::None << 200 << QByteArray("ok");
+        ok("no reason", {"HTTP/1.1 503\r\nContent-Length: 2\r\n\r\nok"})
+            << State::Complete << Failure::None << 503 << QByteArray("ok");
+        ok("interim reply first", {"HTTP/1.1 100 Continue\r\n\r\n" + plain})
+            << State::Complete << Failure::None << 404 << QByteArray("Hello");
+        ok("no body for 204", {"HTTP/1.1 204 No Content\r\n\r\n"})
+            << State::Complete << Failure::None << 204 << QByteArray();
+
+        // The header cap, counting every header byte.
+        ok("headers exactly at the cap", {replyWithHeaderBytes(cap)})
+            << State::Complete << Failure::None << 200 << QByteArray("ok");
+        ok("at the cap, a byte a read", inPieces(replyWithHeaderBytes(cap), 1))
+            << State::Complete << Failure::None << 200 << QByteArray("ok");
+        ok("a byte past the cap", {replyWithHeaderBytes(cap + 1)})
+            << State::Failed << Failure::HeadersTooLarge << 0 << QByteArray();
+        ok("a line that never ends", {"HTTP/1.1 200 OK\r\nX: " + QByteArray(cap, 'f')})
+            << State::Failed << Failure::HeadersTooLarge << 0 << QByteArray();
+        ok("interim replies count", {"HTTP/1.1 100 Continue\r\n\r\n" + replyWithHeaderBytes(cap)})
+            << State::Failed << Failure::HeadersTooLarge << 0 << QByteArray();
+        ok("trailers count",
+           {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\nX: " +
+            QByteArray(cap, 't') + "\r\n\r\n"})
+            << State::Failed << Failure::HeadersTooLarge << 0 << QByteArray();
+
+        // Bad status lines.
+        for (const char* line : {"HTTP/1.1 2OO OK", "HTTP/1.1200 OK", "HTTP/1.1 20 OK",
+                                 "HTTP/1.1 200OK", "HTTP/2 200", "ICY 200 OK", "<html>", ""})
+            QTest::addRow("status line \"%s\"", line)
+                << QByteArrayList{QByteArray(line) + "\r\nContent-Length: 0\r\n\r\n"} << false
+                << qint64(1024) << State::Failed << Failure::BadReply << 0 << QByteArray();
+        ok("switching protocols", {"HTTP/1.1 101 Switching Protocols\r\n\r\n"})
+            << State::Failed << Failure::BadReply << 0 << QByteArray();
+
+        // Where the body ends.
+        ok("bytes past the length", {httpReply("ok") + "more"})
+            << State::Complete << Failure::None << 200 << QByteArray("ok");
+        ok("length cut short", {httpReply("ok", "200 OK", 5)}, true)
+            << State::Failed << Failure::ClosedEarly << 0 << QByteArray();
+        ok("lengths that disagree",
+           {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nok"})
+            << State::Failed << Failure::BadReply << 0 << QByteArray();
+        ok("a length twice", {"HTTP/1.1 200 OK\r\nContent-Length: 2, 2\r\n\r\nok"})
+            << State::Complete << Failure::None << 200 << QByteArray("ok");
+        ok("length not a number", {"HTTP/1.1 200 OK\r\nContent-Length: -2\r\n\r\nok"})
+            << State::Failed << Failure::BadReply << 0 << QByteArray();
+        ok("no length, open", {"HTTP/1.1 200 OK\r\n\r\nok"})
+            << State::Reading << Failure::None << 0 << QByteArray("ok");
+        ok("no length, closed", {"HTTP/1.1 200 OK\r\n\r\nok"}, true)
+            << State::Complete << Failure::None << 200 << QByteArray("ok");
+        ok("nothing before the close", {}, true)
+            << State::Failed << Failure::ClosedEarly << 0 << QByteArray();
+        ok("headers cut short", {"HTTP/1.1 200 OK\r\nContent-"}, true)
+            << State::Failed << Failure::ClosedEarly << 0 << QByteArray();
+        QTest::newRow("body cut at the cap")
+            << QByteArrayList{httpReply("Hello")} << false << qint64(4) << State::Complete
+            << Failure::None << 200 << QByteArray("Hell");
+
+        // Chunked bodies.
+        ok("chunked", {kChunked}) << State::Complete << Failure::None << 200
+                                  << QByteArray("Wikipedia");
+        ok("chunked, a byte a read", inPieces(kChunked, 1))
+            << State::Complete << Failure::None << 200 << QByteArray("Wikipedia");
+        ok("chunked over a length", {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n" + kChunked.mid(17)})
+            << State::Complete << Failure::None << 200 << QByteArray("Wikipedia");
+        ok("chunked, closed before the last chunk", {kChunked.left(kChunked.indexOf("0\r\n"))},
+           true)
+            << State::Failed << Failure::ClosedEarly << 0 << QByteArray();
+        ok("chunk size not hex",
+           {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nfour\r\nWiki\r\n0\r\n\r\n"})
+            << State::Failed << Failure::BadReply << 0 << QByteArray();
+        ok("chunk longer than its size",
+           {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nWikip\r\n0\r\n\r\n"})
+            << State::Failed << Failure::BadReply << 0 << QByteArray();
+
+        // Packed bodies.
+        const QByteArray packed = gzipReply(gzipBomb("Hello, packed", 0));
+        ok("gzip", {packed}) << State::Complete << Failure::None << 200
+                             << QByteArray("Hello, packed");
+        ok("gzip, five bytes a read", inPieces(packed, 5))
+            << State::Complete << Failure::None << 200 << QByteArray("Hello, packed");
+        QTest::newRow("gzip cut at the cap")
+            << QByteArrayList{gzipReply(gzipBomb("Hello", 1 << 20))} << false << qint64(8)
+            << State::Complete << Failure::None << 200 << QByteArray("Helloxxx");
+        ok("not gzip", {gzipReply("Hello, plain")})
+            << State::Failed << Failure::BadBody << 0 << QByteArray();
+        const QByteArray compressed = gzipBomb("Hello, packed", 0);
+        ok("gzip cut short", {gzipReply(compressed.left(compressed.size() - 6))})
+            << State::Failed << Failure::BadBody << 0 << QByteArray();
+    }
+    void replyParser()
+    {
+        QFETCH(QByteArrayList, reads);
+        QFETCH(bool, closed);
+        QFETCH(qint64, maxBody);
+        QFETCH(HttpReplyParser::State, state);
+        QFETCH(HttpReplyParser::Failure, failure);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        HttpReplyParser parser(maxBody);
+        for (const QByteArray& read : std::as_const(reads))
+            parser.feed(read);
+        if (closed)
+            parser.closed();
+        QCOMPARE(parser.state(), state);
+        QCOMPARE(parser.failure(), failure);
+        if (state == HttpReplyParser::State::Complete)
+            QCOMPARE(parser.status(), status);
+        QCOMPARE(parser.body(), body);
+    }
+
+    void redirect_data()
+    {
+        using Kind = HttpReplyParser::Redirect::Kind;
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("target");
+        const QString from = QStringLiteral("http://a.example/Updates/veltrano.xml");
+        for (const char* status : {"301", "302", "303", "305", "307", "308"})
+            QTest::addRow("%s", status)
+                << from << QByteArray(status) + " Moved\r\nLocation: http://b.example/v.xml"
+                << Kind::Follow << "http://b.example/v.xml";
+        QTest::addRow("absolute path") << from << QByteArray("302 Found\r\nLocation: /v2.xml")
+                                       << Kind::Follow << "http://a.example/v2.xml";
+        QTest::addRow("relative path") << from << QByteArray("302 Found\r\nLocation: v2.xml")
+                                       << Kind::Follow << "http://a.example/Updates/v2.xml";
+        QTest::addRow("to https") << from
+                                  << QByteArray("301 Moved\r\nLocation: https://a.example/v.xml")
+                                  << Kind::Follow << "https://a.example/v.xml";
+        QTest::addRow("https to http")
+            << "https://a.example/v.xml"
+            << QByteArray("301 Moved\r\nLocation: http://a.example/v.xml") << Kind::Insecure
+            << "http://a.example/v.xml";
+        QTest::addRow("no address") << from << QByteArray("302 Found") << Kind::Bad << "";
+        QTest::addRow("other scheme")
+            << from << QByteArray("302 Found\r\nLocation: ftp://a.example/v.xml") << Kind::Bad
+            << "";
+        QTest::addRow("no host") << from << QByteArray("302 Found\r\nLocation: http:///v.xml")
+                                 << Kind::Bad << "";
+        QTest::addRow("not a redirect")
+            << from << QByteArray("200 OK\r\nLocation: http://b.example/") << Kind::None << "";
+        QTest::addRow("not modified")
+            << from << QByteArray("304 Not Modified\r\nLocation: http://b.example/") << Kind::None
+            << "";
+    }
+    void redirect()
+    {
+        QFETCH(QString, from);
+        QFETCH(QByteArray, head);
+        QFETCH(HttpReplyParser::Redirect::Kind, kind);
+        QFETCH(QString, target);
+        HttpReplyParser parser(1024);
+        parser.feed("HTTP/1.1 " + head + "\r\nContent-Length: 0\r\n\r\n");
+        QVERIFY(parser.headersComplete());
+        const HttpReplyParser::Redirect redirect = parser.redirect(QUrl(from));
+        QCOMPARE(redirect.kind, kind);
+        QCOMPARE(redirect.target.toString(), target);
+    }
+
+    // Redirects are followed as far as Qt's own client follows them.
+    void redirectsOverTheNetwork_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("code");
+        QTest::addRow("to another server") << "other" << 1 << 0;
+        QTest::addRow("in a loop") << "self" << 51 << int(QNetworkReply::TooManyRedirectsError);
+        QTest::addRow("nowhere") << "" << 1 << int(QNetworkReply::ProtocolUnknownError);
+    }
+    void redirectsOverTheNetwork()
+    {
+        QFETCH(QString, to);
+        QFETCH(int, requests);
+        QFETCH(int, code);
+        LoopbackServer other;
+        other.reply = httpReply(versionFile("9.0.0"));
+        QByteArray location;
+        if (to == QLatin1String("other"))
+            location = "Location: " + other.url().toEncoded() + "\r\n";
+        else if (to == QLatin1String("self"))
+            location = "Location: " + m_server->url().toEncoded() + "\r\n";
+        m_server->reply = "HTTP/1.1 302 Found\r\n" + location + "Content-Length: 0\r\n\r\n";
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(m_server->requests.size(), requests);
+        if (code == 0) {
+            QCOMPARE(other.requests.size(), 1);
+            QVERIFY(desktop().messages.isEmpty());
+            QCOMPARE(desktop().questions.size(), 1);
+            QVERIFY(desktop().questions.first().message.startsWith(
+                QStringLiteral("Version 9.0.0 is now available. ")));
+        } else {
+            QCOMPARE(desktop().messages, QStringList{errorMessage(code)});
+        }
+    }
+
+    // An https address is read only through a handshake: a server that
+    // answers in plain text fails it.
+    void httpsWithoutAHandshakeFails()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("No TLS library here");
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        connect(&plain, &QTcpServer::newConnection, this, [&plain] {
+            QTcpSocket* socket = plain.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write(httpReply(versionFile("9.0.0")));
+            });
+        });
+        UpdateChecker::setUpdateAddress(QUrl(
+            QStringLiteral("https://127.0.0.1:%1/Updates/veltrano.xml").arg(plain.serverPort())));
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(desktop().messages,
+                 QStringList{errorMessage(int(QNetworkReply::SslHandshakeFailedError))});
+        QVERIFY(desktop().questions.isEmpty());
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+static_assert(UpdateChecker::kHeadersTooLargeError == fetchmodule::kHeadersTooLargeError);
+
 namespace {
 
 QUrl& addressOverride()

@@ -41,6 +41,9 @@ public:
     static constexpr int kTimeLimitMs = 60 * 1000;
     // The code of that failure: QNetworkReply::TimeoutError.
     static constexpr int kTimedOutError = 4;
+    // The failure of a reply whose headers pass their cap (64 KiB): not a
+    // code of Qt's, so the window can say what went wrong.
+    static constexpr int kHeadersTooLargeError = 1000;
 
     explicit UpdateChecker(QObject* parent = nullptr);
     ~UpdateChecker() override;
@@ -69,8 +72,9 @@ public:
 Q_SIGNALS:
     // Any reply that carries a status, error pages included.
     void pageReceived(const UpdateReply& reply);
-    // The request failed before a whole reply came (QNetworkReply's code),
-    // or could not be made: without the network module, UnknownNetworkError.
+    // The request failed before a whole reply came (QNetworkReply's code,
+    // kTimedOutError or kHeadersTooLargeError), or could not be made: without
+    // the network module, UnknownNetworkError.
     void failed(int code);
 
 private:

@@ -28,7 +28,7 @@ updateWindow::updateWindow(Desktop& desktop) : m_desktop(desktop)
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setAccessibleName(tr("Checking for updates"));
-    ProgressBar1->setGeometry(20, 46, 260, 12);
+    controls::place(ProgressBar1, {20, 46, 260, 12});
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -164,9 +164,14 @@ void updateWindow::hp_Error(int code)
 {
     m_desktop.beep();
     const QPointer<updateWindow> alive(this);
-    m_desktop.message(this, tr("There was a communication error with the website. Please try "
-                               "again later. (Code: %1)")
-                                .arg(code));
+    // A reply that never ends its headers has no network code to show.
+    m_desktop.message(this, code == UpdateChecker::kHeadersTooLargeError
+                                ? tr("There was a communication error with the website: its "
+                                     "reply began with more than 64 KB of headers. Please try "
+                                     "again later.")
+                                : tr("There was a communication error with the website. Please "
+                                     "try again later. (Code: %1)")
+                                      .arg(code));
     if (alive)
         close();
 }

@@ -64,11 +64,22 @@ public:
             best->append(1.5, shown.points[0].best);
         }
 
-        QPen averagePen(QColor(0xd9, 0x5f, 0x02), 2, Qt::DashLine);
+        // The chart follows the window's colour scheme, light or dark.
+        const QPalette palette = m_view->palette();
+        const QColor text = palette.color(QPalette::WindowText);
+        const QColor grid = palette.color(QPalette::Mid);
+        const bool dark = palette.color(QPalette::Base).lightness() < 128;
+        chart->setBackgroundBrush(palette.color(QPalette::Base));
+        chart->setBackgroundPen(QPen(grid));
+        chart->legend()->setLabelColor(text);
+        m_view->setBackgroundBrush(palette.color(QPalette::Window));
+
+        QPen averagePen(dark ? QColor(0xf5, 0x9a, 0x4f) : QColor(0xd9, 0x5f, 0x02), 2,
+                        Qt::DashLine);
         average->setPen(averagePen);
-        QPen bestPen(QColor(0x1b, 0x9e, 0x77), 1.5, Qt::DotLine);
+        QPen bestPen(dark ? QColor(0x4f, 0xd1, 0xa6) : QColor(0x1b, 0x9e, 0x77), 1.5, Qt::DotLine);
         best->setPen(bestPen);
-        QPen pointsPen(QColor(0x37, 0x5e, 0x97), 2);
+        QPen pointsPen(dark ? QColor(0x8c, 0xb4, 0xf0) : QColor(0x37, 0x5e, 0x97), 2);
         points->setPen(pointsPen);
 
         chart->addSeries(points);
@@ -98,6 +109,12 @@ public:
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(0);
         y->setTickInterval(niceStep(y->max() - y->min(), 6));
+        for (QValueAxis* axis : {x, y}) {
+            axis->setLabelsColor(text);
+            axis->setTitleBrush(text);
+            axis->setLinePenColor(text);
+            axis->setGridLineColor(grid);
+        }
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         for (QAbstractSeries* series : chart->series()) {

@@ -23,8 +23,9 @@
 
 // What a request brought back.
 struct FetchResult {
-    // The request failed before a whole reply came: the connection, or a
-    // body that could not be unpacked. `error` is QNetworkReply's code.
+    // The request failed before a whole reply came: the connection, a reply
+    // that is not HTTP, headers past the cap, or a body that could not be
+    // unpacked. `error` is QNetworkReply's code, or kHeadersTooLargeError.
     bool failed = false;
     int error = 0;
     // Otherwise a reply with a status, error pages included: where it came
@@ -43,8 +44,9 @@ public:
     virtual ~UpdateFetch() = default;
 
     // Starts a GET of `address` reading at most `maxBodyBytes` of the body
-    // after decompression; a full body ends the request with what came. A
-    // request still in flight is dropped. `done` is called once, from the
+    // after decompression; a full body ends the request with what came.
+    // Headers past their cap end it with kHeadersTooLargeError. A request
+    // still in flight is dropped. `done` is called once, from the
     // event loop, unless the request is cancelled first; it may start the
     // next request.
     virtual void get(const QUrl& address, qint64 maxBodyBytes, Done done) = 0;
@@ -61,6 +63,10 @@ inline constexpr char kCreateFetchSymbol[] = "veltrano_create_fetch";
 // The failure reported when the module cannot be opened:
 // QNetworkReply::UnknownNetworkError, as for a network that is not there.
 inline constexpr int kUnavailableError = 99;
+
+// The failure reported when a reply's headers pass the parser's cap. Qt has
+// no code for it; QNetworkReply's codes stay below 1000.
+inline constexpr int kHeadersTooLargeError = 1000;
 
 } // namespace fetchmodule
 
