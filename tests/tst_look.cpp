@@ -427,8 +427,9 @@ private Q_SLOTS:
         QStringList faults;
         const QRect area = opened->rect();
         for (QWidget* child : opened->findChildren<QWidget*>()) {
-            // Controls kept out of sight and popups are not part of the look.
-            if (child->isWindow() || child->window() != opened)
+            // Controls kept out of sight or hidden (the map while nothing is
+            // to practise) and popups are not part of the look.
+            if (child->isWindow() || child->window() != opened || !child->isVisibleTo(opened))
                 continue;
             const QRect inWindow(child->mapTo(opened, QPoint(0, 0)), child->size());
             if (!area.intersects(inWindow))

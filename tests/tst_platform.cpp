@@ -835,17 +835,17 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
     }
 
-    void documentsFolderExistsOrIsEmpty()
+    void documentsFolderExistsOrIsHome()
     {
-        // A real home without a Documents folder: the dialogs get no folder
-        // (their own default applies), never a path that does not exist.
+        // A real home without a Documents folder: the dialogs start at home,
+        // never in a path that does not exist.
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
         const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
         if (QFileInfo(QStringLiteral("/Documents")).isDir())
             QSKIP("this machine has a /Documents folder");
-        QCOMPARE(preferences::documentsFolder(), QString());
+        QCOMPARE(preferences::documentsFolder(), home.path());
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
         QCOMPARE(preferences::documentsFolder(), home.filePath(QStringLiteral("Documents")));
     }
