@@ -149,8 +149,12 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     connect(m_wordwell, &RowsModel::cellEdited, this, &CapitalListWindow::Wordwell_CellEdited);
     // Undo and Redo from the Edit menu reach the stack directly.
     connect(m_undo, &QUndoStack::indexChanged, this, [this] {
-        if (!m_recording)
-            showRowCount();
+        if (m_recording)
+            return;
+        showRowCount();
+        // The rows moved under the choice: nothing stays chosen for a
+        // Delete the user did not aim.
+        m_wordwellView->clearChoice();
     });
 
     addListMenu();

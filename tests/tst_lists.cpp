@@ -984,6 +984,7 @@ private Q_SLOTS:
         QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(text(window->wordwell()), before);
         QCOMPARE(counter(window), "2");
+        QCOMPARE(list->selectedRow(), -1);
         QVERIFY(!undo->isEnabled() && redo->isEnabled());
         // Nothing more to undo: the list stays.
         QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
