@@ -111,6 +111,8 @@ Window1* App::start()
     connect(m_window1, &Window1::initialized, this, &App::hideScoresWindows);
     registerMenuHandlers();
     connectTests();
+    // A test of an earlier run can be reviewed.
+    m_window1->menuItems().scoresReviewLastTest->setEnabled(history::newest().has_value());
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeListWindows);
     return m_window1;
 }
@@ -177,8 +179,8 @@ CongratulationsWindow* App::nameEntry(Kind kind)
         ScoreTable* table = scoreTable(kind);
         auto scores = [this, kind] { return scoresWindow(kind); };
         if (kind == Kind::States)
-            return new StatesCongratulations(table, scores);
-        return new CountriesCongratulations(table, scores);
+            return new StatesCongratulations(m_desktop, table, scores);
+        return new CountriesCongratulations(m_desktop, table, scores);
     });
 }
 
@@ -369,7 +371,15 @@ void App::ScoresShowProgress()
         return;
     }
     if (!m_progress) {
-        m_progress = new Progress();
+        ProgressLinks links;
+        links.list = [this](Kind kind) {
+            QList<CapitalPair> list;
+            for (const Row& row : capitalList(kind)->wordwell()->rows())
+                list.append({row[0], row[1]});
+            return list;
+        };
+        links.today = [this] { return m_desktop.now().toLocalTime().date(); };
+        m_progress = new Progress(Progress::chartModuleDirs(), std::move(links));
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
         windowhelpers::placeAt(m_progress, {120, 70});
         connect(m_progress, &Progress::practiceRequested, this, &App::practise);
@@ -423,7 +433,12 @@ void App::practise(TestRecord::Kind kind, const QList<CapitalPair>& entries)
 
 void App::ScoresReviewLastTest()
 {
-    const std::optional<TestRecord>& last = m_window1->session().lastTest();
+    // The last test of this run, else the newest one the history holds.
+    std::optional<TestRecord> last = m_window1->session().lastTest();
+    if (!last) {
+        if (const std::optional<historyfile::Entry> newest = history::newest())
+            last = historyfile::recordOf(*newest);
+    }
     if (!last)
         return;
     if (m_window1->testRunning()) {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstdio>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
@@ -195,6 +197,28 @@ std::optional<QString> writeFile(const QString& path, QByteArrayView bytes, Acce
     }
     if (!file.commit())
         return file.errorString();
+    return std::nullopt;
+}
+
+std::optional<QString> moveFile(const QString& from, const QString& to)
+{
+    if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
+        return QCoreApplication::translate("fileio", "%1 already exists.").arg(to);
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return std::nullopt;
+    // Another file system, most likely: copy, and remove only after.
+    QFile file;
+    const QString openError = openRegular(file, from);
+    if (!openError.isEmpty())
+        return openError;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    file.close();
+    if (std::optional<QString> error = writeFile(to, bytes))
+        return error;
+    QFile::remove(from);
     return std::nullopt;
 }
 

@@ -57,4 +57,10 @@ QString foreignLink(const QString& path);
 std::optional<QString> writeFile(const QString& path, QByteArrayView bytes,
                                  Access access = Access::Shared);
 
+// Moves a file to `to`, which must not exist yet, creating its folder when
+// needed: renamed in one step where both are on one file system, else
+// copied through writeFile() and removed only once the copy is whole. On
+// failure the file stays where it was; returns the reason.
+std::optional<QString> moveFile(const QString& from, const QString& to);
+
 } // namespace fileio

@@ -188,6 +188,16 @@ private:
 
 } // namespace
 
+QList<CapitalPair> Entry::misses() const
+{
+    QList<CapitalPair> pairs;
+    for (const TestRecord::Question& question : questions) {
+        if (!question.right)
+            pairs.append({question.name, question.capital});
+    }
+    return pairs;
+}
+
 Entry entryFor(const TestRecord& test, const QDateTime& when)
 {
     Entry entry;
@@ -196,8 +206,21 @@ Entry entryFor(const TestRecord& test, const QDateTime& when)
     entry.points = test.points;
     entry.rightAnswers = test.rightAnswers();
     entry.practice = test.practice;
-    entry.misses = test.misses();
+    entry.questions = test.questions;
     return entry;
+}
+
+TestRecord recordOf(const Entry& entry)
+{
+    TestRecord record;
+    record.kind = entry.kind;
+    record.points = entry.points;
+    record.practice = entry.practice;
+    record.finished = true;
+    record.questions = entry.questions;
+    if (!entry.everyQuestion)
+        record.unlistedRight = entry.rightAnswers;
+    return record;
 }
 
 QByteArray formatLine(const Entry& entry)
@@ -207,12 +230,20 @@ QByteArray formatLine(const Entry& entry)
     line += kSeparator + QByteArray::number(entry.points);
     line += kSeparator + QByteArray::number(entry.rightAnswers);
     line += kSeparator + (entry.practice ? QByteArrayLiteral("practice") : "scored");
-    for (const CapitalPair& miss : entry.misses) {
-        const QByteArray pair =
-            kSeparator + escaped(miss.name) + kSeparator + escaped(miss.capital);
-        if (line.size() + pair.size() > kMaxLineBytes)
+    if (entry.everyQuestion)
+        line += kSeparator + QByteArrayLiteral("asked");
+    for (const TestRecord::Question& question : entry.questions) {
+        QByteArray fields;
+        if (entry.everyQuestion) {
+            fields += kSeparator;
+            fields += !question.answer ? "none" : question.right ? "right" : "wrong";
+        }
+        fields += kSeparator + escaped(question.name) + kSeparator + escaped(question.capital);
+        if (entry.everyQuestion)
+            fields += kSeparator + escaped(question.answer.value_or(QString()));
+        if (line.size() + fields.size() > kMaxLineBytes)
             break;
-        line += pair;
+        line += fields;
     }
     return line;
 }
@@ -229,7 +260,12 @@ std::optional<Entry> parseLine(QByteArrayView line)
         parts.append(line.sliced(start));
         return parts;
     }();
-    if (fields.size() < 5 || (fields.size() - 5) % 2 != 0)
+    if (fields.size() < 5)
+        return std::nullopt;
+    // Lines of earlier versions hold the misses in pairs; "asked" and groups
+    // of four make the count after the fifth field odd.
+    const bool everyQuestion = (fields.size() - 5) % 2 != 0;
+    if (everyQuestion && (fields[5] != "asked" || (fields.size() - 6) % 4 != 0))
         return std::nullopt;
 
     Entry entry;
@@ -254,23 +290,45 @@ std::optional<Entry> parseLine(QByteArrayView line)
     else if (fields[4] != "scored")
         return std::nullopt;
 
-    for (qsizetype i = 5; i < fields.size(); i += 2) {
-        std::optional<QString> name = unescaped(fields[i]);
-        std::optional<QString> capital = unescaped(fields[i + 1]);
-        if (!name || !capital)
+    entry.everyQuestion = everyQuestion;
+    if (!everyQuestion) {
+        for (qsizetype i = 5; i < fields.size(); i += 2) {
+            std::optional<QString> name = unescaped(fields[i]);
+            std::optional<QString> capital = unescaped(fields[i + 1]);
+            if (!name || !capital)
+                return std::nullopt;
+            entry.questions.append({std::move(*name), std::nullopt, std::move(*capital), false});
+        }
+        return entry;
+    }
+    for (qsizetype i = 6; i < fields.size(); i += 4) {
+        const QByteArrayView result = fields[i];
+        std::optional<QString> name = unescaped(fields[i + 1]);
+        std::optional<QString> capital = unescaped(fields[i + 2]);
+        std::optional<QString> answer = unescaped(fields[i + 3]);
+        if (!name || !capital || !answer)
             return std::nullopt;
-        entry.misses.append({std::move(*name), std::move(*capital)});
+        TestRecord::Question question{std::move(*name), std::move(*answer), std::move(*capital),
+                                      result == "right"};
+        if (result == "none") {
+            if (!question.answer->isEmpty())
+                return std::nullopt;
+            question.answer.reset();
+        } else if (result != "right" && result != "wrong") {
+            return std::nullopt;
+        }
+        entry.questions.append(std::move(question));
     }
     return entry;
 }
 
-Contents read(QIODevice& device)
+Contents read(QIODevice& device, qint64 maxBytes)
 {
     Contents contents;
     contents.exists = true;
     qint64 start = 0;
-    if (!device.isSequential() && device.size() > kMaxReadBytes) {
-        start = device.size() - kMaxReadBytes;
+    if (!device.isSequential() && device.size() > maxBytes) {
+        start = device.size() - maxBytes;
         if (!device.seek(start)) {
             contents.error = device.errorString();
             return contents;
@@ -290,7 +348,7 @@ Contents read(QIODevice& device)
         collector.add(chunk.constData(), n);
         // A device that keeps growing (or never ends) is read no further.
         total += n;
-        if (total >= kMaxReadBytes)
+        if (total >= maxBytes)
             break;
     }
     collector.finish(contents);
@@ -303,7 +361,7 @@ Contents read(QIODevice& device)
     return contents;
 }
 
-Contents read(const QString& path)
+Contents read(const QString& path, qint64 maxBytes)
 {
     QFile file;
     bool missing = false;
@@ -317,7 +375,16 @@ Contents read(const QString& path)
         contents.error = error;
         return contents;
     }
-    return read(file);
+    return read(file, maxBytes);
+}
+
+std::optional<Entry> newest(const QString& path)
+{
+    // Room for a few whole lines, whatever cut the first.
+    const Contents contents = read(path, 4 * kMaxLineBytes);
+    if (!contents.error.isEmpty() || contents.entries.isEmpty())
+        return std::nullopt;
+    return contents.entries.last();
 }
 
 QByteArray withEntry(const Contents& contents, const Entry& entry)
@@ -348,6 +415,7 @@ Figures figures(const QList<Entry>& entries, TestRecord::Kind kind)
             windowSum -= result.scored[n - 11].points;
         result.rollingAverage.append(windowSum / double(std::min<qsizetype>(n, 10)));
         result.best = std::max(result.best.value_or(entry.points), entry.points);
+        result.bestSoFar.append(*result.best);
     }
     if (!result.scored.isEmpty()) {
         result.averageOfLastTen = result.rollingAverage.last();
@@ -359,6 +427,61 @@ Figures figures(const QList<Entry>& entries, TestRecord::Kind kind)
     return result;
 }
 
+Chart chartOf(const Figures& figures, int maxPoints)
+{
+    using Period = Chart::Period;
+    const QList<ScoredTest>& scored = figures.scored;
+    const auto bucketOf = [](Period period, const QDate& day) -> qint64 {
+        switch (period) {
+        case Period::Test:
+        case Period::Day:
+            return day.toJulianDay();
+        case Period::Week:
+            return (day.toJulianDay() - (day.dayOfWeek() - 1)) / 7;
+        case Period::Month:
+            return qint64(day.year()) * 12 + day.month();
+        }
+        return 0;
+    };
+    Chart chart;
+    chart.period = Period::Test;
+    if (scored.size() > maxPoints) {
+        for (Period period : {Period::Day, Period::Week, Period::Month}) {
+            chart.period = period;
+            qsizetype count = 0;
+            std::optional<qint64> last;
+            for (const ScoredTest& test : scored) {
+                const qint64 bucket = bucketOf(period, test.time.toLocalTime().date());
+                if (bucket != last)
+                    ++count;
+                last = bucket;
+            }
+            if (count <= maxPoints)
+                break;
+        }
+    }
+    std::optional<qint64> last;
+    double sum = 0;
+    for (qsizetype i = 0; i < scored.size(); ++i) {
+        const QDate day = scored[i].time.toLocalTime().date();
+        const qint64 bucket =
+            chart.period == Period::Test ? qint64(i) : bucketOf(chart.period, day);
+        if (bucket != last) {
+            chart.points.append({day, day});
+            sum = 0;
+            last = bucket;
+        }
+        ChartPoint& point = chart.points.last();
+        point.to = day;
+        ++point.tests;
+        sum += scored[i].points;
+        point.points = sum / point.tests;
+        point.average = figures.rollingAverage.value(i);
+        point.best = figures.bestSoFar.value(i);
+    }
+    return chart;
+}
+
 QList<MissedCapital> mostMissed(const QList<Entry>& entries, TestRecord::Kind kind, int count)
 {
     QHash<QString, qsizetype> byKey; // 1 + the index in `missed`; 0 for none yet
@@ -366,7 +489,7 @@ QList<MissedCapital> mostMissed(const QList<Entry>& entries, TestRecord::Kind ki
     for (const Entry& entry : entries) {
         if (entry.kind != kind)
             continue;
-        for (const CapitalPair& miss : entry.misses) {
+        for (const CapitalPair& miss : entry.misses()) {
             const QString key = miss.name.toCaseFolded() + u'\t' + miss.capital.toCaseFolded();
             qsizetype& index = byKey[key];
             if (index == 0) {

@@ -3,6 +3,7 @@
 #include "core/TestRecord.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QIODevice>
 #include <QList>
@@ -10,17 +11,22 @@
 
 #include <optional>
 
-// The history of finished tests, "veltrano-history.txt" in the preferences
-// folder: one line per test, newest last, fields separated by one TAB:
+// The history of finished tests, "veltrano-history.txt" in the program's
+// data folder: one line per test, newest last, fields separated by one TAB:
 //
-//   time  kind  points  right  practice|scored  [name  capital]...
+//   time  kind  points  right  practice|scored  asked  [result  name  capital  answer]...
 //
 // time is ISO 8601 in UTC ("2026-12-12T21:30:00Z"), kind "States" or
-// "Countries", points and right answers decimal integers; then each missed
-// question as its name and capital. In names and capitals a backslash, TAB,
-// LF and CR are written as \\, \t, \n and \r, so no field can hold a
-// separator or a line end. A line that does not read exactly so is skipped
-// by the figures and kept as it stands when the file is rewritten.
+// "Countries", points and right answers decimal integers; then "asked" and
+// every question in the order asked: its result ("right", "wrong", or "none"
+// when the test ended before an answer), name, capital and the answer given
+// (empty for "none"). Lines written by earlier versions hold only the
+// misses, as name and capital after the fifth field; they keep reading: their
+// fields after the fifth come in pairs, where "asked" makes the count odd. In
+// names, capitals and answers a backslash, TAB, LF and CR are written as
+// \\, \t, \n and \r, so no field can hold a separator or a line end. A line
+// that does not read exactly so is skipped by the figures and kept as it
+// stands when the file is rewritten.
 namespace historyfile {
 
 inline constexpr char kFileName[] = "veltrano-history.txt";
@@ -43,7 +49,12 @@ struct Entry {
     int points = 0;
     int rightAnswers = 0;
     bool practice = false;
-    QList<CapitalPair> misses; // in the order they were asked
+    // The questions in the order they were asked: every one, or for a line
+    // of an earlier version only the misses, with no answer.
+    QList<TestRecord::Question> questions;
+    bool everyQuestion = true;
+
+    QList<CapitalPair> misses() const;
 
     friend bool operator==(const Entry&, const Entry&) = default;
 };
@@ -51,8 +62,11 @@ struct Entry {
 // The entry of a finished test that ended at `when`.
 Entry entryFor(const TestRecord& test, const QDateTime& when);
 
-// The line of an entry, without a line end. Misses that would make the line
-// longer than kMaxLineBytes are left out (only absurdly long names do).
+// The test an entry records, as the review of a last test shows it.
+TestRecord recordOf(const Entry& entry);
+
+// The line of an entry, without a line end. Questions that would make the
+// line longer than kMaxLineBytes are left out (only absurdly long names do).
 QByteArray formatLine(const Entry& entry);
 // The entry a line holds, or none when it is not a valid line.
 std::optional<Entry> parseLine(QByteArrayView line);
@@ -71,11 +85,16 @@ struct Contents {
     int invalidLines = 0;
 };
 
-// Reads a history from a device, from its last kMaxReadBytes on.
-Contents read(QIODevice& device);
+// Reads a history from a device, from its last `maxBytes` on.
+Contents read(QIODevice& device, qint64 maxBytes = kMaxReadBytes);
 // Reads the history file. A missing file is an empty history; a folder, a
 // FIFO or any file that cannot be opened or read gives an error.
-Contents read(const QString& path);
+Contents read(const QString& path, qint64 maxBytes = kMaxReadBytes);
+
+// The newest test of the history file, read from its end alone so that a
+// long history costs no more than a short one; none when there is none or
+// the file cannot be read.
+std::optional<Entry> newest(const QString& path);
 
 // The whole file after appending `entry`: the newest lines of `contents`,
 // one fewer than kMaxTests, then the new line.
@@ -93,6 +112,8 @@ struct Figures {
     QList<ScoredTest> scored; // oldest first
     // For each scored test, the average of it and up to nine before it.
     QList<double> rollingAverage;
+    // For each scored test, the best of it and every one before it.
+    QList<int> bestSoFar;
     std::optional<int> best;
     std::optional<int> bestOfLastTen;
     std::optional<double> averageOfLastTen;
@@ -100,6 +121,24 @@ struct Figures {
 };
 
 Figures figures(const QList<Entry>& entries, TestRecord::Kind kind);
+
+// What the chart draws: one point per scored test while they stay apart,
+// else one per day, week or month, whichever is the first to need no more
+// than `maxPoints` (months always do, short of five years at sixty).
+struct ChartPoint {
+    QDate from; // local dates of the first and last test in it
+    QDate to;
+    double points = 0;  // the mean of its tests
+    double average = 0; // the average of the last ten at its last test
+    int best = 0;       // the best up to its last test
+    int tests = 0;
+};
+struct Chart {
+    enum class Period { Test, Day, Week, Month };
+    Period period = Period::Test;
+    QList<ChartPoint> points;
+};
+Chart chartOf(const Figures& figures, int maxPoints = 60);
 
 // A capital missed in tests of one kind.
 struct MissedCapital {

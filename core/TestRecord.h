@@ -32,10 +32,15 @@ struct TestRecord {
     bool practice = false;     // a practice test never counts towards the scores
     bool finished = false;     // false when the test was abandoned
     QList<Question> questions; // in the order they were asked
+    // Right answers not among `questions`: a test recorded when only the
+    // misses were kept.
+    int unlistedRight = 0;
+
+    int asked() const { return int(questions.size()) + unlistedRight; }
 
     int rightAnswers() const
     {
-        int count = 0;
+        int count = unlistedRight;
         for (const Question& question : questions)
             count += question.right ? 1 : 0;
         return count;

@@ -35,6 +35,39 @@ QString text()
         QT_TRANSLATE_NOOP("helptext",
                           "Sound is supported. Switch it on and off with the \"Sound\" menu "
                           "item. Sound and State/Country choices are saved between sessions."),
+        // How the program helps a learner beyond the game itself.
+        QT_TRANSLATE_NOOP(
+            "helptext",
+            "Review and practice: \"Review Last Test\" in the Scores menu (Ctrl+R) shows the "
+            "last test question by question, even after a restart: the state or country, your "
+            "answer and the capital. \"Retry Mistakes\" starts a practice test on the ones you "
+            "missed. A practice test says so in the window title; it counts towards what you "
+            "know, never towards the scores."),
+        QT_TRANSLATE_NOOP(
+            "helptext",
+            "Progress and levels: \"Show Progress\" in the Scores menu (Ctrl+G) charts the points "
+            "of your tests, with the average of the last ten and your best, and lists them in a "
+            "table. Every state and country has a level, one of five boxes: a right answer moves "
+            "it up a box, a miss sends it back to box 1. An entry in box 1 is due again the next "
+            "day, in box 2 after two days, then after four, eight and sixteen days. \"Known\" "
+            "counts the entries whose last answer was right; those never asked are new. \"To "
+            "practise\" lists the entries due, weakest first, and \"Practice These\" asks up to "
+            "twenty of them."),
+        QT_TRANSLATE_NOOP(
+            "helptext",
+            "The atlas shows where each state and country lies, so a capital has a place as "
+            "well as a name."),
+        QT_TRANSLATE_NOOP(
+            "helptext",
+            "Import and export: right-click the list in a Maintenance window and choose "
+            "\"Export List\" (Ctrl+S) to write it to a text file, one state or country and its "
+            "capital per line, separated by a tab, or \"Import List\" (Ctrl+O) to read such a "
+            "file in place of the list. The \"Save File\" and \"Load File\" buttons do the same."),
+        QT_TRANSLATE_NOOP(
+            "helptext",
+            "Playing with the keyboard: type the capital or choose it with the arrow keys, press "
+            "Return for \"My Answer\" and Return again for \"Next\". Tab moves from control to "
+            "control, Escape closes the review and progress windows, and Ctrl+Q quits."),
     };
     QStringList parts;
     for (const char* paragraph : paragraphs)

@@ -72,20 +72,21 @@ QuestionAnswer QtDesktop::ask(QWidget* parent, const QuestionDialog& dialog)
     QPushButton* ok = dialog.defaultCaption.isEmpty()
                           ? box.addButton(QMessageBox::Ok)
                           : box.addButton(dialog.defaultCaption, QMessageBox::AcceptRole);
-    QPushButton* cancel = dialog.cancelCaption.isEmpty()
+    QPushButton* cancel = !dialog.cancelButton ? nullptr
+                          : dialog.cancelCaption.isEmpty()
                               ? box.addButton(QMessageBox::Cancel)
                               : box.addButton(dialog.cancelCaption, QMessageBox::RejectRole);
     QPushButton* alternate = dialog.alternateCaption.isEmpty()
                                  ? nullptr
                                  : box.addButton(dialog.alternateCaption, QMessageBox::ActionRole);
     box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
+    box.setEscapeButton(cancel ? cancel : ok);
     box.exec();
     if (box.clickedButton() == ok)
         return QuestionAnswer::Default;
     if (alternate && box.clickedButton() == alternate)
         return QuestionAnswer::Alternate;
-    return QuestionAnswer::Cancel;
+    return cancel ? QuestionAnswer::Cancel : QuestionAnswer::Default;
 }
 
 QString QtDesktop::openFileName(QWidget* parent, const QString& title, const QString& folder)

@@ -12,7 +12,8 @@ class QPrinter;
 class QWidget;
 
 // The three-button question of the update check, or a two-button one when
-// there is no alternate caption. Empty captions mean OK and Cancel.
+// there is no alternate caption. Empty captions mean OK and Cancel. The name
+// entry asks with "Enter Name" (the default, also Escape) and "Discard".
 struct QuestionDialog {
     QString title;
     QString message;
@@ -20,6 +21,8 @@ struct QuestionDialog {
     QString alternateCaption;
     QString defaultCaption;
     QString cancelCaption;
+    // Without a Cancel button, Escape answers with the default.
+    bool cancelButton = true;
 };
 
 enum class QuestionAnswer { Default, Cancel, Alternate };

@@ -19,9 +19,13 @@ QString filePath(const QString& fileName)
 bool isProgramFile(const QString& path)
 {
     const QString parent = QDir::cleanPath(QFileInfo(path).absolutePath());
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return parent == QDir::cleanPath(folder()) ||
-           (!data.isEmpty() && parent == QDir::cleanPath(data + QStringLiteral("/veltrano")));
+    return parent == QDir::cleanPath(folder()) || parent == QDir::cleanPath(dataFolder());
+}
+
+QString dataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("veltrano"));
 }
 
 QString documentsFolder()

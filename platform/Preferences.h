@@ -15,6 +15,10 @@ QString filePath(const QString& fileName);
 // folder, or in the program's data folder ($XDG_DATA_HOME/veltrano).
 bool isProgramFile(const QString& path);
 
+// The program's own data folder, for what is no preference: the history
+// ($XDG_DATA_HOME/veltrano, else ~/.local/share/veltrano).
+QString dataFolder();
+
 // The folder offered first by the import and export dialogs: "Documents" at
 // the root of the file system when it exists, else the user's own Documents
 // when it exists, else empty: the dialog's own default folder applies.

@@ -1,21 +1,67 @@
 #include "progress/History.h"
 
+#include "core/FileIO.h"
 #include "platform/Desktop.h"
 #include "platform/FileErrors.h"
 #include "platform/Preferences.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
 
 namespace history {
 
-QString filePath()
+namespace {
+
+QString dataFilePath()
+{
+    return QDir(preferences::dataFolder()).filePath(QString::fromLatin1(historyfile::kFileName));
+}
+
+bool exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Tried once per run: a move that failed leaves the file where it was.
+bool g_moveTried = false;
+
+void moveFromPreferences()
+{
+    if (std::exchange(g_moveTried, true))
+        return;
+    if (!exists(dataFilePath()) && exists(oldFilePath()))
+        fileio::moveFile(oldFilePath(), dataFilePath());
+}
+
+} // namespace
+
+QString oldFilePath()
 {
     return preferences::filePath(QString::fromLatin1(historyfile::kFileName));
+}
+
+QString filePath()
+{
+    moveFromPreferences();
+    // Until a move succeeds the old file is the history: nothing is lost,
+    // and the next run tries again.
+    if (!exists(dataFilePath()) && exists(oldFilePath()))
+        return oldFilePath();
+    return dataFilePath();
 }
 
 historyfile::Contents load()
 {
     return historyfile::read(filePath());
+}
+
+std::optional<historyfile::Entry> newest()
+{
+    return historyfile::newest(filePath());
 }
 
 bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
@@ -41,6 +87,7 @@ bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
 void resetWarnings()
 {
     fileerrors::reset();
+    g_moveTried = false;
 }
 
 } // namespace history

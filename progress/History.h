@@ -8,14 +8,21 @@
 class Desktop;
 class QWidget;
 
-// The history file in the preferences folder, read for the Progress window
-// and extended at the end of every finished test.
+// The history file in the program's data folder, read for the Progress
+// window and the review of the last test, and extended at the end of every
+// finished test. Earlier versions kept it in the preferences folder; it is
+// moved from there once, and read there for as long as it cannot be moved.
 namespace history {
 
 QString filePath();
+// Where earlier versions kept it.
+QString oldFilePath();
 
 // The history as it stands in the file.
 historyfile::Contents load();
+
+// The newest test in the file, if any, read from the file's end.
+std::optional<historyfile::Entry> newest();
 
 // Adds a finished test, stamped with the time of `desktop`'s clock; an abandoned
 // test is no history and is ignored. Kept like every other file: a file that

@@ -5,6 +5,7 @@
 #include "platform/DefaultButtons.h"
 #include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
+#include "progress/BoxesBar.h"
 #include "progress/History.h"
 #include "progress/chart/ProgressChart.h"
 
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -77,8 +79,9 @@ QStringList Progress::chartModuleDirs()
     return modules::searchDirs();
 }
 
-Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_defaultButtons(new DefaultButtons(this))
+Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_links(std::move(links)),
+      m_defaultButtons(new DefaultButtons(this))
 {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(tr("Progress"));
@@ -119,9 +122,9 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     // Below this the axis labels no longer fit.
     m_tabs->setMinimumHeight(controls::scaled(280));
     m_figures = newTable(this, "FiguresTable", tr("Points per scored test"));
-    m_figures->setColumnCount(4);
+    m_figures->setColumnCount(5);
     m_figures->setHorizontalHeaderLabels(
-        {tr("Test"), tr("Date"), tr("Points"), tr("Average of the last ten")});
+        {tr("Test"), tr("Date"), tr("Points"), tr("Average of the last ten"), tr("Best")});
     m_figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     if (auto create = reinterpret_cast<chartmodule::CreateChart>(
             modules::resolve(moduleDirs, QStringLiteral(VELTRANO_CHART_MODULE_FILE),
@@ -133,18 +136,22 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     }
     m_tabs->addTab(m_figures, tr("Table"));
 
-    m_missedHeading = new QLabel(this);
-    m_missedHeading->setObjectName(QStringLiteral("MissedHeading"));
-    m_missedHeading->setTextFormat(Qt::PlainText);
-    m_mostMissed = newTable(this, "MostMissed", tr("Capitals missed most often"));
-    m_mostMissed->setColumnCount(4);
-    m_mostMissed->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_known = new QLabel(this);
+    m_known->setObjectName(QStringLiteral("Known"));
+    m_known->setTextFormat(Qt::PlainText);
+    m_boxes = new BoxesBar(this);
+
+    m_practiseHeading = new QLabel(this);
+    m_practiseHeading->setObjectName(QStringLiteral("PractiseHeading"));
+    m_practiseHeading->setTextFormat(Qt::PlainText);
+    m_toPractiseTable = newTable(this, "ToPractise", tr("To practise"));
+    m_toPractiseTable->setColumnCount(5);
+    m_toPractiseTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // Names and capitals are shown whole ("Sri Jayawardenepura Kotte").
     for (int column : {0, 1})
-        m_mostMissed->horizontalHeader()->setSectionResizeMode(column,
-                                                               QHeaderView::ResizeToContents);
-    m_mostMissed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_missedHeading->setBuddy(m_mostMissed);
+        m_toPractiseTable->horizontalHeader()->setSectionResizeMode(column,
+                                                                    QHeaderView::ResizeToContents);
+    m_practiseHeading->setBuddy(m_toPractiseTable);
 
     m_practiceThese = new QPushButton(tr("Practice These"), this);
     m_practiceThese->setObjectName(QStringLiteral("PracticeThese"));
@@ -154,22 +161,28 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
     buttons->addWidget(m_practiceThese);
+    auto* knownColumn = new QVBoxLayout();
+    knownColumn->addWidget(m_known);
+    knownColumn->addWidget(m_boxes, 1);
+    auto* middle = new QHBoxLayout();
+    middle->addWidget(m_tabs, 1);
+    middle->addLayout(knownColumn);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(kinds);
     pageLayout->addWidget(m_summary);
-    pageLayout->addWidget(m_tabs, 1);
-    pageLayout->addWidget(m_missedHeading);
-    // The map beside the capitals missed: choosing one shows it there.
-    m_missedRow = new QHBoxLayout();
-    m_missedRow->addWidget(m_mostMissed, 3, Qt::AlignTop);
+    pageLayout->addLayout(middle, 1);
+    pageLayout->addWidget(m_practiseHeading);
+    // The map beside the entries to practise: choosing one shows it there.
+    m_practiseRow = new QHBoxLayout();
+    m_practiseRow->addWidget(m_toPractiseTable, 3, Qt::AlignTop);
     m_map = atlasmodule::createMap(this, moduleDirs);
     if (m_map) {
         m_map->setObjectName(QStringLiteral("ProgressMap"));
         m_map->setMinimumHeight(controls::scaled(240));
-        m_missedRow->addWidget(m_map, 2);
+        m_practiseRow->addWidget(m_map, 2);
         resize(std::min(controls::scaled(980), available.width() - 40), height());
     }
-    pageLayout->addLayout(m_missedRow);
+    pageLayout->addLayout(m_practiseRow);
     pageLayout->addStretch(0); // takes the room of the chart while there is none
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("ProgressScroller"));
@@ -190,20 +203,20 @@ Progress::Progress(const QStringList& moduleDirs, QWidget* parent)
     setTabOrder(m_states, m_countries);
     setTabOrder(m_countries, m_tabs);
     setTabOrder(m_tabs, m_figures);
-    setTabOrder(m_figures, m_mostMissed);
+    setTabOrder(m_figures, m_toPractiseTable);
     if (m_map) {
-        setTabOrder(m_mostMissed, m_map);
+        setTabOrder(m_toPractiseTable, m_map);
         setTabOrder(m_map, m_practiceThese);
     } else {
-        setTabOrder(m_mostMissed, m_practiceThese);
+        setTabOrder(m_toPractiseTable, m_practiceThese);
     }
 
     connect(m_states, &QRadioButton::clicked, this, [this] { setKind(TestRecord::Kind::States); });
     connect(m_countries, &QRadioButton::clicked, this,
             [this] { setKind(TestRecord::Kind::Countries); });
     connect(m_practiceThese, &QPushButton::clicked, this, &Progress::PracticeThese_Action);
-    connect(m_mostMissed, &QTableWidget::currentCellChanged, this,
-            [this](int row) { showMissedOnMap(row); });
+    connect(m_toPractiseTable, &QTableWidget::currentCellChanged, this,
+            [this](int row) { showPractiseOnMap(row); });
 
     refresh();
     windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
@@ -236,7 +249,7 @@ void Progress::showHistory()
 {
     (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setChecked(true);
     showFigures(historyfile::figures(m_history.entries, m_kind));
-    showMissed();
+    showLevels();
 }
 
 void Progress::showFigures(const historyfile::Figures& figures)
@@ -274,6 +287,7 @@ void Progress::showFigures(const historyfile::Figures& figures)
     m_summary->setText(sentences.join(u' '));
 
     m_tabs->setVisible(n > 0);
+    m_boxes->setVisible(!m_history.entries.isEmpty());
     m_figures->setRowCount(int(n));
     // Newest first: the latest tests are what a reader looks for.
     for (qsizetype i = 0; i < n; ++i) {
@@ -281,11 +295,14 @@ void Progress::showFigures(const historyfile::Figures& figures)
         setRow(m_figures, int(n - 1 - i),
                {QLocale().toString(int(i + 1)),
                 QLocale().toString(test.time.toLocalTime(), QLocale::ShortFormat),
-                QLocale().toString(test.points), averageText(figures.rollingAverage[i])},
-               0b1101);
+                QLocale().toString(test.points), averageText(figures.rollingAverage[i]),
+                QLocale().toString(figures.bestSoFar[i])},
+               0b11101);
     }
     if (m_chart) {
-        m_chart->setFigures(figures);
+        // Thousands of tests would be a solid band: one point per day, week or
+        // month then, so the points stay apart.
+        m_chart->setChart(historyfile::chartOf(figures));
         QStringList recent;
         for (qsizetype i = std::max<qsizetype>(0, n - kDescribedTests); i < n; ++i)
             recent << QLocale().toString(figures.scored[i].points);
@@ -298,62 +315,93 @@ void Progress::showFigures(const historyfile::Figures& figures)
     }
 }
 
-void Progress::showMissed()
+QList<CapitalPair> Progress::listOf(TestRecord::Kind kind) const
 {
-    m_missed = historyfile::mostMissed(m_history.entries, m_kind);
-    m_missedHeading->setText(m_missed.isEmpty() ? tr("No %1 capital missed yet.").arg(kindName())
-                                                : tr("Capitals missed most often:"));
-    m_mostMissed->setHorizontalHeaderLabels(
-        {m_kind == TestRecord::Kind::States ? tr("State") : tr("Country"), tr("Capital"),
-         tr("Times Missed"), tr("Last Missed")});
-    m_mostMissed->setRowCount(int(m_missed.size()));
-    for (int row = 0; row < m_missed.size(); ++row) {
-        const historyfile::MissedCapital& missed = m_missed[row];
-        setRow(m_mostMissed, row,
-               {missed.name, missed.capital, QLocale().toString(missed.timesMissed),
-                dateText(missed.lastMissed)},
-               0b0100);
+    if (m_links.list)
+        return m_links.list(kind);
+    // The entries the history asked, oldest first.
+    QList<CapitalPair> asked;
+    QSet<QString> seen;
+    for (const historyfile::Entry& entry : std::as_const(m_history.entries)) {
+        if (entry.kind != kind)
+            continue;
+        for (const TestRecord::Question& question : entry.questions) {
+            if (!seen.contains(levels::key(question.name))) {
+                seen.insert(levels::key(question.name));
+                asked.append({question.name, question.capital});
+            }
+        }
     }
-    m_mostMissed->setVisible(!m_missed.isEmpty());
+    return asked;
+}
+
+void Progress::showLevels()
+{
+    const QDate today = m_links.today ? m_links.today() : QDate::currentDate();
+    m_levels = levels::summarise(m_history.entries, m_kind, listOf(m_kind));
+    m_toPractise = levels::toPractise(m_levels, today);
+    const int total = int(m_levels.entries.size());
+    m_known->setText(
+        tr("Known: %1 of %2").arg(QLocale().toString(m_levels.known), QLocale().toString(total)));
+    m_known->setVisible(m_boxes->isVisibleTo(this));
+    m_boxes->setCounts(m_levels.perBox);
+
+    const bool asked = m_levels.perBox[0] < total;
+    m_practiseHeading->setText(!m_toPractise.isEmpty() ? tr("To practise:")
+                               : asked                 ? tr("Nothing to practise today.")
+                                       : tr("No %1 capital asked yet.").arg(kindName()));
+    m_toPractiseTable->setHorizontalHeaderLabels(
+        {m_kind == TestRecord::Kind::States ? tr("State") : tr("Country"), tr("Capital"), tr("Box"),
+         tr("Times Missed"), tr("Last Asked")});
+    m_toPractiseTable->setRowCount(int(m_toPractise.size()));
+    for (int row = 0; row < m_toPractise.size(); ++row) {
+        const levels::Level& level = m_toPractise[row];
+        setRow(m_toPractiseTable, row,
+               {level.name, level.capital, QLocale().toString(level.box),
+                QLocale().toString(level.timesMissed), dateText(level.lastAsked)},
+               0b01100);
+    }
+    m_toPractiseTable->setVisible(!m_toPractise.isEmpty());
     if (m_map) {
-        m_map->setVisible(!m_missed.isEmpty());
+        m_map->setVisible(!m_toPractise.isEmpty());
         const auto kind =
             m_kind == TestRecord::Kind::States ? AtlasMap::Kind::States : AtlasMap::Kind::Countries;
         if (m_map->kind() != kind)
             m_map->setKind(kind);
         QStringList names;
-        for (const historyfile::MissedCapital& missed : std::as_const(m_missed))
-            names << missed.name;
+        for (const levels::Level& level : std::as_const(m_toPractise))
+            names << level.name;
         m_map->setTinted(names);
         m_map->clearChoice();
     }
-    m_practiceThese->setEnabled(!m_missed.isEmpty());
-    windowhelpers::widenForTable(this, m_mostMissed);
-    arrangeMissedRow();
+    m_practiceThese->setEnabled(!m_toPractise.isEmpty());
+    windowhelpers::widenForTable(this, m_toPractiseTable);
+    arrangePractiseRow();
 }
 
-void Progress::arrangeMissedRow()
+void Progress::arrangePractiseRow()
 {
     // The window's width less the page's margins and a scroll bar: the page
     // itself may not be laid out yet.
     const int room = width() - style()->pixelMetric(QStyle::PM_LayoutLeftMargin) -
                      style()->pixelMetric(QStyle::PM_LayoutRightMargin) -
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int whole = windowhelpers::tableWidth(m_mostMissed);
+    const int whole = windowhelpers::tableWidth(m_toPractiseTable);
     // With a very large font the columns keep their whole headings and the
     // table scrolls sideways rather than cut them.
     const bool fits = whole <= room;
-    for (int column : {2, 3})
-        m_mostMissed->horizontalHeader()->setSectionResizeMode(
+    for (int column : {2, 3, 4})
+        m_toPractiseTable->horizontalHeader()->setSectionResizeMode(
             column, fits ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
-    m_mostMissed->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
-                                                    : Qt::ScrollBarAlwaysOn);
-    // Tall enough for every row it holds: ten at most, never a scroll bar
-    // up and down.
-    m_mostMissed->setFixedHeight(
-        m_mostMissed->horizontalHeader()->sizeHint().height() +
-        m_mostMissed->verticalHeader()->length() + 2 * m_mostMissed->frameWidth() +
-        (fits ? 0 : m_mostMissed->horizontalScrollBar()->sizeHint().height()));
+    m_toPractiseTable->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
+                                                         : Qt::ScrollBarAlwaysOn);
+    // Tall enough for ten rows at most; more scroll.
+    const int shown = std::min(int(m_toPractise.size()), 10);
+    const int rowHeight = m_toPractiseTable->verticalHeader()->defaultSectionSize();
+    m_toPractiseTable->setFixedHeight(
+        m_toPractiseTable->horizontalHeader()->sizeHint().height() + shown * rowHeight +
+        2 * m_toPractiseTable->frameWidth() +
+        (fits ? 0 : m_toPractiseTable->horizontalScrollBar()->sizeHint().height()));
     if (!m_map)
         return;
     const int table = std::min(whole, room);
@@ -361,30 +409,30 @@ void Progress::arrangeMissedRow()
     // A map narrower than this shows too little to point at.
     const int mapWidth = std::max(m_map->minimumWidth(), controls::scaled(240));
     const bool beside = table + gap + mapWidth <= room;
-    m_missedRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    m_mostMissed->setMinimumWidth(table);
+    m_practiseRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_toPractiseTable->setMinimumWidth(table);
 }
 
 void Progress::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    arrangeMissedRow();
+    arrangePractiseRow();
 }
 
-void Progress::showMissedOnMap(int row)
+void Progress::showPractiseOnMap(int row)
 {
-    if (!m_map || row < 0 || row >= m_missed.size())
+    if (!m_map || row < 0 || row >= m_toPractise.size())
         return;
-    m_map->showPlace(m_missed[row].name);
+    m_map->showPlace(m_toPractise[row].name);
 }
 
 void Progress::PracticeThese_Action()
 {
-    if (m_missed.isEmpty())
+    if (m_toPractise.isEmpty())
         return;
     QList<CapitalPair> entries;
-    for (const historyfile::MissedCapital& missed : std::as_const(m_missed))
-        entries.append({missed.name, missed.capital});
+    for (const levels::Level& level : std::as_const(m_toPractise))
+        entries.append({level.name, level.capital});
     Q_EMIT practiceRequested(m_kind, entries);
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "core/HistoryFile.h"
+#include "core/Levels.h"
 #include "core/TestRecord.h"
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class AtlasMap;
+class BoxesBar;
 class DefaultButtons;
 class ProgressChart;
 class QBoxLayout;
@@ -17,10 +22,20 @@ class QRadioButton;
 class QTabWidget;
 class QTableWidget;
 
+// What the Progress window reads besides the history.
+struct ProgressLinks {
+    // The current list of a kind, whose entries get levels. Without it, the
+    // entries the history asked.
+    std::function<QList<CapitalPair>(TestRecord::Kind)> list;
+    // Today, for what is due; the system's date without it.
+    std::function<QDate()> today;
+};
+
 // Progress over time for one kind of test, chosen in the window: the points
-// of every scored test as a chart and as a table, and the capitals missed
-// most often, which "Practice These" hands on for a practice test; choosing
-// one shows it on the map.
+// of every scored test as a chart and as a table, how many entries of the
+// list are known and in which box, and the entries due for practice, which
+// "Practice These" hands on for a practice test; choosing one shows it on the
+// map.
 class Progress : public QWidget {
     Q_OBJECT
 public:
@@ -31,7 +46,8 @@ public:
     // Opens the chart and atlas modules from `moduleDirs`; without the chart
     // the figures show as a table only, without the atlas there is no map.
     // Reads the history.
-    explicit Progress(const QStringList& moduleDirs = chartModuleDirs(), QWidget* parent = nullptr);
+    explicit Progress(const QStringList& moduleDirs = chartModuleDirs(), ProgressLinks links = {},
+                      QWidget* parent = nullptr);
 
     TestRecord::Kind kind() const { return m_kind; }
     void setKind(TestRecord::Kind kind);
@@ -41,8 +57,10 @@ public:
     bool hasChart() const { return m_chart != nullptr; }
     // The map, or null without the atlas module.
     AtlasMap* map() const { return m_map; }
-    // The capitals shown as missed most often, best first.
-    const QList<historyfile::MissedCapital>& missed() const { return m_missed; }
+    // The levels of the shown kind's list, and the entries due, first to
+    // practise first: what "Practice These" asks.
+    const levels::Summary& levels() const { return m_levels; }
+    const QList<levels::Level>& toPractise() const { return m_toPractise; }
 
     void PracticeThese_Action();
 
@@ -57,17 +75,20 @@ protected:
 private:
     void showHistory();
     void showFigures(const historyfile::Figures& figures);
-    void showMissed();
-    void showMissedOnMap(int row);
+    void showLevels();
+    void showPractiseOnMap(int row);
+    QList<CapitalPair> listOf(TestRecord::Kind kind) const;
     QString kindName() const;
-    // The map sits beside the missed capitals while both fit whole, and
-    // below them on a narrow window or with a large font.
-    void arrangeMissedRow();
+    // The map sits beside the entries to practise while both fit whole,
+    // and below them on a narrow window or with a large font.
+    void arrangePractiseRow();
 
     TestRecord::Kind m_kind = TestRecord::Kind::States;
     bool m_kindChosen = false;
     historyfile::Contents m_history;
-    QList<historyfile::MissedCapital> m_missed;
+    ProgressLinks m_links;
+    levels::Summary m_levels;
+    QList<levels::Level> m_toPractise;
 
     QRadioButton* m_states;
     QRadioButton* m_countries;
@@ -76,9 +97,11 @@ private:
     ProgressChart* m_chart = nullptr;
     AtlasMap* m_map = nullptr;
     QTableWidget* m_figures;
-    QLabel* m_missedHeading;
-    QTableWidget* m_mostMissed;
-    QBoxLayout* m_missedRow;
+    QLabel* m_known;
+    BoxesBar* m_boxes;
+    QLabel* m_practiseHeading;
+    QTableWidget* m_toPractiseTable;
+    QBoxLayout* m_practiseRow;
     QPushButton* m_practiceThese;
     DefaultButtons* m_defaultButtons;
 };

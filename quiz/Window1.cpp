@@ -468,6 +468,13 @@ void Window1::Event_Close()
 void Window1::closeEvent(QCloseEvent* event)
 {
     if (!m_closed) {
+        // A top-ten score waiting for its name is not thrown away without a word.
+        for (Kind kind : {Kind::States, Kind::Countries}) {
+            if (m_session->pendingEntry(kind) && !m_links.nameEntry(kind)->mayDiscard()) {
+                event->ignore();
+                return;
+            }
+        }
         m_closed = true;
         m_session->abandonTest();
         m_session->stopTimers();

@@ -93,7 +93,7 @@ void LastTest::showRecord(const TestRecord& record)
 {
     m_record = record;
     const bool states = record.kind == TestRecord::Kind::States;
-    const qsizetype asked = record.questions.size();
+    const int asked = record.asked();
     const int right = record.rightAnswers();
     QString kind = states ? tr("States") : tr("Countries");
     QString what = record.practice ? tr("%1 practice test").arg(kind) : tr("%1 test").arg(kind);
@@ -108,8 +108,8 @@ void LastTest::showRecord(const TestRecord& record)
 
     m_questions->setHorizontalHeaderLabels({tr("No."), states ? tr("State") : tr("Country"),
                                             tr("Your answer"), tr("Capital"), tr("Result")});
-    m_questions->setRowCount(int(asked));
-    for (int row = 0; row < asked; ++row) {
+    m_questions->setRowCount(int(record.questions.size()));
+    for (int row = 0; row < record.questions.size(); ++row) {
         const TestRecord::Question& q = record.questions[row];
         // A mark and a word, so a miss never shows by colour alone.
         const QString result = q.right    ? tr("\u2713 Right")
@@ -134,7 +134,7 @@ void LastTest::showRecord(const TestRecord& record)
             misses << miss.name;
         m_map->setTinted(misses);
     }
-    if (asked > 0) {
+    if (!record.questions.isEmpty()) {
         m_questions->setCurrentCell(0, 0);
         showOnMap(0);
     }

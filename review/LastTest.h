@@ -11,11 +11,11 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-// The last test of this run, question by question: what was asked, the
-// answer given and the correct capital, each miss marked in words, and a map
-// with the misses tinted that shows the place of the chosen row, its capital
-// and the capital given for it. "Retry Mistakes" asks for a practice test on
-// the misses.
+// The last test, of this run or the newest in the history, question by
+// question: what was asked, the answer given and the correct capital, each
+// miss marked in words, and a map with the misses tinted that shows the place
+// of the chosen row, its capital and the capital given for it. "Retry
+// Mistakes" asks for a practice test on the misses.
 class LastTest : public QWidget {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
+#include "platform/Desktop.h"
 #include "platform/RowsModel.h"
 #include "platform/WindowHelpers.h"
 #include "scores/GameScoresWindow.h"
@@ -19,9 +20,9 @@ namespace {
 constexpr int nameLength = 10;
 }
 
-CongratulationsWindow::CongratulationsWindow(const char* windowName, ScoreTable* table,
-                                             ScoresWindowSource scoresWindow)
-    : m_table(table), m_scoresWindow(std::move(scoresWindow))
+CongratulationsWindow::CongratulationsWindow(Desktop& desktop, const char* windowName,
+                                             ScoreTable* table, ScoresWindowSource scoresWindow)
+    : m_desktop(desktop), m_table(table), m_scoresWindow(std::move(scoresWindow))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     controls::setUpWindow(this, windowName, tr("Congratulations!"), 358, 95);
@@ -65,6 +66,29 @@ void CongratulationsWindow::showForScore(qint32 points, const QString& lastName)
     raise();
     activateWindow();
     m_nameField->setFocus();
+    // Typing replaces a name already there; Return keeps it.
+    m_nameField->selectAll();
+}
+
+bool CongratulationsWindow::mayDiscard()
+{
+    if (!m_points)
+        return true;
+    QuestionDialog question;
+    question.message = tr("Discard your top-ten score of %1?").arg(*m_points);
+    question.defaultCaption = tr("Enter Name");
+    question.alternateCaption = tr("Discard");
+    question.cancelButton = false;
+    if (m_desktop.ask(this, question) == QuestionAnswer::Alternate) {
+        m_points.reset();
+        Q_EMIT entryAbandoned();
+        return true;
+    }
+    show();
+    raise();
+    activateWindow();
+    m_nameField->setFocus();
+    return false;
 }
 
 void CongratulationsWindow::NameField_TextChange(const QString& text)
@@ -98,7 +122,9 @@ void CongratulationsWindow::Enter_Action()
 
 void CongratulationsWindow::closeEvent(QCloseEvent* event)
 {
-    if (std::exchange(m_points, std::nullopt))
-        Q_EMIT entryAbandoned();
+    if (!mayDiscard()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 class DefaultButtons;
+class Desktop;
 class GameScoresWindow;
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,7 @@ using ScoresWindowSource = std::function<GameScoresWindow*()>;
 // The "Congratulations!" window: asks for the player's name and enters it,
 // with the score of the test that opened the window, into the top-ten table
 // of its kind, then shows the table's window. The close box discards it
-// without entering anything.
+// without entering anything, once the player has said so.
 class CongratulationsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,12 @@ public:
     void NameField_TextChange(const QString& text);
     void Enter_Action();
 
+    // Whether a score is waiting for its name.
+    bool entryPending() const { return m_points.has_value(); }
+    // Asks before a waiting score is thrown away: true when there is none or
+    // the player chose "Discard"; otherwise the window comes to the front.
+    bool mayDiscard();
+
 Q_SIGNALS:
     // The entry is in the table, recorded once for the score it was shown for.
     void nameEntered(const QString& name);
@@ -38,11 +45,12 @@ Q_SIGNALS:
     void entryAbandoned();
 
 protected:
-    CongratulationsWindow(const char* windowName, ScoreTable* table,
+    CongratulationsWindow(Desktop& desktop, const char* windowName, ScoreTable* table,
                           ScoresWindowSource scoresWindow);
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Desktop& m_desktop;
     ScoreTable* m_table;
     ScoresWindowSource m_scoresWindow;
     std::optional<qint32> m_points;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-CountriesCongratulations::CountriesCongratulations(ScoreTable* table,
+CountriesCongratulations::CountriesCongratulations(Desktop& desktop, ScoreTable* table,
                                                    ScoresWindowSource scoresWindow)
-    : CongratulationsWindow("CountriesCongratulations", table, std::move(scoresWindow))
+    : CongratulationsWindow(desktop, "CountriesCongratulations", table, std::move(scoresWindow))
 {
 }

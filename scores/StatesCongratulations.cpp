@@ -2,7 +2,8 @@
 
 #include <utility>
 
-StatesCongratulations::StatesCongratulations(ScoreTable* table, ScoresWindowSource scoresWindow)
-    : CongratulationsWindow("StatesCongratulations", table, std::move(scoresWindow))
+StatesCongratulations::StatesCongratulations(Desktop& desktop, ScoreTable* table,
+                                             ScoresWindowSource scoresWindow)
+    : CongratulationsWindow(desktop, "StatesCongratulations", table, std::move(scoresWindow))
 {
 }

@@ -6,5 +6,5 @@
 class StatesCongratulations : public CongratulationsWindow {
     Q_OBJECT
 public:
-    StatesCongratulations(ScoreTable* table, ScoresWindowSource scoresWindow);
+    StatesCongratulations(Desktop& desktop, ScoreTable* table, ScoresWindowSource scoresWindow);
 };

@@ -453,7 +453,7 @@ private Q_SLOTS:
         QCOMPARE(map->line(), QStringLiteral("Ohio \u2014 capital: Columbus"));
     }
 
-    void progressShowsACapitalMissedOnTheMap()
+    void progressShowsAnEntryToPractiseOnTheMap()
     {
         TestRecord test;
         test.kind = TestRecord::Kind::States;
@@ -471,13 +471,14 @@ private Q_SLOTS:
         AtlasMap* map = control<AtlasMap>(&window, "ProgressMap");
         QVERIFY(map->isVisible());
         QCOMPARE(map->kind(), AtlasMap::Kind::States);
-        auto* missed = control<QTableWidget>(&window, "MostMissed");
-        missed->setFocus();
-        missed->setCurrentCell(0, 1);
+        auto* toPractise = control<QTableWidget>(&window, "ToPractise");
+        QCOMPARE(toPractise->item(0, 0)->text(), QStringLiteral("Nevada"));
+        toPractise->setFocus();
+        toPractise->setCurrentCell(0, 1);
         QCOMPARE(map->chosen(), QStringLiteral("Nevada"));
         QCOMPARE(map->line(), QStringLiteral("Nevada \u2014 capital: Carson City"));
         window.grab().save(QStringLiteral(VELTRANO_SCREENSHOT_DIR "/atlas-progress.png"));
-        // The other kind has nothing missed, and no map.
+        // The other kind has nothing to practise, and no map.
         window.setKind(TestRecord::Kind::Countries);
         QVERIFY(!map->isVisible());
     }

@@ -1,4 +1,6 @@
 #include "core/FileIO.h"
+#include "core/HistoryFile.h"
+#include "core/Levels.h"
 #include "core/LineFile.h"
 #include "core/ListFile.h"
 #include "core/ScoreFile.h"
@@ -23,7 +25,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+using Kind = TestRecord::Kind;
+
+// One test at noon UTC on `day` (the same local date in any zone within
+// eleven hours), asking each of `asked`: "Name+" right, "Name-" missed,
+// "Name?" not answered.
+historyfile::Entry testOn(const char* day, const QStringList& asked, Kind kind = Kind::States)
+{
+    historyfile::Entry entry;
+    entry.time =
+        QDateTime(QDate::fromString(QString::fromLatin1(day), Qt::ISODate), QTime(12, 0), Qt::UTC);
+    entry.kind = kind;
+    for (const QString& item : asked) {
+        const QChar mark = item.back();
+        const QString name = item.chopped(1);
+        entry.questions.append({name, mark == u'?' ? std::nullopt : std::optional<QString>(u"x"_s),
+                                name + u" City"_s, mark == u'+'});
+    }
+    return entry;
+}
 
 using testenv::readBytes;
 using testenv::writeBytes;
@@ -535,6 +559,125 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+
+    // ---- Levels: Leitner boxes over the history ----
+
+    void levelsFromHistories_data()
+    {
+        QTest::addColumn<QList<historyfile::Entry>>("history");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<int>("timesMissed");
+        using H = QList<historyfile::Entry>;
+        const auto day = [](const char* text) {
+            return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+        };
+        QTest::addRow("never asked: new") << H{} << 0 << QDate() << 0;
+        QTest::addRow("asked in the other kind only")
+            << H{testOn("2026-12-01", {"Ohio+"}, Kind::Countries)} << 0 << QDate() << 0;
+        QTest::addRow("first answer right: box 2, due in 2 days")
+            << H{testOn("2026-12-01", {"Ohio+"})} << 2 << day("2026-12-03") << 0;
+        QTest::addRow("first answer missed: box 1, due the next day")
+            << H{testOn("2026-12-01", {"Ohio-"})} << 1 << day("2026-12-02") << 1;
+        QTest::addRow("not answered counts as a miss")
+            << H{testOn("2026-12-01", {"Ohio?"})} << 1 << day("2026-12-02") << 1;
+        QTest::addRow("right three times: box 4, 8 days")
+            << H{testOn("2026-12-01", {"Ohio+"}), testOn("2026-12-03", {"Ohio+"}),
+                 testOn("2026-12-07", {"Ohio+"})}
+            << 4 << day("2026-12-15") << 0;
+        QTest::addRow("box 5 is the top: 16 days")
+            << H{testOn("2026-11-01", {"Ohio+"}), testOn("2026-11-02", {"Ohio+"}),
+                 testOn("2026-11-03", {"Ohio+"}), testOn("2026-11-04", {"Ohio+"}),
+                 testOn("2026-11-05", {"Ohio+"}), testOn("2026-11-06", {"Ohio+"})}
+            << 5 << day("2026-11-22") << 0;
+        QTest::addRow("a miss sends box 4 back to 1")
+            << H{testOn("2026-12-01", {"Ohio+"}), testOn("2026-12-03", {"Ohio+"}),
+                 testOn("2026-12-07", {"Ohio+"}), testOn("2026-12-15", {"Ohio-"})}
+            << 1 << day("2026-12-16") << 1;
+        QTest::addRow("right after a miss: box 2")
+            << H{testOn("2026-12-01", {"Ohio-"}), testOn("2026-12-02", {"Ohio+"})} << 2
+            << day("2026-12-04") << 1;
+        QTest::addRow("twice in one test, right then missed")
+            << H{testOn("2026-12-01", {"Ohio+", "Ohio-"})} << 1 << day("2026-12-02") << 1;
+        QTest::addRow("matched whatever the case and spacing")
+            << H{testOn("2026-12-01", {" OHIO +"}), testOn("2026-12-03", {"ohio+"})} << 3
+            << day("2026-12-07") << 0;
+        historyfile::Entry old = testOn("2026-12-05", {"Ohio-"});
+        old.everyQuestion = false;
+        QTest::addRow("a line of an earlier version counts its misses")
+            << H{testOn("2026-12-01", {"Ohio+"}), old} << 1 << day("2026-12-06") << 1;
+        QTest::addRow("other entries leave it alone")
+            << H{testOn("2026-12-01", {"Ohio+", "Utah-"}), testOn("2026-12-02", {"Utah+"})} << 2
+            << day("2026-12-03") << 0;
+    }
+
+    void levelsFromHistories()
+    {
+        QFETCH(QList<historyfile::Entry>, history);
+        QFETCH(int, box);
+        QFETCH(QDate, due);
+        QFETCH(int, timesMissed);
+        const QList<CapitalPair> list = {{"Ohio", "Columbus"}, {"Utah", "Salt Lake City"}};
+        const levels::Summary summary = levels::summarise(history, Kind::States, list);
+        QCOMPARE(summary.entries.size(), 2);
+        const levels::Level& ohio = summary.entries[0];
+        QCOMPARE(ohio.name, u"Ohio"_s);
+        QCOMPARE(ohio.capital, u"Columbus"_s);
+        QCOMPARE(ohio.box, box);
+        QCOMPARE(ohio.due, due);
+        QCOMPARE(ohio.timesMissed, timesMissed);
+        QCOMPARE(ohio.isNew(), box == 0);
+        QCOMPARE(ohio.isKnown(), box >= 2);
+        if (due.isValid()) {
+            QVERIFY(!ohio.isDue(due.addDays(-1)));
+            QVERIFY(ohio.isDue(due));
+        }
+        int counted = 0;
+        for (int n : summary.perBox)
+            counted += n;
+        QCOMPARE(counted, 2);
+        QVERIFY(summary.perBox[std::size_t(box)] >= 1);
+    }
+
+    void knownAndBoxesOfAList()
+    {
+        const QList<CapitalPair> list = {{"Ohio", "Columbus"},
+                                         {"Utah", "Salt Lake City"},
+                                         {"Iowa", "Des Moines"},
+                                         {"Maine", "Augusta"},
+                                         {"ohio", "Columbus"}}; // listed twice: counted once
+        const QList<historyfile::Entry> history = {
+            testOn("2026-12-01", {"Ohio+", "Utah-", "Iowa+", "Texas-"}),
+            testOn("2026-12-02", {"Iowa+"})};
+        const levels::Summary summary = levels::summarise(history, Kind::States, list);
+        QCOMPARE(summary.entries.size(), 4);
+        QCOMPARE(summary.known, 2);
+        QCOMPARE(summary.perBox, (std::array<int, levels::kBoxes + 1>{1, 1, 1, 1, 0, 0}));
+    }
+
+    void theDueComeWeakestThenMostMissedFirst()
+    {
+        const QList<CapitalPair> list = {{"Ohio", "C"},  {"Utah", "S"},  {"Iowa", "D"},
+                                         {"Maine", "A"}, {"Idaho", "B"}, {"Texas", "A"}};
+        const QList<historyfile::Entry> history = {
+            testOn("2026-12-01", {"Ohio-", "Utah-", "Iowa+", "Maine+", "Idaho-"}),
+            testOn("2026-12-02", {"Utah-", "Idaho+"}), testOn("2026-12-03", {"Maine-"})};
+        const levels::Summary summary = levels::summarise(history, Kind::States, list);
+        const auto names = [&](QDate today, int count) {
+            QStringList result;
+            for (const levels::Level& level : levels::toPractise(summary, today, count))
+                result << level.name;
+            return result;
+        };
+        // Utah: box 1, missed twice; Ohio: box 1, missed once, due earlier
+        // than Maine; Iowa and Idaho in box 2; Texas never asked.
+        QCOMPARE(names(QDate(2026, 12, 2), 20), (QStringList{"Ohio"}));
+        QCOMPARE(names(QDate(2026, 12, 3), 20), (QStringList{"Utah", "Ohio", "Iowa"}));
+        QCOMPARE(names(QDate(2026, 12, 10), 20),
+                 (QStringList{"Utah", "Ohio", "Maine", "Idaho", "Iowa"}));
+        QCOMPARE(names(QDate(2026, 12, 10), 2), (QStringList{"Utah", "Ohio"}));
+        QVERIFY(names(QDate(2026, 12, 1), 20).isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(CoreTest)

@@ -163,6 +163,13 @@ private Q_SLOTS:
             QStringLiteral("High Scores information is saved between sessions."),
             QStringLiteral("Sound is supported."),
             QStringLiteral("Sound and State/Country choices are saved between sessions."),
+            // The learner's part follows the game's.
+            QStringLiteral("Review and practice: \"Review Last Test\""),
+            QStringLiteral("a right answer moves it up a box, a miss sends it back to box 1"),
+            QStringLiteral("The atlas shows"),
+            QStringLiteral("Import and export:"),
+            QStringLiteral("right-click the list in a Maintenance window"),
+            QStringLiteral("Playing with the keyboard:"),
             QStringLiteral("Application icon by ") +
                 QString::fromUtf8(buildsettings::kDeveloperName),
         };
@@ -173,7 +180,7 @@ private Q_SLOTS:
             from = at + sentence.size();
         }
         const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
-        QCOMPARE(paragraphs.size(), 5);
+        QCOMPARE(paragraphs.size(), 10);
         QVERIFY(paragraphs.constFirst().startsWith(QStringLiteral("Veltrano! was")));
         QVERIFY(paragraphs.constLast().startsWith(QStringLiteral("Application icon by")));
     }

@@ -1,8 +1,10 @@
 #include "app/App.h"
 #include "core/HistoryFile.h"
+#include "core/Levels.h"
 #include "core/TestRecord.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
+#include "progress/BoxesBar.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
@@ -61,6 +63,16 @@ QDateTime utc(const char* text)
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
 }
 
+// The questions of a line written when only the misses were kept.
+QList<TestRecord::Question> missesOnly(const QList<CapitalPair>& misses)
+{
+    QList<TestRecord::Question> questions;
+    for (const CapitalPair& miss : misses)
+        questions.append({miss.name, std::nullopt, miss.capital, false});
+    return questions;
+}
+
+// A test as a line of an earlier version records it: the misses alone.
 Entry entry(const char* time, Kind kind, int points, bool practice = false,
             QList<CapitalPair> misses = {})
 {
@@ -70,7 +82,8 @@ Entry entry(const char* time, Kind kind, int points, bool practice = false,
     e.points = points;
     e.rightAnswers = std::max(0, 20 - int(misses.size()));
     e.practice = practice;
-    e.misses = std::move(misses);
+    e.questions = missesOnly(misses);
+    e.everyQuestion = false;
     return e;
 }
 
@@ -106,7 +119,8 @@ QList<Entry> aFewDozenTests()
         e.rightAnswers = 20 - count;
         e.points = 5 * e.rightAnswers - count;
         e.practice = i % 9 == 8;
-        e.misses = misses;
+        e.questions = missesOnly(misses);
+        e.everyQuestion = false;
         entries.append(e);
         if (i % 4 == 1)
             entries.append(entry("2026-11-03T09:00:00Z", Kind::Countries, 40 + i, false,
@@ -135,10 +149,18 @@ class ProgressTest : public GuiTest {
     Q_OBJECT
 
 private:
-    static void writeHistory(const QByteArray& bytes) { testenv::writePreference(kHistory, bytes); }
-    static QByteArray historyBytes() { return testenv::preferenceBytes(kHistory); }
+    static void writeHistory(const QByteArray& bytes) { testenv::writeData(kHistory, bytes); }
+    static QByteArray historyBytes() { return testenv::dataBytes(kHistory); }
 
     static QStringList moduleDirs() { return {QStringLiteral(VELTRANO_CHART_MODULE_DIR)}; }
+    // A fixed today, after every test of aFewDozenTests().
+    static QDate today() { return QDate(2026, 12, 20); }
+    static ProgressLinks fixedDay()
+    {
+        ProgressLinks links;
+        links.today = [] { return today(); };
+        return links;
+    }
 
 private Q_SLOTS:
     void init()
@@ -163,6 +185,16 @@ private Q_SLOTS:
             << entry("2026-03-04T05:06:07Z", Kind::Countries, 55, false,
                      {{QStringLiteral("Côte d’Ivoire"), QStringLiteral("Yamoussoukro")},
                       {QStringLiteral("日本"), QStringLiteral("東京 🗼")}});
+        Entry every = entry("2026-12-12T21:30:00Z", Kind::States, 3, true);
+        every.everyQuestion = true;
+        every.rightAnswers = 1;
+        every.questions = {{"Ohio", QStringLiteral("Columbus"), "Columbus", true},
+                           {"Tab\there", QStringLiteral("Back\\slash\n"), "Line\nend", false},
+                           {QStringLiteral("Côte d’Ivoire"), QString(), "Yamoussoukro", false},
+                           {"Peru", std::nullopt, "Lima", false}};
+        QTest::addRow("every question: right, wrong, empty and no answer") << every;
+        every.questions.clear();
+        QTest::addRow("every question of none") << every;
     }
 
     void linesReadBackAsWritten()
@@ -170,7 +202,8 @@ private Q_SLOTS:
         QFETCH(Entry, written);
         const QByteArray line = historyfile::formatLine(written);
         QVERIFY(!line.contains('\n') && !line.contains('\r'));
-        QCOMPARE(line.count('\t'), 4 + 2 * written.misses.size());
+        QCOMPARE(line.count('\t'), written.everyQuestion ? 5 + 4 * written.questions.size()
+                                                         : 4 + 2 * written.questions.size());
         const std::optional<Entry> read = historyfile::parseLine(line);
         QVERIFY(read);
         QCOMPARE(*read, written);
@@ -183,6 +216,16 @@ private Q_SLOTS:
         QCOMPARE(historyfile::formatLine(e),
                  QByteArray("2026-12-12T21:30:00Z\tStates\t43\t18\tscored\t"
                             "Vermont\tMontpelier\tA\\tB\tC\\\\D"));
+        Entry every = e;
+        every.everyQuestion = true;
+        every.questions = {{"Ohio", QStringLiteral("Columbus"), "Columbus", true},
+                           {"A\tB", QStringLiteral("x\\y"), "C", false},
+                           {"Peru", std::nullopt, "Lima", false}};
+        QCOMPARE(historyfile::formatLine(every),
+                 QByteArray("2026-12-12T21:30:00Z\tStates\t43\t18\tscored\tasked\t"
+                            "right\tOhio\tColumbus\tColumbus\t"
+                            "wrong\tA\\tB\tC\tx\\\\y\t"
+                            "none\tPeru\tLima\t"));
     }
 
     void invalidLinesAreRejected_data()
@@ -218,6 +261,14 @@ private Q_SLOTS:
         QTest::addRow("a line end inside") << good + "\tOh\nio\tColumbus";
         QTest::addRow("over the length cap")
             << good + "\t" + QByteArray(historyfile::kMaxLineBytes, 'x') + "\ty";
+        const QByteArray asked = good + "\tasked";
+        QVERIFY(historyfile::parseLine(asked));
+        QVERIFY(historyfile::parseLine(asked + "\tnone\tOhio\tColumbus\t"));
+        QTest::addRow("odd fields without asked") << good + "\tOhio\tColumbus\tx";
+        QTest::addRow("a question cut short") << asked + "\tright\tOhio";
+        QTest::addRow("unknown result") << asked + "\tRight\tOhio\tColumbus\tColumbus";
+        QTest::addRow("an answer where none was given") << asked + "\tnone\tOhio\tColumbus\tx";
+        QTest::addRow("an answer with a bad escape") << asked + "\twrong\tOhio\tColumbus\t\\q";
     }
 
     void invalidLinesAreRejected()
@@ -238,8 +289,8 @@ private Q_SLOTS:
         QVERIFY(line.size() <= historyfile::kMaxLineBytes);
         const std::optional<Entry> read = historyfile::parseLine(line);
         QVERIFY(read);
-        QCOMPARE(read->misses.size(), 20);
-        QCOMPARE(read->misses[0].name, huge.left(historyfile::kMaxTextLength));
+        QCOMPARE(read->misses().size(), 20);
+        QCOMPARE(read->misses()[0].name, huge.left(historyfile::kMaxTextLength));
     }
 
     // ---- Reading: bounded, garbage skipped, nothing crashes ----
@@ -332,21 +383,77 @@ private Q_SLOTS:
     void finishedTestsAreRecordedAbandonedOnesNot()
     {
         desktop().clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30, 15, 600), Qt::UTC);
-        QVERIFY(history::recordTest(desktop(),
-                                    finishedTest(Kind::States, {{"Vermont", "Montpelier"}})));
+        const TestRecord scored = finishedTest(Kind::States, {{"Vermont", "Montpelier"}});
+        QVERIFY(history::recordTest(desktop(), scored));
         TestRecord abandoned = finishedTest(Kind::States, {{"Ohio", "Columbus"}});
         abandoned.finished = false;
         abandoned.questions.resize(7);
         QVERIFY(!history::recordTest(desktop(), abandoned));
         desktop().clock = desktop().clock.addSecs(600);
-        QVERIFY(history::recordTest(
-            desktop(),
-            finishedTest(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}, true)));
-        QCOMPARE(historyBytes(),
-                 QByteArray("2026-12-12T21:30:15Z\tStates\t94\t19\tscored\tVermont\tMontpelier\n"
-                            "2026-12-12T21:40:15Z\tCountries\t88\t18\tpractice\tPeru\tLima\t"
-                            "Chad\tN'Djamena\n"));
+        TestRecord practice =
+            finishedTest(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}, true);
+        practice.questions[1].answer.reset(); // ended before it was answered
+        QVERIFY(history::recordTest(desktop(), practice));
+        const QList<QByteArray> lines = historyBytes().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith("2026-12-12T21:30:15Z\tStates\t94\t19\tscored\tasked\t"
+                                    "wrong\tVermont\tMontpelier\tAtlantis\t"
+                                    "right\tRight 1\tTown 1\tTown 1\t"));
+        QVERIFY(lines[1].startsWith("2026-12-12T21:40:15Z\tCountries\t88\t18\tpractice\tasked\t"
+                                    "wrong\tPeru\tLima\tAtlantis\tnone\tChad\tN'Djamena\t\t"
+                                    "right\tRight 2\t"));
+        // Every question comes back as it was asked.
+        const historyfile::Contents contents = history::load();
+        QCOMPARE(contents.entries.size(), 2);
+        QCOMPARE(historyfile::recordOf(contents.entries[0]), scored);
+        QCOMPARE(historyfile::recordOf(contents.entries[1]), practice);
+        QCOMPARE(history::newest(), contents.entries[1]);
         QVERIFY(desktop().messages.isEmpty());
+    }
+
+    void theHistoryMovesOutOfThePreferencesOnce_data()
+    {
+        QTest::addColumn<bool>("moveFails");
+        QTest::addRow("moved") << false;
+        QTest::addRow("the data folder cannot be made") << true;
+    }
+
+    void theHistoryMovesOutOfThePreferencesOnce()
+    {
+        QFETCH(bool, moveFails);
+        // A line of an earlier version, kept byte for byte through the move
+        // and the rewrite that follows.
+        const QByteArray old = "2026-11-01T08:00:00Z\tStates\t94\t19\tscored\tOhio\tColumbus\n";
+        testenv::writePreference(kHistory, old);
+        if (moveFails) {
+            // A file where the folder should be.
+            QDir(preferences::dataFolder()).removeRecursively();
+            QDir().mkpath(QFileInfo(preferences::dataFolder()).absolutePath());
+            QFile blocker(preferences::dataFolder());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(history::load().entries.size(), 1);
+        QCOMPARE(history::newest()->misses(), (QList<CapitalPair>{{"Ohio", "Columbus"}}));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
+        const QByteArray where = moveFails ? testenv::preferenceBytes(kHistory) : historyBytes();
+        QVERIFY(where.startsWith(old));
+        QCOMPARE(where.count('\n'), 2);
+        QCOMPARE(testenv::preferenceBytes(kHistory).isEmpty(), !moveFails);
+        QCOMPARE(history::filePath() == history::oldFilePath(), moveFails);
+        QVERIFY(desktop().messages.isEmpty());
+        if (moveFails)
+            QFile::remove(preferences::dataFolder());
+    }
+
+    void aHistoryInBothPlacesReadsTheNewOne()
+    {
+        const QByteArray old = linesOf({entry("2026-11-01T08:00:00Z", Kind::States, 10)});
+        const QByteArray current = linesOf({entry("2026-12-01T08:00:00Z", Kind::Countries, 20)});
+        testenv::writePreference(kHistory, old);
+        writeHistory(current);
+        QCOMPARE(history::load().entries.first().points, 20);
+        QCOMPARE(testenv::preferenceBytes(kHistory), old);
+        QCOMPARE(historyBytes(), current);
     }
 
     void aFileThatCannotBeReadIsNeverWrittenOver_data()
@@ -361,6 +468,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, what);
         const QString path = history::filePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         const QByteArray old = linesOf({entry("2026-01-01T00:00:00Z", Kind::States, 40)});
         if (what == "fifo") {
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -387,7 +495,7 @@ private Q_SLOTS:
             QCOMPARE(historyBytes(), old);
         }
         // The window says so instead of showing an empty history.
-        Progress window(moduleDirs());
+        Progress window(moduleDirs(), fixedDay());
         QVERIFY(control<QLabel>(&window, "Summary")
                     ->text()
                     .contains(QStringLiteral("could not be read")));
@@ -563,7 +671,7 @@ private Q_SLOTS:
 
     void noHistoryIsSaidInWords()
     {
-        Progress window(moduleDirs());
+        Progress window(moduleDirs(), fixedDay());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.objectName(), QStringLiteral("Progress"));
@@ -572,7 +680,7 @@ private Q_SLOTS:
                     ->text()
                     .startsWith(QStringLiteral("No history yet")));
         QVERIFY(!control<QTabWidget>(&window, "ProgressTabs")->isVisible());
-        QVERIFY(!control<QTableWidget>(&window, "MostMissed")->isVisible());
+        QVERIFY(!control<QTableWidget>(&window, "ToPractise")->isVisible());
         QVERIFY(!control<QPushButton>(&window, "PracticeThese")->isEnabled());
         QSignalSpy practice(&window, &Progress::practiceRequested);
         QTest::keyClick(&window, Qt::Key_Return);
@@ -592,7 +700,7 @@ private Q_SLOTS:
         const QList<Entry> entries = aFewDozenTests();
         writeHistory(linesOf(entries));
         QTemporaryDir empty;
-        Progress window(module ? moduleDirs() : QStringList{empty.path()});
+        Progress window(module ? moduleDirs() : QStringList{empty.path()}, fixedDay());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.hasChart(), module);
@@ -620,18 +728,25 @@ private Q_SLOTS:
         QCOMPARE(figures->item(0, 2)->text(), QString::number(f.scored.last().points));
         QCOMPARE(figures->item(0, 0)->text(), QString::number(f.scored.size()));
 
-        auto* missed = control<QTableWidget>(&window, "MostMissed");
-        const QList<historyfile::MissedCapital> ranking =
-            historyfile::mostMissed(entries, Kind::States);
-        QCOMPARE(ranking.size(), 10);
-        QCOMPARE(missed->rowCount(), 10);
-        QCOMPARE(missed->horizontalHeaderItem(0)->text(), QStringLiteral("State"));
-        for (int row = 0; row < 10; ++row) {
-            QCOMPARE(missed->item(row, 0)->text(), ranking[row].name);
-            QCOMPARE(missed->item(row, 1)->text(), ranking[row].capital);
-            QCOMPARE(missed->item(row, 2)->text(), QString::number(ranking[row].timesMissed));
+        // Without a list, the entries the history asked get levels; lines
+        // of misses alone put every one in box 1, due on the fixed day.
+        QCOMPARE(window.levels().entries.size(), 13);
+        QCOMPARE(window.levels().perBox[1], 13);
+        QCOMPARE(control<QLabel>(&window, "Known")->text(), QStringLiteral("Known: 0 of 13"));
+        QCOMPARE(window.toPractise(), levels::toPractise(window.levels(), today()));
+        auto* practise = control<QTableWidget>(&window, "ToPractise");
+        QCOMPARE(practise->rowCount(), 13);
+        QCOMPARE(practise->horizontalHeaderItem(0)->text(), QStringLiteral("State"));
+        for (int row = 0; row < 13; ++row) {
+            QCOMPARE(practise->item(row, 0)->text(), window.toPractise()[row].name);
+            QCOMPARE(practise->item(row, 1)->text(), window.toPractise()[row].capital);
+            QCOMPARE(practise->item(row, 3)->text(),
+                     QString::number(window.toPractise()[row].timesMissed));
         }
-
+        // The most missed come first.
+        for (int row = 1; row < 13; ++row)
+            QVERIFY(window.toPractise()[row - 1].timesMissed >=
+                    window.toPractise()[row].timesMissed);
         if (module) {
             // The chart draws: the points line shows in its own colour, and the
             // chart tells its figures to assistive technology.
@@ -655,15 +770,15 @@ private Q_SLOTS:
         control<QRadioButton>(&window, "ProgressStates")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QCOMPARE(window.kind(), Kind::Countries);
-        QCOMPARE(missed->rowCount(), 2);
-        QCOMPARE(missed->horizontalHeaderItem(0)->text(), QStringLiteral("Country"));
+        QCOMPARE(practise->rowCount(), 2);
+        QCOMPARE(practise->horizontalHeaderItem(0)->text(), QStringLiteral("Country"));
         QCOMPARE(figures->rowCount(), historyfile::figures(entries, Kind::Countries).scored.size());
     }
 
     void keyboardOnly()
     {
         writeHistory(linesOf(aFewDozenTests()));
-        Progress window(moduleDirs());
+        Progress window(moduleDirs(), fixedDay());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
@@ -676,21 +791,21 @@ private Q_SLOTS:
             visited.insert(QApplication::focusWidget()->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        for (const char* name : {"ProgressStates", "MostMissed", "PracticeThese"})
+        for (const char* name : {"ProgressStates", "ToPractise", "PracticeThese"})
             QVERIFY2(visited.contains(QString::fromLatin1(name)), name);
         QVERIFY(visited.contains(QStringLiteral("FiguresTable")) ||
                 control<QTabWidget>(&window, "ProgressTabs")->currentIndex() == 0);
 
         // Return, from the table, presses "Practice These" with the ranking.
-        control<QTableWidget>(&window, "MostMissed")->setFocus();
+        control<QTableWidget>(&window, "ToPractise")->setFocus();
         QSignalSpy practice(&window, &Progress::practiceRequested);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(practice.size(), 1);
         QCOMPARE(practice[0][0].value<Kind>(), window.kind());
         const auto entries = practice[0][1].value<QList<CapitalPair>>();
-        QCOMPARE(entries.size(), window.missed().size());
-        QCOMPARE(entries.first().name, window.missed().first().name);
-        QCOMPARE(entries.first().capital, window.missed().first().capital);
+        QCOMPARE(entries.size(), window.toPractise().size());
+        QCOMPARE(entries.first().name, window.toPractise().first().name);
+        QCOMPARE(entries.first().capital, window.toPractise().first().capital);
 
         // Escape closes the window from any control.
         control<QTableWidget>(&window, "FiguresTable")->setFocus();
@@ -701,7 +816,7 @@ private Q_SLOTS:
     void everyControlHasAnAccessibleName()
     {
         writeHistory(linesOf(aFewDozenTests()));
-        Progress window(moduleDirs());
+        Progress window(moduleDirs(), fixedDay());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QList<QWidget*> controls = focusableControls(&window);
@@ -721,18 +836,105 @@ private Q_SLOTS:
     void refreshShowsANewTest()
     {
         writeHistory(linesOf({entry("2026-01-01T00:00:00Z", Kind::Countries, 40)}));
-        Progress window(moduleDirs());
+        Progress window(moduleDirs(), fixedDay());
         QCOMPARE(window.kind(), Kind::Countries);
         QCOMPARE(control<QTableWidget>(&window, "FiguresTable")->rowCount(), 1);
         QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         window.refresh();
         QCOMPARE(control<QTableWidget>(&window, "FiguresTable")->rowCount(), 2);
-        QCOMPARE(window.missed().size(), 1);
+        // The miss comes first, the right answers after it, all due by now.
+        QCOMPARE(window.toPractise().first().name, QStringLiteral("Peru"));
+        QCOMPARE(window.toPractise().first().box, 1);
         // A kind the player chose stays chosen when a test of the other kind comes in.
         window.setKind(Kind::Countries);
         QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         window.refresh();
         QCOMPARE(window.kind(), Kind::Countries);
+    }
+
+    void levelsMoveAsTheLearnerLearns()
+    {
+        // Ohio missed, Utah right, Iowa never asked; the list is the judge.
+        const QList<CapitalPair> list = {
+            {"Ohio", "Columbus"}, {"Utah", "Salt Lake City"}, {"Iowa", "Des Moines"}};
+        desktop().clock = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+        TestRecord first = finishedTest(Kind::States, {{"Ohio", "Columbus"}});
+        first.questions[1] = {"Utah", QStringLiteral("Salt Lake City"), "Salt Lake City", true};
+        QVERIFY(history::recordTest(desktop(), first));
+        ProgressLinks links;
+        links.list = [&](Kind kind) { return kind == Kind::States ? list : QList<CapitalPair>{}; };
+        QDate day(2026, 12, 2);
+        links.today = [&] { return day; };
+        Progress window(moduleDirs(), links);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* known = control<QLabel>(&window, "Known");
+        auto* boxes = control<BoxesBar>(&window, "Boxes");
+        QCOMPARE(known->text(), QStringLiteral("Known: 1 of 3"));
+        QCOMPARE(boxes->counts(), (BoxesBar::Counts{1, 1, 1, 0, 0, 0}));
+        QVERIFY(boxes->isVisible());
+        QCOMPARE(boxes->accessibleDescription(),
+                 QStringLiteral("New: 1, box 1: 1, box 2: 1, box 3: 0, box 4: 0, box 5: 0"));
+        QCOMPARE(window.toPractise().size(), 1);
+        QCOMPARE(window.toPractise().first().name, QStringLiteral("Ohio"));
+        QCOMPARE(control<QLabel>(&window, "PractiseHeading")->text(),
+                 QStringLiteral("To practise:"));
+
+        // Ohio right in practice: known, and nothing is left to practise.
+        TestRecord practice;
+        practice.kind = Kind::States;
+        practice.practice = true;
+        practice.finished = true;
+        practice.points = 5;
+        practice.questions = {{"Ohio", QStringLiteral("Columbus"), "Columbus", true}};
+        desktop().clock = QDateTime(QDate(2026, 12, 2), QTime(12, 0), Qt::UTC);
+        QVERIFY(history::recordTest(desktop(), practice));
+        window.refresh();
+        QCOMPARE(known->text(), QStringLiteral("Known: 2 of 3"));
+        QCOMPARE(boxes->counts(), (BoxesBar::Counts{1, 0, 2, 0, 0, 0}));
+        QVERIFY(window.toPractise().isEmpty());
+        QVERIFY(!control<QTableWidget>(&window, "ToPractise")->isVisible());
+        QVERIFY(!control<QPushButton>(&window, "PracticeThese")->isEnabled());
+        QCOMPARE(control<QLabel>(&window, "PractiseHeading")->text(),
+                 QStringLiteral("Nothing to practise today."));
+        // The scores never saw the practice test.
+        QVERIFY(
+            control<QLabel>(&window, "Summary")->text().contains(u"1 practice test not counted"));
+
+        // Days later both are due again, weakest first.
+        day = QDate(2026, 12, 10);
+        window.refresh();
+        QCOMPARE(window.toPractise().size(), 2);
+        QCOMPARE(window.toPractise()[0].name, QStringLiteral("Ohio"));
+        QSignalSpy asked(&window, &Progress::practiceRequested);
+        control<QPushButton>(&window, "PracticeThese")->click();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0][1].value<QList<CapitalPair>>(),
+                 (QList<CapitalPair>{{"Ohio", "Columbus"}, {"Utah", "Salt Lake City"}}));
+    }
+
+    void practiceTheseAsksTheTwentyMostDue()
+    {
+        QList<CapitalPair> list;
+        QList<CapitalPair> misses;
+        for (int i = 0; i < 30; ++i) {
+            list.append({QStringLiteral("State %1").arg(i), QStringLiteral("Town %1").arg(i)});
+            if (i < 20)
+                misses.append(list.last());
+        }
+        desktop().clock = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+        TestRecord test = finishedTest(Kind::States, misses);
+        for (int i = 20; i < 30; ++i) // ten more missed in the same test
+            test.questions.append({list[i].name, QStringLiteral("x"), list[i].capital, false});
+        QVERIFY(history::recordTest(desktop(), test));
+        ProgressLinks links;
+        links.list = [&](Kind) { return list; };
+        links.today = [] { return QDate(2026, 12, 5); };
+        Progress window(moduleDirs(), links);
+        QCOMPARE(window.toPractise().size(), 20);
+        QSignalSpy asked(&window, &Progress::practiceRequested);
+        window.PracticeThese_Action();
+        QCOMPARE(asked[0][1].value<QList<CapitalPair>>().size(), 20);
     }
 
     // ---- In the application ----
@@ -758,7 +960,7 @@ private Q_SLOTS:
             QTest::keyClick(main.data(), Qt::Key_G, Qt::ControlModifier);
             QPointer<Progress> window = app.progressWindow();
             QVERIFY(window && window->isVisible());
-            QCOMPARE(window->missed().size(), 10);
+            QCOMPARE(window->toPractise().size(), 13);
             item->trigger();
             QCOMPARE(app.progressWindow(), window.data());
 
@@ -789,7 +991,7 @@ private Q_SLOTS:
             QVERIFY(app.progressWindow());
 
             // "Practice These" starts a practice test on the capitals shown.
-            const QList<historyfile::MissedCapital> missed = app.progressWindow()->missed();
+            const QList<levels::Level> missed = app.progressWindow()->toPractise();
             QTest::keyClick(app.progressWindow(), Qt::Key_Return);
             QVERIFY(main->session().practiceRunning());
             QCOMPARE(main->session().testLength(), int(missed.size()));

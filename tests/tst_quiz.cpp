@@ -289,6 +289,27 @@ private Q_SLOTS:
         QCOMPARE(state().Question, kQuestionsPerTest);
     }
 
+    void quittingAsksBeforeAWaitingScoreIsLost()
+    {
+        openWindow();
+        playTest(std::vector<bool>(kQuestionsPerTest, true));
+        QWidget* entry = find("StatesCongratulations");
+        QVERIFY(entry && entry->isVisible());
+        // "Enter Name": nothing closes, the name entry comes to the front.
+        desktop().askAnswers = {QuestionAnswer::Default};
+        QVERIFY(!m_window->close());
+        QVERIFY(m_window->isVisible() && entry->isVisible());
+        QCOMPARE(desktop().questions.size(), 1);
+        QCOMPARE(desktop().questions.first().message,
+                 QStringLiteral("Discard your top-ten score of 100?"));
+        // "Discard": the program ends as it would have, the table untouched.
+        const QByteArray scores = testenv::preferenceBytes("veltrano-statesshighscores.txt");
+        desktop().askAnswers = {QuestionAnswer::Alternate};
+        QVERIFY(m_window->close());
+        QCOMPARE(desktop().questions.size(), 2);
+        QCOMPARE(testenv::preferenceBytes("veltrano-statesshighscores.txt"), scores);
+    }
+
     void twentyWrongAnswersOpenNothing()
     {
         testenv::writePreference("veltrano.plist", "False\nCountries\n");
@@ -488,8 +509,10 @@ private Q_SLOTS:
         openWindow();
         std::vector<bool> answers(kQuestionsPerTest, lastRight);
         playTest(answers);
-        if (entry == "closed")
+        if (entry == "closed") {
+            desktop().askAnswers = {QuestionAnswer::Alternate}; // "Discard"
             QVERIFY(m_app->nameEntry(Kind::States)->close());
+        }
         if (entry == "completed")
             m_app->nameEntry(Kind::States)->Enter_Action();
         // Started at once: within five seconds, the timers still pending.

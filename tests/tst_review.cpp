@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/Levels.h"
 #include "core/QuestionPool.h"
 #include "core/TestRecord.h"
 #include "lists/CapitalList.h"
@@ -159,6 +160,43 @@ private Q_SLOTS:
         flushDeferredDeletes();
     }
 
+    // After a restart the newest test in the history is there to review: a
+    // line with every question, or an older one holding only the misses.
+    void theLastTestOfAnEarlierRunOpens_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("summary");
+        QTest::addRow("every question")
+            << QByteArray("2026-12-01T10:00:00Z\tCountries\t4\t1\tpractice\tasked\t"
+                          "right\tPeru\tLima\tLima\twrong\tChad\tN'Djamena\tAbuja")
+            << 2 << QStringLiteral("Countries practice test: 4 points, 1 of 2 right. 1 mistake.");
+        QTest::addRow("misses only")
+            << QByteArray("2026-12-01T10:00:00Z\tStates\t94\t19\tscored\tOhio\tColumbus") << 1
+            << QStringLiteral("States test: 94 points, 19 of 20 right. 1 mistake.");
+    }
+    void theLastTestOfAnEarlierRunOpens()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, rows);
+        QFETCH(QString, summary);
+        testenv::writeData(QStringLiteral("veltrano-history.txt"), "garbage\n" + line + '\n');
+        {
+            App app(desktop());
+            QPointer<Window1> main = app.start();
+            main->show();
+            QAction* review = main->menuItems().scoresReviewLastTest;
+            QVERIFY(review->isEnabled());
+            review->trigger();
+            QPointer<LastTest> window = app.reviewWindow();
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(control<QTableWidget>(window, "LastTestQuestions")->rowCount(), rows);
+            QCOMPARE(control<QLabel>(window, "LastTestSummary")->text(), summary);
+            delete main.data();
+        }
+        flushDeferredDeletes();
+    }
+
     // A missed capital corrected in the editor afterwards, and a missed
     // country deleted: Retry Mistakes and Practice These ask the list as it
     // is now, and say so when nothing of it is left.
@@ -171,11 +209,13 @@ private Q_SLOTS:
             control<QRadioButton>(main, "Countries")->click();
             control<QPushButton>(main, "StartTest")->click();
             playTo(main, [](int) { return false; });
-            // Progress offers ten of the twenty misses; edit two of those.
+            // The next day Progress offers the twenty misses, all due; edit
+            // two of those.
+            desktop().clock = desktop().clock.addDays(1);
             app.ScoresShowProgress();
             QVERIFY(app.progressWindow());
-            const QList<historyfile::MissedCapital> missed = app.progressWindow()->missed();
-            QCOMPARE(int(missed.size()), 10);
+            const QList<levels::Level> missed = app.progressWindow()->toPractise();
+            QCOMPARE(int(missed.size()), kQuestionsPerTest);
             main->menuItems().scoresReviewLastTest->trigger();
             QPointer<LastTest> review = app.reviewWindow();
             const QList<CapitalPair> misses = review->record().misses();
@@ -222,20 +262,25 @@ private Q_SLOTS:
                 QVERIFY(askedCorrected);
             };
             practise(kQuestionsPerTest - 1, [&] { QTest::keyClick(review, Qt::Key_Return); });
+            // Right once more: box 2, due two days later. Progress knows only
+            // the entries of the list as it is.
+            desktop().clock = desktop().clock.addDays(2);
             app.ScoresShowProgress();
-            practise(9, [&] { QTest::keyClick(app.progressWindow(), Qt::Key_Return); });
+            practise(kQuestionsPerTest - 1,
+                     [&] { QTest::keyClick(app.progressWindow(), Qt::Key_Return); });
 
-            // Nothing of them left in the list.
+            // Nothing of them left in the list: nothing to practise.
             std::erase_if(rows, [&](const Row& row) {
                 return std::any_of(misses.cbegin(), misses.cend(),
                                    [&](const CapitalPair& m) { return m.name == row[0]; });
             });
             list->setRows(rows);
+            desktop().clock = desktop().clock.addDays(30);
             app.ScoresShowProgress();
+            QVERIFY(app.progressWindow()->toPractise().isEmpty());
+            QVERIFY(!control<QPushButton>(app.progressWindow(), "PracticeThese")->isEnabled());
             QTest::keyClick(app.progressWindow(), Qt::Key_Return);
             QVERIFY(!main->testRunning());
-            QCOMPARE(desktop().messages.last(),
-                     QStringLiteral("None of these are in the list any more."));
             delete main.data();
         }
         flushDeferredDeletes();
@@ -298,6 +343,7 @@ private Q_SLOTS:
             playTo(main, [](int question) { return question > 4; });
             // 76 points reach the fresh table; the entry is dismissed unanswered.
             QVERIFY(app.nameEntry(Kind::States)->isVisible());
+            desktop().askAnswers = {QuestionAnswer::Alternate}; // "Discard"
             app.nameEntry(Kind::States)->close();
             flushDeferredDeletes();
 
@@ -344,7 +390,7 @@ private Q_SLOTS:
             const historyfile::Contents history = history::load();
             QCOMPARE(int(history.entries.size()), 3);
             QVERIFY(!history.entries[1].practice && history.entries[2].practice);
-            QCOMPARE(int(history.entries[2].misses.size()), 2);
+            QCOMPARE(int(history.entries[2].misses().size()), 2);
             delete main.data();
         }
         // App has freed its windows; what they deleted later goes now.

@@ -412,11 +412,46 @@ private Q_SLOTS:
         QSignalSpy abandoned(entry, &CongratulationsWindow::entryAbandoned);
         entry->showForScore(30);
         QTest::keyClicks(nameField(entry), QStringLiteral("Nobody"));
+        // The close box asks first; "Enter Name" (the default, and Escape)
+        // keeps the window and the score.
+        desktop().askAnswers = {QuestionAnswer::Default};
+        QVERIFY(!entry->close());
+        QVERIFY(entry->isVisible());
+        QCOMPARE(desktop().questions.size(), 1);
+        const QuestionDialog& question = desktop().questions.first();
+        QCOMPARE(question.message, QStringLiteral("Discard your top-ten score of 30?"));
+        QCOMPARE(question.defaultCaption, QStringLiteral("Enter Name"));
+        QCOMPARE(question.alternateCaption, QStringLiteral("Discard"));
+        QVERIFY(!question.cancelButton);
+        QCOMPARE(abandoned.size(), 0);
+        // "Discard" throws it away and records nothing.
+        desktop().askAnswers = {QuestionAnswer::Alternate};
         QVERIFY(entry->close());
         QTRY_VERIFY(!find("CountriesCongratulations"));
         QCOMPARE(testenv::preferenceBytes(countriesFile), before);
         QCOMPARE(abandoned.size(), 1);
         QCOMPARE(entered.size(), 0);
+        QCOMPARE(desktop().questions.size(), 2);
+    }
+
+    void aNameAlreadyThereIsSelected()
+    {
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
+        entry->showForScore(40, QStringLiteral("Ada"));
+        QLineEdit* field = nameField(entry);
+        QCOMPARE(field->text(), QStringLiteral("Ada"));
+        QCOMPARE(field->selectedText(), QStringLiteral("Ada"));
+        // Typing replaces it.
+        QTest::keyClicks(field, QStringLiteral("Bo"));
+        QCOMPARE(field->text(), QStringLiteral("Bo"));
+        // Shown again, what it holds is selected again: Return keeps it.
+        entry->hide();
+        entry->showForScore(41);
+        QCOMPARE(field->selectedText(), QStringLiteral("Bo"));
+        QSignalSpy entered(entry, &CongratulationsWindow::nameEntered);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(entered.size(), 1);
+        QCOMPARE(entered.first().first().toString(), QStringLiteral("Bo"));
     }
 
     void nameFieldTakesTenLettersOrDigits_data()

@@ -230,6 +230,7 @@ struct Model {
     QString lastName;
     QStringList sounds;
     int messages = 0;
+    int questions = 0;
     // Set when the event opened a question.
     bool fresh = false;
     // A practice test runs: it ends after `length` questions and counts for nothing.
@@ -1045,7 +1046,13 @@ private:
             break;
         case Event::EntryClose:
             if (CongratulationsWindow* entry = entryWindow(kind)) {
+                // A waiting score is discarded only once the player says so.
+                const bool waiting = entry->entryPending();
+                desktop().askAnswers = {QuestionAnswer::Alternate};
                 entry->close();
+                desktop().askAnswers.clear();
+                if (waiting)
+                    ++m.questions;
                 m.pending[slot(kind)].reset();
             }
             break;
@@ -1102,8 +1109,8 @@ private:
         case Event::PracticeThese:
             if (Progress* progress = m_app->progressWindow(); progress && progress->isVisible()) {
                 QList<CapitalPair> entries;
-                for (const auto& missed : progress->missed())
-                    entries.append({missed.name, missed.capital});
+                for (const auto& due : progress->toPractise())
+                    entries.append({due.name, due.capital});
                 const Kind practised = progress->kind();
                 control<QPushButton>(progress, "PracticeThese")->click();
                 modelPractice(practised, entries);
@@ -1202,6 +1209,7 @@ private:
                    [&] { return QStringLiteral("%1 armed").arg(QLatin1String(timers[i])); });
         expect(desktop().soundsPlayed == m.sounds, "sounds played");
         expect(desktop().messages.size() == m.messages, "messages shown");
+        expect(desktop().questions.size() == m.questions, "questions asked");
         if (m.running) {
             // Looked up, not asked of the application, which would make them.
             for (const char* name : {"StateMaintenance", "CountryMaintenance"}) {
@@ -1239,8 +1247,8 @@ private:
             }
             if (checkFiles) {
                 // Finished tests, scored or practice, are a line each; abandoned ones none.
-                const int lines = int(
-                    testenv::preferenceBytes(QStringLiteral("veltrano-history.txt")).count('\n'));
+                const int lines =
+                    int(testenv::dataBytes(QStringLiteral("veltrano-history.txt")).count('\n'));
                 expect(lines == m.historyLines, [&] {
                     return QStringLiteral("%1 history lines, expected %2")
                         .arg(lines)
@@ -1747,6 +1755,7 @@ private Q_SLOTS:
         for (quint32 seed = first; seed < first + quint32(sequences); ++seed) {
             desktop().soundsPlayed.clear();
             desktop().messages.clear();
+            desktop().questions.clear();
             const int entriesBefore = m_entries;
             const QString fault = playSequence(seed, length);
             totalEntries += m_entries - entriesBefore;

@@ -28,6 +28,8 @@
 
 #include <zlib.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // An HTTP server on 127.0.0.1 that answers every request with one prepared
@@ -458,6 +460,57 @@ private Q_SLOTS:
         QCOMPARE(versionfile::isCurrentVersion(published, 1, 3, 0), current);
     }
 
+    void onlyANewerVersionIsOffered_data()
+    {
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<bool>("named");
+        QTest::addRow("same") << "1.3.0" << false << true;
+        QTest::addRow("older bug fix") << "1.2.9" << false << true;
+        QTest::addRow("older major") << "0.9.9" << false << true;
+        QTest::addRow("newer bug fix") << "1.3.1" << true << true;
+        QTest::addRow("newer minor, lower bug fix") << "1.4.0" << true << true;
+        QTest::addRow("newer major") << "2.0" << true << true;
+        QTest::addRow("spaces around") << " 1.3.2 " << true << true;
+        QTest::addRow("empty") << "" << false << false;
+        QTest::addRow("words") << "Not Found" << false << false;
+        QTest::addRow("markup") << "<html>" << false << false;
+    }
+    void onlyANewerVersionIsOffered()
+    {
+        QFETCH(QString, published);
+        QFETCH(bool, newer);
+        QFETCH(bool, named);
+        QCOMPARE(versionfile::isNewerVersion(published, 1, 3, 0), newer);
+        QCOMPARE(versionfile::hasVersion(published), named);
+    }
+
+    void entitiesAreDecoded_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("decoded");
+        QTest::addRow("named") << "Fish &amp; chips &lt;b&gt; &quot;x&quot; &apos;y&apos;"
+                               << "Fish & chips <b> \"x\" 'y'";
+        QTest::addRow("numbers") << "caf&#233; &#x1F30D; &#X41;" << u"café 🌍 A"_s;
+        QTest::addRow("once only") << "&amp;amp;"
+                                   << "&amp;";
+        QTest::addRow("unknown and broken stay") << "&nbsp; & &; &#; &#xZZ; &amp"
+                                                 << "&nbsp; & &; &#; &#xZZ; &amp";
+        QTest::addRow("no control characters or surrogates") << "&#0;&#7;&#xD800;&#1114112;"
+                                                             << "&#0;&#7;&#xD800;&#1114112;";
+        QTest::addRow("line end kept") << "a&#10;b"
+                                       << "a\nb";
+    }
+    void entitiesAreDecoded()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, decoded);
+        QCOMPARE(versionfile::decodeEntities(written), decoded);
+        const QString body =
+            u"<CurrentVersion>2.0</CurrentVersion><Description>"_s + written + u"</Description>"_s;
+        QCOMPARE(versionfile::read(body).description, decoded);
+    }
+
     void zeroVersionMatchesMissingFields()
     {
         QVERIFY(versionfile::isCurrentVersion(u"", 0, 0, 0));
@@ -531,12 +584,10 @@ private Q_SLOTS:
         QTest::addRow("1.3") << httpReply(versionFile("1.3")) << current;
         QTest::addRow("1.3.0.7") << httpReply(versionFile("1.3.0.7")) << current;
         QTest::addRow("01.3.0") << httpReply(versionFile("01.3.0")) << current;
-        QTest::addRow("1.2.9") << httpReply(versionFile("1.2.9")) << "1.2.9";
+        QTest::addRow("1.2.9, older") << httpReply(versionFile("1.2.9")) << current;
         QTest::addRow("1.4.0") << httpReply(versionFile("1.4.0")) << "1.4.0";
         QTest::addRow("error page holding a version")
             << httpReply(versionFile("1.3.0"), "404 Not Found") << current;
-        QTest::addRow("server error page") << httpReply("<html>Oops</html>", "500 Oops") << "";
-        QTest::addRow("not a version file") << httpReply("Hello") << "";
         QTest::addRow("tags out of order")
             << httpReply("<Free>Yes</Free><Description>d</Description>"
                          "<CurrentVersion>1.3.0</CurrentVersion>")
@@ -622,13 +673,15 @@ private Q_SLOTS:
     {
         const QByteArray description =
             "<b>New!</b> <script>alert(1)</script> &amp; <a href=\"x\">link</a>\n line";
-        m_server->reply = httpReply(versionFile("%2<i>9</i>", description));
+        m_server->reply = httpReply(versionFile("9%2<i>9</i>", description));
         QPointer<updateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().questions.size(), 1);
-        QCOMPARE(desktop().questions.first().explanation, QString::fromUtf8(description));
+        // Entities decoded, and the markup they make stays text.
+        QCOMPARE(desktop().questions.first().explanation,
+                 QString::fromUtf8(description).replace(u"&amp;"_s, u"&"_s));
         QVERIFY(desktop().questions.first().message.startsWith(
-            QStringLiteral("Version %2<i>9</i> is now available. (You are using version ")));
+            QStringLiteral("Version 9%2<i>9</i> is now available. (You are using version ")));
     }
 
     void upgradeAnswer_data()
@@ -696,6 +749,37 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
         QVERIFY(desktop().questions.isEmpty());
         QCOMPARE(desktop().beeps, 0);
+    }
+
+    void aReplyWithoutAVersionIsAFailure_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("status");
+        QTest::addRow("404 page") << httpReply("<html>Nothing here</html>", "404 Not Found")
+                                  << " (HTTP status: 404 Not Found)";
+        QTest::addRow("server error page")
+            << httpReply("<html>Oops</html>", "500 Internal Server Error")
+            << " (HTTP status: 500 Internal Server Error)";
+        QTest::addRow("not a version file") << httpReply("Hello") << "";
+        QTest::addRow("empty version") << httpReply(versionFile("")) << "";
+        QTest::addRow("version cut off") << httpReply("<CurrentVersion>1.4.0") << "";
+        QByteArray huge = "<Description>" + QByteArray(2 * UpdateChecker::kMaxBodyBytes, 'x');
+        QTest::addRow("version after the cap")
+            << httpReply(huge + "</Description><CurrentVersion>9.0.0</CurrentVersion>") << "";
+    }
+    void aReplyWithoutAVersionIsAFailure()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, status);
+        m_server->reply = reply;
+        QPointer<updateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QVERIFY(desktop().questions.isEmpty());
+        QCOMPARE(desktop().beeps, 1);
+        QCOMPARE(desktop().messages,
+                 QStringList{u"The website's reply holds no version number, so the check could "
+                             u"not be completed. Please try again later."_s +
+                             status});
     }
 
     void hugeReplyIsCut()

@@ -120,12 +120,15 @@ void UpdateChecker::received(const FetchResult& result)
     UpdateReply reply;
     reply.address = result.address;
     reply.httpStatus = result.httpStatus;
+    reply.httpReason = result.httpReason;
     reply.body = QString::fromUtf8(result.body);
     if (!reply.body.isEmpty()) {
         reply.announcement = versionfile::read(reply.body);
+        reply.hasVersion = versionfile::hasVersion(reply.announcement.version);
+        // An older published version (a server not yet updated) offers nothing.
         reply.current =
-            versionfile::isCurrentVersion(reply.announcement.version, buildsettings::kMajor,
-                                          buildsettings::kMinor, buildsettings::kBugFix);
+            !versionfile::isNewerVersion(reply.announcement.version, buildsettings::kMajor,
+                                         buildsettings::kMinor, buildsettings::kBugFix);
     }
     Q_EMIT pageReceived(reply);
 }

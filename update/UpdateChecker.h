@@ -17,8 +17,12 @@ class UpdateFetch;
 struct UpdateReply {
     QUrl address;
     int httpStatus = 0;
+    QString httpReason;
     QString body;
     versionfile::Announcement announcement;
+    // The body names a version; an error page or a cut reply does not.
+    bool hasVersion = false;
+    // Not older than the published version: nothing to offer.
     bool current = false;
 };
 

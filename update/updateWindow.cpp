@@ -124,6 +124,25 @@ void updateWindow::hp_PageReceived(const UpdateReply& reply)
     }
 
     ProgressBar1->hide();
+    if (!reply.hasVersion) {
+        // An error page or a cut reply: never "Version  is now available".
+        m_desktop.beep();
+        QString text = tr("The website's reply holds no version number, so the check could not "
+                          "be completed. Please try again later.");
+        if (reply.httpStatus >= 400) {
+            // The server's own words, bounded.
+            const QString status =
+                reply.httpReason.isEmpty()
+                    ? QString::number(reply.httpStatus)
+                    : QStringLiteral("%1 %2").arg(reply.httpStatus).arg(reply.httpReason.left(80));
+            text += QLatin1Char(' ') + tr("(HTTP status: %1)").arg(status);
+        }
+        const QPointer<updateWindow> alive(this);
+        m_desktop.message(this, text);
+        if (alive)
+            close();
+        return;
+    }
     if (!reply.current) {
         askUpgrade(reply.announcement.version, reply.announcement.description,
                    QString::fromUtf8(buildsettings::kDownloadUrl), reply.announcement.free);

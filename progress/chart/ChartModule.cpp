@@ -27,35 +27,41 @@ public:
         m_view->setFocusPolicy(Qt::NoFocus);
     }
 
-    void setFigures(const historyfile::Figures& figures) override
+    void setChart(const historyfile::Chart& shown) override
     {
         auto* chart = new QChart();
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->legend()->setAlignment(Qt::AlignBottom);
         chart->setMargins(QMargins(4, 4, 4, 4));
 
+        using Period = historyfile::Chart::Period;
         auto* points = new QLineSeries(chart);
-        points->setName(tr("Points"));
-        // A mark per test while they can be told apart; beyond, the line alone.
-        points->setPointsVisible(figures.scored.size() <= 120);
+        points->setName(shown.period == Period::Test   ? tr("Points")
+                        : shown.period == Period::Day  ? tr("Points, mean of the day")
+                        : shown.period == Period::Week ? tr("Points, mean of the week")
+                                                       : tr("Points, mean of the month"));
+        points->setPointsVisible(shown.points.size() <= 120);
         auto* average = new QLineSeries(chart);
         average->setName(tr("Average of the last ten"));
         auto* best = new QLineSeries(chart);
         best->setName(tr("Best"));
 
-        const qsizetype n = figures.scored.size();
-        int low = 0;
-        int high = 100;
+        const qsizetype n = shown.points.size();
+        double low = 0;
+        double high = 100;
         for (qsizetype i = 0; i < n; ++i) {
-            const int value = figures.scored[i].points;
-            points->append(double(i + 1), value);
-            average->append(double(i + 1), figures.rollingAverage.value(i));
-            low = std::min(low, value);
-            high = std::max(high, value);
+            const historyfile::ChartPoint& point = shown.points[i];
+            points->append(double(i + 1), point.points);
+            average->append(double(i + 1), point.average);
+            best->append(double(i + 1), point.best);
+            low = std::min(low, point.points);
+            high = std::max(high, point.points);
         }
-        if (figures.best) {
-            best->append(1, *figures.best);
-            best->append(std::max<double>(double(n), 1), *figures.best);
+        // A single point still shows its best as a line across.
+        if (n == 1) {
+            best->clear();
+            best->append(0.5, shown.points[0].best);
+            best->append(1.5, shown.points[0].best);
         }
 
         // The chart follows the window's colour scheme, light or dark.
@@ -81,11 +87,16 @@ public:
         chart->addSeries(best);
 
         auto* x = new QValueAxis(chart);
-        x->setTitleText(tr("Scored tests, oldest first"));
+        x->setTitleText(shown.period == Period::Test  ? tr("Scored tests, oldest first")
+                        : shown.period == Period::Day ? tr("Days with scored tests, oldest first")
+                        : shown.period == Period::Week
+                            ? tr("Weeks with scored tests, oldest first")
+                            : tr("Months with scored tests, oldest first"));
         x->setLabelFormat(QStringLiteral("%d"));
-        // A little room at both ends, so the first and last marks show whole.
-        const double pad = std::max(0.3, double(n) / 60);
-        x->setRange(1 - pad, std::max<double>(double(n), 2) + pad);
+        // A little room at both ends, so the first and last marks show whole;
+        // a single test sits in the middle with one tick, not on a 1-to-2 scale.
+        const double pad = n <= 1 ? 0.5 : std::max(0.3, double(n) / 60);
+        x->setRange(1 - pad, std::max<double>(double(n), 1) + pad);
         x->setTickType(QValueAxis::TicksDynamic);
         x->setTickAnchor(1);
         x->setTickInterval(niceStep(std::max<double>(double(n) - 1, 1), 8));
@@ -94,7 +105,7 @@ public:
         y->setLabelFormat(QStringLiteral("%d"));
         // Whole tens around the range of a test (-20 to 100), widened when
         // a test of some other length scored beyond it.
-        y->setRange(std::floor(std::min(low, -20) / 10.0) * 10, std::ceil(high / 10.0) * 10);
+        y->setRange(std::floor(std::min(low, -20.0) / 10.0) * 10, std::ceil(high / 10.0) * 10);
         y->setTickType(QValueAxis::TicksDynamic);
         y->setTickAnchor(0);
         y->setTickInterval(niceStep(y->max() - y->min(), 6));

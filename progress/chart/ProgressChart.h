@@ -21,9 +21,10 @@ class ProgressChart : public QWidget {
 public:
     using QWidget::QWidget;
 
-    // Draws the points of each scored test, oldest first, with the average
-    // of the last ten at each test and the best as a level line.
-    virtual void setFigures(const historyfile::Figures& figures) = 0;
+    // Draws the points, oldest first, with the average of the last ten and
+    // the best so far at each, as historyfile::chartOf() gathered them (the
+    // module links no part of the program, so it is handed the result).
+    virtual void setChart(const historyfile::Chart& chart) = 0;
 };
 
 namespace chartmodule {

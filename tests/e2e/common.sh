@@ -1,10 +1,11 @@
 # Shared by the scripts that run the real program under Xvfb.
 
-# A scratch home, configuration and runtime folder under $1, and the
+# A scratch home, configuration, data and runtime folder under $1, and the
 # program on the real (virtual) display rather than offscreen.
 use_scratch_home() {
-    export HOME="$1/home" XDG_CONFIG_HOME="$1/config" XDG_RUNTIME_DIR="$1/run"
-    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+    export HOME="$1/home" XDG_CONFIG_HOME="$1/config" XDG_DATA_HOME="$1/data" \
+        XDG_RUNTIME_DIR="$1/run"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
 }

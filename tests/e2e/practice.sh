@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Review and practice with key presses only, in one run of the real program:
-# a States test with five misses and a name entered; Ctrl+R and Return start
-# a practice test on the misses, played to its end; then a test of twenty
-# misses, Ctrl+G and Return ("Practice These") start a practice test on the
-# capitals missed most often, played to its end. Practice opens no name
-# entry and leaves the score files byte for byte as they were; the history
-# holds the four tests.
+# Review and practice with key presses only, in the real program: a States
+# test with five misses and a name entered; Ctrl+R and Return start a
+# practice test on the misses, played to its end; then a test of twenty
+# misses. A day later (the history moved back a day between two runs) Ctrl+R
+# still shows the last test, and Ctrl+G and Return ("Practice These") start a
+# practice test on the twenty now due, played to its end. Practice opens no
+# name entry and leaves the score files byte for byte as they were; the
+# history holds the four tests.
 #   practice.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -53,13 +54,29 @@ play() {
     xdotool key Return # Start Test
     play_questions 20 20
     sleep 0.3
+    quit_program "$window" "$VELTRANO_PID"
+
+    # The next day: the misses are due.
+    local history="$XDG_DATA_HOME/veltrano/veltrano-history.txt" line time
+    while IFS= read -r line; do
+        time=$(date -u -d "@$(($(date -u -d "${line%%$'\t'*}" +%s) - 86400))" +%Y-%m-%dT%H:%M:%SZ)
+        printf '%s\t%s\n' "$time" "${line#*$'\t'}"
+    done <"$history" >"$VELTRANO_WORK/history.txt"
+    mv "$VELTRANO_WORK/history.txt" "$history"
+    start_program
+    window=$VELTRANO_WINDOW
+    xdotool key ctrl+r
+    expect_window '^Last Test$'
+    sleep 0.3
+    xdotool key Escape
+    xdotool windowfocus --sync "$window"
     xdotool key ctrl+g
     expect_window '^Progress$'
     sleep 0.8
     xdotool key Return # Practice These
     expect_window '^Veltrano! - Practice$'
     xdotool windowfocus --sync "$window"
-    play_questions 10 0
+    play_questions 20 0
     sleep 0.5
     expect_window '^Veltrano!$'
     no_entry
@@ -86,9 +103,9 @@ if ! grep -q "^Tester	70$" "$XDG_CONFIG_HOME/veltrano-statesshighscores.txt"; th
     echo "the scored test is not in the table" >&2
     status=1
 fi
-history="$XDG_CONFIG_HOME/veltrano-history.txt"
+history="$XDG_DATA_HOME/veltrano/veltrano-history.txt"
 kinds=$(cut -f 3,5 "$history" | tr '\t\n' ' ')
-if [ "$kinds" != "70 scored 25 practice -20 scored 50 practice " ]; then
+if [ "$kinds" != "70 scored 25 practice -20 scored 100 practice " ]; then
     echo "history: $kinds" >&2
     cat "$history" >&2
     status=1

@@ -70,9 +70,15 @@ int main(int argc, char** argv)
                 next->click();
         }
         runEventsFor(500);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            entryShown |= widget->objectName() == QLatin1String("StatesCongratulations") &&
-                          widget->isVisible();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() != QLatin1String("StatesCongratulations") ||
+                !widget->isVisible())
+                continue;
+            entryShown = true;
+            // Quitting with the score still waiting would ask whether to
+            // discard it; the player keeps it, as a person would.
+            widget->findChild<QPushButton*>(QStringLiteral("Enter"))->click();
+        }
         window->close();
     }
     std::printf("longest answer: %lld ms\n", static_cast<long long>(longest));

@@ -23,26 +23,50 @@ void enableTestMode()
 
 void clearPreferences()
 {
-    QDir folder(preferences::folder());
-    folder.removeRecursively();
+    QDir(preferences::folder()).removeRecursively();
+    QDir(preferences::dataFolder()).removeRecursively();
     QDir().mkpath(preferences::folder());
     fileerrors::reset();
 }
 
-QByteArray preferenceBytes(const QString& fileName)
+namespace {
+
+QByteArray bytesIn(const QString& folder, const QString& fileName)
 {
-    QFile file(preferences::filePath(fileName));
+    QFile file(QDir(folder).filePath(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
 }
 
-void writePreference(const QString& fileName, const QByteArray& bytes)
+void writeIn(const QString& folder, const QString& fileName, const QByteArray& bytes)
 {
-    QDir().mkpath(preferences::folder());
-    QFile file(preferences::filePath(fileName));
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(fileName));
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+} // namespace
+
+QByteArray preferenceBytes(const QString& fileName)
+{
+    return bytesIn(preferences::folder(), fileName);
+}
+
+void writePreference(const QString& fileName, const QByteArray& bytes)
+{
+    writeIn(preferences::folder(), fileName, bytes);
+}
+
+QByteArray dataBytes(const QString& fileName)
+{
+    return bytesIn(preferences::dataFolder(), fileName);
+}
+
+void writeData(const QString& fileName, const QByteArray& bytes)
+{
+    writeIn(preferences::dataFolder(), fileName, bytes);
 }
 
 } // namespace testenv

@@ -11,7 +11,7 @@ namespace testenv {
 // Call once, before QApplication exists or in initTestCase().
 void enableTestMode();
 
-// Empties the preferences folder and forgets reported file failures.
+// Empties the preferences and data folders and forgets reported file failures.
 void clearPreferences();
 
 // The bytes of a file in the preferences folder (empty when missing).
@@ -19,6 +19,10 @@ QByteArray preferenceBytes(const QString& fileName);
 
 // Writes a file into the preferences folder as it stands.
 void writePreference(const QString& fileName, const QByteArray& bytes);
+
+// The same for the program's data folder, where the history lives.
+QByteArray dataBytes(const QString& fileName);
+void writeData(const QString& fileName, const QByteArray& bytes);
 
 // The bytes of any file (empty when it cannot be read).
 QByteArray readBytes(const QString& path);

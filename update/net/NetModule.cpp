@@ -213,6 +213,7 @@ private:
             FetchResult result;
             result.address = m_address;
             result.httpStatus = m_parser->status();
+            result.httpReason = QString::fromLatin1(m_parser->reason());
             result.body = m_parser->takeBody();
             finish(std::move(result));
             return false;

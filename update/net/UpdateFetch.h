@@ -33,6 +33,7 @@ struct FetchResult {
     // cap.
     QUrl address;
     int httpStatus = 0;
+    QString httpReason; // "Not Found"
     QByteArray body;
 };
 
