@@ -396,10 +396,10 @@ void Progress::arrangePractiseRow()
     m_toPractiseTable->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
                                                          : Qt::ScrollBarAlwaysOn);
     // Tall enough for ten rows at most; more scroll.
-    const int shown = std::min(m_toPractiseTable->rowCount(), 10);
+    const int shown = std::min(int(m_toPractise.size()), 10);
+    const int rowHeight = m_toPractiseTable->verticalHeader()->defaultSectionSize();
     m_toPractiseTable->setFixedHeight(
-        m_toPractiseTable->horizontalHeader()->sizeHint().height() +
-        shown * m_toPractiseTable->verticalHeader()->defaultSectionSize() +
+        m_toPractiseTable->horizontalHeader()->sizeHint().height() + shown * rowHeight +
         2 * m_toPractiseTable->frameWidth() +
         (fits ? 0 : m_toPractiseTable->horizontalScrollBar()->sizeHint().height()));
     if (!m_map)

@@ -79,8 +79,8 @@ private:
     void showPractiseOnMap(int row);
     QList<CapitalPair> listOf(TestRecord::Kind kind) const;
     QString kindName() const;
-    // The map sits beside the entries to practise while both fit whole, and
-    // below them on a narrow window or with a large font.
+    // The map sits beside the entries to practise while both fit whole,
+    // and below them on a narrow window or with a large font.
     void arrangePractiseRow();
 
     TestRecord::Kind m_kind = TestRecord::Kind::States;

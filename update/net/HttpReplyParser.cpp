@@ -197,7 +197,7 @@ void HttpReplyParser::readStatusLine(const QByteArray& line)
         return;
     }
     m_status = (line[9] - '0') * 100 + (line[10] - '0') * 10 + (line[11] - '0');
-    m_reason = QString::fromLatin1(line.mid(13)).trimmed();
+    m_reason = line.mid(13);
     m_headers.clear();
     m_phase = Phase::Headers;
 }

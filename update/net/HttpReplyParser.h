@@ -68,7 +68,7 @@ public:
     bool headersComplete() const { return m_headersComplete; }
     int status() const { return m_status; }
     // The status line's reason phrase ("Not Found"), as sent.
-    const QString& reason() const { return m_reason; }
+    const QByteArray& reason() const { return m_reason; }
     // The first value of a header, matched without regard to case.
     QByteArray header(QByteArrayView name) const;
     const QByteArray& body() const { return m_body; }
@@ -103,7 +103,7 @@ private:
     qint64 m_headerBytes = 0;
     bool m_headersComplete = false;
     int m_status = 0;
-    QString m_reason;
+    QByteArray m_reason;
     QList<std::pair<QByteArray, QByteArray>> m_headers;
     // Body bytes still to come in this body or chunk; -1 up to the end of
     // the connection.

@@ -213,7 +213,7 @@ private:
             FetchResult result;
             result.address = m_address;
             result.httpStatus = m_parser->status();
-            result.httpReason = m_parser->reason();
+            result.httpReason = QString::fromLatin1(m_parser->reason());
             result.body = m_parser->takeBody();
             finish(std::move(result));
             return false;
