@@ -407,7 +407,7 @@ void Progress::arrangePractiseRow()
     const int table = std::min(whole, room);
     const int gap = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     // A map narrower than this shows too little to point at.
-    const int mapWidth = std::max(m_map->minimumWidth(), controls::scaled(240));
+    const int mapWidth = std::max(m_map->minimumWidth(), controls::scaled(360));
     const bool beside = table + gap + mapWidth <= room;
     m_practiseRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_toPractiseTable->setMinimumWidth(table);

@@ -89,23 +89,33 @@ std::function<void()> destroyer(std::function<QWidget*()> window)
 QPointer<LastTest> g_review;
 QPointer<Progress> g_progress;
 
-// Progress over a history of a dozen tests, with its chart.
+// Progress over a history of a dozen tests, with its chart, and long names
+// to practise the next day.
 QWidget* openProgress()
 {
     if (history::load().entries.isEmpty()) {
+        const QList<CapitalPair> entries = {
+            {QStringLiteral("Saint Vincent and the Grenadines"), QStringLiteral("Kingstown")},
+            {QStringLiteral("Sri Lanka"), QStringLiteral("Sri Jayawardenepura Kotte")},
+            {QStringLiteral("Bosnia and Herzegovina"), QStringLiteral("Sarajevo")},
+            {QStringLiteral("Central African Republic"), QStringLiteral("Bangui")}};
         for (int i = 0; i < 12; ++i) {
             TestRecord record;
             record.kind = TestRecord::Kind::Countries;
             record.points = 10 + 7 * i;
             record.finished = true;
-            for (int q = 0; q < 20; ++q)
-                record.questions.append({QStringLiteral("Saint Vincent and the Grenadines"),
-                                         QStringLiteral("Lima"), QStringLiteral("Kingstown"),
-                                         q % 3 != 0});
+            // Each entry's last answer is a miss.
+            for (int q = 0; q < 20; ++q) {
+                const CapitalPair& entry = entries[q % entries.size()];
+                record.questions.append(
+                    {entry.name, QStringLiteral("Lima"), entry.capital, q < 16 && q % 3 != 0});
+            }
             history::recordTest(*g_desktop, record);
         }
     }
-    g_progress = new Progress({QStringLiteral(VELTRANO_CHART_MODULE_DIR)});
+    ProgressLinks links;
+    links.today = [] { return QDate::currentDate().addDays(1); };
+    g_progress = new Progress({QStringLiteral(VELTRANO_CHART_MODULE_DIR)}, links);
     windowhelpers::placeAt(g_progress, {120, 70});
     g_progress->show();
     return g_progress;
@@ -427,8 +437,7 @@ private Q_SLOTS:
         QStringList faults;
         const QRect area = opened->rect();
         for (QWidget* child : opened->findChildren<QWidget*>()) {
-            // Controls kept out of sight or hidden (the map while nothing is
-            // to practise) and popups are not part of the look.
+            // Controls kept out of sight and popups are not part of the look.
             if (child->isWindow() || child->window() != opened || !child->isVisibleTo(opened))
                 continue;
             const QRect inWindow(child->mapTo(opened, QPoint(0, 0)), child->size());

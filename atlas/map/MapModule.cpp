@@ -661,7 +661,10 @@ public:
         layout->addWidget(m_canvas, 1);
         layout->addWidget(m_line);
         setFocusProxy(m_canvas);
-        m_canvas->onLineChanged = [this] { m_line->setText(m_canvas->line()); };
+        m_canvas->onLineChanged = [this] {
+            m_line->setText(m_canvas->line());
+            fitLine();
+        };
         if (!atlas().error.isEmpty())
             m_line->setText(atlasText("The map could not be read: %1").arg(atlas().error));
         else
@@ -716,7 +719,23 @@ public:
         return at ? std::optional(m_canvas->mapTo(this, *at)) : std::nullopt;
     }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        AtlasMap::resizeEvent(event);
+        fitLine();
+    }
+
 private:
+    // The line under the map wraps in a narrow view; the map gives up
+    // the height the wrapped line needs.
+    // Measured once the view has its real width.
+    void fitLine()
+    {
+        if (isVisible())
+            m_line->setMinimumHeight(m_line->heightForWidth(width()));
+    }
+
     Canvas* m_canvas;
     QLabel* m_line;
     Kind m_kind = Kind::Countries;
