@@ -14,6 +14,7 @@ struct CapitalListKind {
     const char* word;          // "State" or "Country": the headings over the names
     const char* nameFieldName; // objectName of the name field
     const char* fileName;      // the persisted list, in the preferences folder
+    const char* exportName;    // the file name an export suggests
     const char* builtInTable;  // stored form: CR between rows, TAB between cells
     // What changed since the built-in table's earlier edition, and that
     // edition's name; none for a table that never changed.

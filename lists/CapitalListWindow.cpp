@@ -3,6 +3,7 @@
 #include "core/FileIO.h"
 #include "core/TextUtil.h"
 #include "lists/CapitalList.h"
+#include "lists/ListEdit.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
@@ -17,12 +18,17 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,6 +36,18 @@ namespace {
 // built-in table and in-place edits hold longer capitals ("Sri
 // Jayawardenepura Kotte").
 constexpr int kCapitalLength = 19;
+
+// Undo steps kept; a whole-list step keeps a copy of the list.
+constexpr int kUndoLimit = 100;
+
+// The keys of Undo and Redo, whatever the desktop's own Redo key.
+const QKeySequence kUndoKeys(Qt::CTRL | Qt::Key_Z);
+const QKeySequence kRedoKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+
+bool isKey(const QKeyEvent* key, const QKeySequence& keys, QKeySequence::StandardKey standard)
+{
+    return QKeySequence(key->keyCombination()) == keys || key->matches(standard);
+}
 
 } // namespace
 
@@ -108,6 +126,13 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
                                          {kind.closeWindow, QSize(104, 20)}, bold);
 
     m_defaults = new DefaultButtons(this);
+    // A direct child: the Edit menu finds a window's undo stack there.
+    m_undo = new QUndoStack(this);
+    m_undo->setObjectName(QStringLiteral("UndoStack"));
+    m_undo->setUndoLimit(kUndoLimit);
+    // Ctrl+Z in a field with nothing of its own to undo undoes in the list.
+    m_newName->installEventFilter(this);
+    m_newCapital->installEventFilter(this);
 
     connect(m_wordwellView, &QAbstractItemView::pressed, this,
             &CapitalListWindow::Wordwell_CellClick);
@@ -121,6 +146,16 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     connect(m_loadFile, &QPushButton::clicked, this, &CapitalListWindow::LoadFile_Action);
     connect(m_saveFile, &QPushButton::clicked, this, &CapitalListWindow::SaveFile_Action);
     connect(m_list, &CapitalList::aboutToSave, m_wordwellView, &ListBox::commitEdit);
+    connect(m_wordwell, &RowsModel::cellEdited, this, &CapitalListWindow::Wordwell_CellEdited);
+    // Undo and Redo from the Edit menu reach the stack directly.
+    connect(m_undo, &QUndoStack::indexChanged, this, [this] {
+        if (m_recording)
+            return;
+        showRowCount();
+        // The rows moved under the choice: nothing stays chosen for a
+        // Delete the user did not aim.
+        m_wordwellView->clearChoice();
+    });
 
     addListMenu();
 
@@ -129,12 +164,24 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     windowhelpers::setUpSecondaryWindow(this);
 }
 
+CapitalListWindow::~CapitalListWindow()
+{
+    // The list outlives the window. Finish an open edit while this is still
+    // a whole window, then stop listening: the base destructor moves the
+    // focus and frees the undo stack, which announces that it is empty, after
+    // the labels it would update are gone.
+    m_wordwellView->commitEdit();
+    disconnect(m_wordwell, nullptr, this, nullptr);
+    disconnect(m_list, nullptr, this, nullptr);
+    m_undo->disconnect();
+}
+
 void CapitalListWindow::addListMenu()
 {
     // Import and export live on buttons out of sight; the list's context
     // menu makes them, and their shortcuts, easy to find.
     const auto add = [this](const char* name, const QString& text, const QKeySequence& keys,
-                            QWidget* owner, Qt::ShortcutContext context, QPushButton* button) {
+                            QWidget* owner, Qt::ShortcutContext context, auto slot) {
         auto* action = new QAction(text, owner);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(keys);
@@ -143,17 +190,37 @@ void CapitalListWindow::addListMenu()
         owner->addAction(action);
         if (owner != m_wordwellView)
             m_wordwellView->addAction(action);
-        connect(action, &QAction::triggered, button, &QPushButton::click);
+        connect(action, &QAction::triggered, this, slot);
         return action;
     };
+    const auto press = [](QPushButton* button) { return [button] { button->click(); }; };
+    QAction* undo =
+        add("UndoItem", tr("Undo"), kUndoKeys, this, Qt::WindowShortcut, [this] { this->undo(); });
+    QAction* redo =
+        add("RedoItem", tr("Redo"), kRedoKeys, this, Qt::WindowShortcut, [this] { this->redo(); });
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    connect(m_undo, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(m_undo, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    // "Undo Add Row": what the item would take back.
+    connect(m_undo, &QUndoStack::undoTextChanged, undo, [undo](const QString& what) {
+        undo->setText(what.isEmpty() ? tr("Undo") : tr("Undo %1").arg(what));
+    });
+    connect(m_undo, &QUndoStack::redoTextChanged, redo, [redo](const QString& what) {
+        redo->setText(what.isEmpty() ? tr("Redo") : tr("Redo %1").arg(what));
+    });
+    auto* separator = new QAction(m_wordwellView);
+    separator->setSeparator(true);
+    m_wordwellView->addAction(separator);
     add("ImportList", tr("Import List…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
-        Qt::WindowShortcut, m_loadFile);
+        Qt::WindowShortcut, press(m_loadFile));
     add("ExportList", tr("Export List…"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
-        Qt::WindowShortcut, m_saveFile);
+        Qt::WindowShortcut, press(m_saveFile));
     // Delete only while the list has the focus: in a text field it edits text.
     add("DeleteRowItem", tr("Delete Row"), QKeySequence(QKeySequence::Delete), m_wordwellView,
-        Qt::WidgetShortcut, m_deleteRow);
-    add("SortItem", tr("Sort"), QKeySequence(), m_wordwellView, Qt::WidgetShortcut, m_sortTable);
+        Qt::WidgetShortcut, press(m_deleteRow));
+    add("SortItem", tr("Sort"), QKeySequence(), m_wordwellView, Qt::WidgetShortcut,
+        press(m_sortTable));
     m_wordwellView->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -220,12 +287,25 @@ void CapitalListWindow::AddRow_Action()
     const QString name = m_newName->text();
     if (name.isEmpty())
         return;
+    // The row and the sort that follows are one step to undo.
+    m_undo->beginMacro(tr("Add Row"));
     m_wordwell->appendRow(name, m_newCapital->text());
+    const int last = m_wordwell->count() - 1;
+    record(ListEdit::inserted(m_wordwell, last, tr("Add Row")));
+    const QPersistentModelIndex added(m_wordwell->index(last, 0));
     showRowCount();
-    m_newName->clear();
-    m_newCapital->clear();
+    // setText, unlike clear(), leaves the fields nothing to undo: the next
+    // Ctrl+Z takes the row back out of the list.
+    m_newName->setText(QString());
+    m_newCapital->setText(QString());
     m_newName->setFocus();
     m_sortTable->click();
+    m_undo->endMacro();
+    // The new row where the sort put it, in sight.
+    if (added.isValid()) {
+        m_wordwellView->selectRow(added.row());
+        m_wordwellView->scrollTo(added);
+    }
 }
 
 void CapitalListWindow::DeleteRow_Action()
@@ -233,7 +313,9 @@ void CapitalListWindow::DeleteRow_Action()
     const int row = m_wordwellView->selectedRow();
     if (row < 0)
         return;
+    const Row cells = m_wordwell->rows()[std::size_t(row)];
     m_wordwell->removeRow(row);
+    record(ListEdit::removed(m_wordwell, row, cells, tr("Delete Row")));
     // Nothing stays selected, so another Return deletes nothing more.
     m_wordwellView->clearChoice();
     showRowCount();
@@ -243,7 +325,11 @@ void CapitalListWindow::SortTable_Action()
 {
     // The key's state now: Add Row presses this button after its own event.
     const int column = m_desktop.shiftHeld() ? 1 : 0;
-    m_wordwell->sort(column, Qt::AscendingOrder);
+    std::vector<int> positions = m_wordwell->sortOrder(column, Qt::AscendingOrder);
+    if (std::is_sorted(positions.begin(), positions.end()))
+        return; // in order already: nothing to undo
+    m_wordwell->reorder(positions);
+    record(ListEdit::reordered(m_wordwell, std::move(positions), tr("Sort")));
 }
 
 void CapitalListWindow::ClearTable_Action()
@@ -251,15 +337,64 @@ void CapitalListWindow::ClearTable_Action()
     m_wordwellView->commitEdit();
     if (!m_desktop.confirm(this, tr("Last chance - I'm going to clear the table!")))
         return;
-    m_wordwell->clear();
+    replaceList(tr("Clear Table"), [this] { m_wordwell->clear(); });
     m_numRows->setText(QStringLiteral("0"));
 }
 
 void CapitalListWindow::UseDefaultList_Action()
 {
     m_wordwellView->commitEdit();
-    m_list->useDefaultList();
+    replaceList(tr("Use Default List"), [this] { m_list->useDefaultList(); });
     m_numRows->setText(QString::number(m_wordwell->count()));
+}
+
+void CapitalListWindow::Wordwell_CellEdited(int row, int column, const QString& previous)
+{
+    if (m_wordwell->cell(row, column) != previous)
+        record(ListEdit::cellChanged(m_wordwell, row, column, previous, tr("Edit")));
+}
+
+void CapitalListWindow::record(ListEdit* edit)
+{
+    const QScopedValueRollback recording(m_recording, true);
+    m_undo->push(edit);
+}
+
+template <typename Change> void CapitalListWindow::replaceList(const QString& text, Change change)
+{
+    Rows previous = m_wordwell->rows();
+    change();
+    if (m_wordwell->rows() != previous)
+        record(ListEdit::replaced(m_wordwell, std::move(previous), text));
+}
+
+void CapitalListWindow::undo()
+{
+    // An edit still open goes into the list first, as its own step.
+    m_wordwellView->commitEdit();
+    m_undo->undo();
+}
+
+void CapitalListWindow::redo()
+{
+    m_wordwellView->commitEdit();
+    m_undo->redo();
+}
+
+bool CapitalListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A field takes Ctrl+Z for itself even with nothing to undo; then the
+    // key undoes in the list instead, as right after Add Row.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && ((isKey(key, kUndoKeys, QKeySequence::Undo) && !field->isUndoAvailable()) ||
+                      (isKey(key, kRedoKeys, QKeySequence::Redo) && !field->isRedoAvailable()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CapitalListWindow::CloseWindow_Action()
@@ -292,21 +427,24 @@ void CapitalListWindow::savePersistedList()
 void CapitalListWindow::getNewFileData()
 {
     const QString path =
-        m_desktop.openFileName(this, tr("Select a Text file"), preferences::documentsFolder());
+        m_desktop.openFileName(this, tr("Select a Text file"), dialogFolder(),
+                               tr("Text files (*.txt)") + u";;"_s + tr("All files (*)"));
     if (path.isEmpty())
         return;
+    m_lastFolder = QFileInfo(path).absolutePath();
     m_wordwellView->commitEdit();
-    m_list->importFile(path, this);
+    replaceList(tr("Import List"), [&] { m_list->importFile(path, this); });
 }
 
 void CapitalListWindow::saveFileData()
 {
-    QString folder = preferences::documentsFolder();
+    QString folder = dialogFolder();
     QString path;
     for (;;) {
-        path = m_desktop.saveFileName(this, folder);
+        path = m_desktop.saveFileName(this, QDir(folder).filePath(tr(m_kind.exportName)));
         if (path.isEmpty())
             return;
+        m_lastFolder = QFileInfo(path).absolutePath();
         // A link someone else planted in a shared folder such as /tmp could
         // lead the export onto any of the user's files: never follow it.
         const QString link = fileio::foreignLink(path);
@@ -319,6 +457,13 @@ void CapitalListWindow::saveFileData()
     }
     m_wordwellView->commitEdit();
     m_list->exportFile(path, this);
+}
+
+QString CapitalListWindow::dialogFolder() const
+{
+    if (!m_lastFolder.isEmpty() && QFileInfo(m_lastFolder).isDir())
+        return m_lastFolder;
+    return preferences::documentsFolder();
 }
 
 void CapitalListWindow::showRowCount()

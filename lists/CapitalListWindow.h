@@ -10,7 +10,9 @@ class Desktop;
 class ListBox;
 class QLabel;
 class QLineEdit;
+class ListEdit;
 class QPushButton;
+class QUndoStack;
 class RowsModel;
 
 // The editor of one capital list (states or countries): a view of its
@@ -21,6 +23,8 @@ class CapitalListWindow : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int NoRows MEMBER NoRows)
 public:
+    ~CapitalListWindow() override;
+
     const CapitalListKind& kind() const { return m_kind; }
     CapitalList* list() const { return m_list; }
 
@@ -28,6 +32,8 @@ public:
     RowsModel* wordwell() const { return m_wordwell; }
     // The built-in table, never changed.
     RowsModel* wordwell1() const { return m_wordwell1; }
+    // Every change the user made to the list, for Undo and Redo.
+    QUndoStack* undoStack() const { return m_undo; }
 
     // Reads the list file into Wordwell, or copies the built-in table when
     // there is no file.
@@ -43,6 +49,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Event_Open();
@@ -59,8 +66,19 @@ private:
     void SaveFile_Action();
 
     void addListMenu();
+    // Puts a change already made to the list on the undo stack.
+    void record(ListEdit* edit);
+    // A change of the whole list (clear, built-in table, import), undoable
+    // when it changed anything.
+    template <typename Change> void replaceList(const QString& text, Change change);
+    void undo();
+    void redo();
+    void Wordwell_CellEdited(int row, int column, const QString& previous);
     void getNewFileData();
     void saveFileData();
+    // Where the file dialogs start: the folder of the last import or export
+    // while it is there, else the Documents folder.
+    QString dialogFolder() const;
     // NoRows and NumRows after an edit: the count grouped by thousands.
     void showRowCount();
     void makeDefault(QPushButton* button);
@@ -83,5 +101,8 @@ private:
     QPushButton* m_loadFile = nullptr;
     QPushButton* m_saveFile = nullptr;
     DefaultButtons* m_defaults = nullptr;
+    QUndoStack* m_undo = nullptr;
+    bool m_recording = false; // pushing a change already shown
     bool m_shownBefore = false;
+    QString m_lastFolder;
 };

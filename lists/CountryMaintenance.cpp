@@ -13,6 +13,7 @@ const CapitalListKind& CountryMaintenance::description()
         .word = QT_TRANSLATE_NOOP("CapitalListWindow", "Country"),
         .nameFieldName = "NewCountry",
         .fileName = "veltrano-countrymaintenance.txt",
+        .exportName = QT_TRANSLATE_NOOP("CapitalListWindow", "Countries capitals.txt"),
         .builtInTable = defaultlists::countriesText(),
         .corrections = defaultlists::countryCorrections(),
         .correctionsEdition = "2026",

@@ -13,6 +13,7 @@ const CapitalListKind& StateMaintenance::description()
         .word = QT_TRANSLATE_NOOP("CapitalListWindow", "State"),
         .nameFieldName = "NewState",
         .fileName = "veltrano-statemaintenance.txt",
+        .exportName = QT_TRANSLATE_NOOP("CapitalListWindow", "States capitals.txt"),
         .builtInTable = defaultlists::statesText(),
         .corrections = {},
         .correctionsEdition = nullptr,

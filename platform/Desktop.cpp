@@ -89,14 +89,15 @@ QuestionAnswer QtDesktop::ask(QWidget* parent, const QuestionDialog& dialog)
     return cancel ? QuestionAnswer::Cancel : QuestionAnswer::Default;
 }
 
-QString QtDesktop::openFileName(QWidget* parent, const QString& title, const QString& folder)
+QString QtDesktop::openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                const QString& filters)
 {
-    return QFileDialog::getOpenFileName(parent, title, folder);
+    return QFileDialog::getOpenFileName(parent, title, folder, filters);
 }
 
-QString QtDesktop::saveFileName(QWidget* parent, const QString& folder)
+QString QtDesktop::saveFileName(QWidget* parent, const QString& path)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), folder);
+    return QFileDialog::getSaveFileName(parent, QString(), path);
 }
 
 bool QtDesktop::choosePrinter(QPrinter& printer, QWidget* parent)

@@ -39,9 +39,13 @@ public:
     virtual bool confirm(QWidget* parent, const QString& text) = 0;
     // A modal question with a default, a cancel and an alternate button.
     virtual QuestionAnswer ask(QWidget* parent, const QuestionDialog& dialog) = 0;
-    // File dialogs; an empty result means the user cancelled.
-    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& folder) = 0;
+    // File dialogs; an empty result means the user cancelled. `filters` as
+    // QFileDialog takes them ("Text files (*.txt);;All files (*)"), the
+    // first chosen; `path` is the folder to start in, with the file name to
+    // suggest.
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filters) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& path) = 0;
     // The print dialog; false when the user cancels. The printer comes from
     // the print module, the only code linking Qt PrintSupport (see
     // platform/PrintModule.h); tests answer with a printer of their own.
@@ -67,8 +71,9 @@ public:
     void message(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
     QuestionAnswer ask(QWidget* parent, const QuestionDialog& dialog) override;
-    QString openFileName(QWidget* parent, const QString& title, const QString& folder) override;
-    QString saveFileName(QWidget* parent, const QString& folder) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filters) override;
+    QString saveFileName(QWidget* parent, const QString& path) override;
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     void openUrl(const QUrl& url) override;
     void beep() override;

@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QUndoStack>
 #include <QWidget>
 
 #include <optional>
@@ -38,14 +39,18 @@ QString tr(const char* text)
 }
 
 // The text control that the Edit items act on: the focused line edit, the
-// edit line of a focused combo box, or a focused text area.
+// edit line of a focused combo box, or a focused text area; and the undo
+// stack of the focused window, if it keeps one.
 struct EditTarget {
     QLineEdit* line = nullptr;
     QPlainTextEdit* plain = nullptr;
     QTextEdit* rich = nullptr;
+    QUndoStack* stack = nullptr;
 
     explicit EditTarget(QWidget* focus)
     {
+        if (focus)
+            stack = focus->window()->findChild<QUndoStack*>(QString(), Qt::FindDirectChildrenOnly);
         if (auto* combo = qobject_cast<QComboBox*>(focus))
             focus = combo->lineEdit();
         line = qobject_cast<QLineEdit*>(focus);
@@ -92,6 +97,23 @@ struct EditTarget {
             return plain->document()->isUndoAvailable();
         return rich && rich->document()->isUndoAvailable();
     }
+    bool redoAvailable() const
+    {
+        if (line)
+            return line->isRedoAvailable();
+        if (plain)
+            return plain->document()->isRedoAvailable();
+        return rich && rich->document()->isRedoAvailable();
+    }
+    // Undo and Redo go to the window's stack when the text has none of its own.
+    bool stackUndoes() const
+    {
+        return stack && stack->canUndo() && !(widget() && !readOnly() && undoAvailable());
+    }
+    bool stackRedoes() const
+    {
+        return stack && stack->canRedo() && !(widget() && !readOnly() && redoAvailable());
+    }
     // A password field gives nothing away.
     bool mayCopy() const { return !line || line->echoMode() == QLineEdit::Normal; }
 };
@@ -106,12 +128,17 @@ bool clipboardHasText()
 // never changed, whatever the command.
 bool canEdit(const EditTarget& target, EditCommand command)
 {
+    if ((command == EditCommand::Undo && target.stackUndoes()) ||
+        (command == EditCommand::Redo && target.stackRedoes()))
+        return true;
     if (!target.widget() || !target.widget()->isEnabled())
         return false;
     const bool writable = !target.readOnly();
     switch (command) {
     case EditCommand::Undo:
         return writable && target.undoAvailable();
+    case EditCommand::Redo:
+        return writable && target.redoAvailable();
     case EditCommand::Cut:
     case EditCommand::Clear:
         return writable && target.hasSelection() && target.mayCopy();
@@ -131,6 +158,9 @@ template <typename Control> void apply(Control* control, EditCommand command)
     switch (command) {
     case EditCommand::Undo:
         control->undo();
+        break;
+    case EditCommand::Redo:
+        control->redo();
         break;
     case EditCommand::Cut:
         control->cut();
@@ -158,7 +188,11 @@ void run(const EditTarget& target, EditCommand command)
 {
     if (!canEdit(target, command))
         return;
-    if (target.line)
+    if (command == EditCommand::Undo && target.stackUndoes())
+        target.stack->undo();
+    else if (command == EditCommand::Redo && target.stackRedoes())
+        target.stack->redo();
+    else if (target.line)
         apply(target.line, command);
     else if (target.plain)
         apply(target.plain, command);
@@ -193,6 +227,10 @@ public:
         auto watch = [this](auto* sender, auto signal) {
             m_watching.push_back(connect(sender, signal, this, &EditItems::update));
         };
+        if (target.stack) {
+            watch(target.stack, &QUndoStack::canUndoChanged);
+            watch(target.stack, &QUndoStack::canRedoChanged);
+        }
         if (target.line) {
             watch(target.line, &QLineEdit::textChanged);
             watch(target.line, &QLineEdit::selectionChanged);
@@ -258,6 +296,7 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
     addMenu(
         bar, "EditMenu", "&Edit",
         {{"EditUndo", "&Undo", "Ctrl+Z", EditCommand::Undo, &items.editUndo},
+         {"EditRedo", "&Redo", "Ctrl+Shift+Z", EditCommand::Redo, &items.editRedo},
          {separator1, "-"},
          {"EditCut", "Cu&t", "Ctrl+X", EditCommand::Cut, &items.editCut},
          {"EditCopy", "&Copy", "Ctrl+C", EditCommand::Copy, &items.editCopy},

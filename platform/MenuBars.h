@@ -5,12 +5,14 @@ class QMenuBar;
 class QWidget;
 
 // The two menu bars, item by item; each item carries its name as its object
-// name. The Edit items act on the focused text control; every other item is
+// name. The Edit items act on the focused text control, and Undo and Redo,
+// where that control has nothing to undo or redo, on the undo stack (a
+// QUndoStack child) of the window in front; every other item is
 // connected by whoever handles it (the application or the window), through
 // the items a bar's builder returns.
 namespace menubars {
 
-enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
+enum class EditCommand { Undo, Redo, Cut, Copy, Paste, Clear, SelectAll };
 
 // The File and Edit items, which both bars have.
 struct FileEditItems {
@@ -18,6 +20,7 @@ struct FileEditItems {
     QAction* filePrintHelp = nullptr;
     QAction* fileQuit = nullptr;
     QAction* editUndo = nullptr;
+    QAction* editRedo = nullptr;
     QAction* editCut = nullptr;
     QAction* editCopy = nullptr;
     QAction* editPaste = nullptr;

@@ -36,6 +36,7 @@ QString documentsFolder()
     const QString candidates[] = {
         QDir(QDir::rootPath()).filePath(QStringLiteral("Documents")),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QDir::homePath(),
     };
     for (const QString& folder : candidates) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir())

@@ -21,7 +21,7 @@ QString dataFolder();
 
 // The folder offered first by the import and export dialogs: "Documents" at
 // the root of the file system when it exists, else the user's own Documents
-// when it exists, else empty: the dialog's own default folder applies.
+// when it exists, else the home folder.
 QString documentsFolder();
 
 } // namespace preferences

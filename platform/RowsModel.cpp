@@ -52,8 +52,9 @@ bool RowsModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
         !m_editable[std::size_t(index.column())])
         return false;
+    const QString previous = cell(index.row(), index.column());
     setCell(index.row(), index.column(), value.toString());
-    Q_EMIT cellEdited(index.row(), index.column());
+    Q_EMIT cellEdited(index.row(), index.column(), previous);
     return true;
 }
 
@@ -81,14 +82,17 @@ QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int rol
 
 void RowsModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column > 1)
-        return;
-    const auto c = std::size_t(column);
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
+    reorder(sortOrder(column, order));
+}
+
+std::vector<int> RowsModel::sortOrder(int column, Qt::SortOrder order) const
+{
     std::vector<int> positions(m_rows.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
         positions[i] = int(i);
+    if (column < 0 || column > 1)
+        return positions;
+    const auto c = std::size_t(column);
     // One sort key per row: far cheaper than collating each comparison.
     const QCollator collator = textutil::caseBlindCollator();
     std::vector<QCollatorSortKey> keys;
@@ -99,13 +103,28 @@ void RowsModel::sort(int column, Qt::SortOrder order)
         const int cmp = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
         return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
     });
+    return positions;
+}
+
+void RowsModel::reorder(const std::vector<int>& positions)
+{
+    if (positions.size() != m_rows.size())
+        return;
+    std::vector<int> newPosition(m_rows.size(), -1);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const int from = positions[i];
+        if (from < 0 || from >= count() || newPosition[std::size_t(from)] >= 0)
+            return;
+        newPosition[std::size_t(from)] = int(i);
+    }
+    if (std::is_sorted(positions.begin(), positions.end()))
+        return; // already in this order
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
     std::vector<Row> sorted;
     sorted.reserve(m_rows.size());
-    std::vector<int> newPosition(m_rows.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        sorted.push_back(std::move(m_rows[std::size_t(positions[i])]));
-        newPosition[std::size_t(positions[i])] = int(i);
-    }
+    for (int from : positions)
+        sorted.push_back(std::move(m_rows[std::size_t(from)]));
     m_rows = std::move(sorted);
     QModelIndexList after;
     after.reserve(before.size());
@@ -128,6 +147,17 @@ void RowsModel::appendRow(const QString& column0, const QString& column1)
     beginInsertRows({}, row, row);
     m_rows.push_back({textutil::cellText(column0), textutil::cellText(column1)});
     endInsertRows();
+}
+
+bool RowsModel::insertRowAt(int row, const Row& cells)
+{
+    if (row < 0 || row > count())
+        return false;
+    beginInsertRows({}, row, row);
+    m_rows.insert(m_rows.begin() + row,
+                  {textutil::cellText(cells[0]), textutil::cellText(cells[1])});
+    endInsertRows();
+    return true;
 }
 
 bool RowsModel::removeRows(int row, int count, const QModelIndex& parent)

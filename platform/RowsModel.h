@@ -31,6 +31,11 @@ public:
     // Stable, in the order of the user's language and without regard to
     // letter case; rows move whole.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // The order sort() would give: row i of the result is row positions[i] now.
+    std::vector<int> sortOrder(int column, Qt::SortOrder order = Qt::AscendingOrder) const;
+    // Puts the rows in that order; persistent indexes follow their rows.
+    // Ignored unless `positions` holds every row exactly once.
+    void reorder(const std::vector<int>& positions);
 
     int count() const { return int(m_rows.size()); }
     const QString& cell(int row, int column) const
@@ -40,6 +45,8 @@ public:
     // Cell texts never hold TAB, CR or LF: they become spaces.
     void setCell(int row, int column, const QString& text);
     void appendRow(const QString& column0, const QString& column1 = {});
+    // Puts `cells` in as row `row` (0 to count()); false when out of range.
+    bool insertRowAt(int row, const Row& cells);
     // Removes `count` rows from `row` on; false, changing nothing, when they
     // are not all there. removeRow(row) is the base's, which calls this.
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
@@ -49,8 +56,9 @@ public:
     const std::vector<Row>& rows() const { return m_rows; }
 
 Q_SIGNALS:
-    // A cell was changed through the view (an in-place edit).
-    void cellEdited(int row, int column);
+    // A cell was changed through the view (an in-place edit); `previous` is
+    // the text it held before.
+    void cellEdited(int row, int column, const QString& previous);
 
 private:
     std::vector<Row> m_rows;

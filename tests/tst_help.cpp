@@ -169,6 +169,7 @@ private Q_SLOTS:
             QStringLiteral("The atlas shows"),
             QStringLiteral("Import and export:"),
             QStringLiteral("right-click the list in a Maintenance window"),
+            QStringLiteral("Undo (Ctrl+Z) takes back the last change to the list"),
             QStringLiteral("Playing with the keyboard:"),
             QStringLiteral("Application icon by ") +
                 QString::fromUtf8(buildsettings::kDeveloperName),

@@ -1,16 +1,19 @@
 #include "core/ListFile.h"
+#include "core/TextUtil.h"
 #include "lists/CapitalList.h"
 #include "lists/CountryMaintenance.h"
 #include "lists/DefaultLists.h"
 #include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
 #include "platform/ListBox.h"
+#include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -525,6 +529,7 @@ private Q_SLOTS:
         // Cancel: nothing changes. Ctrl+O presses the hidden Load File.
         QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(desktop().openDialogTitles, QStringList{"Select a Text file"});
+        QCOMPARE(desktop().openDialogFilters, QStringList{"Text files (*.txt);;All files (*)"});
         QCOMPARE(desktop().dialogFolders, QStringList{preferences::documentsFolder()});
         QCOMPARE(window->wordwell()->count(), 195);
         QCOMPARE(counter(window), "195");
@@ -577,7 +582,8 @@ private Q_SLOTS:
 
         // Cancel writes nothing.
         button(window, "SaveFile")->click();
-        QCOMPARE(desktop().dialogFolders, QStringList{preferences::documentsFolder()});
+        QCOMPARE(desktop().dialogFolders,
+                 QStringList{QDir(preferences::documentsFolder()).filePath("States capitals.txt")});
         QCOMPARE(readBytes(path), QByteArray("old contents\n"));
 
         window->wordwell()->setRows(rows({{"A", "B"}, {"C", ""}}));
@@ -639,7 +645,8 @@ private Q_SLOTS:
         QVERIFY(desktop().messages[0].contains(QDir::toNativeSeparators(link)));
         QVERIFY(desktop().messages[0].contains(QStringLiteral("choose another name")));
         QCOMPARE(desktop().dialogFolders.size(), 2);
-        QCOMPARE(desktop().dialogFolders[1], shared.path());
+        QCOMPARE(desktop().dialogFolders[1],
+                 shared.filePath(QStringLiteral("States capitals.txt")));
         QCOMPARE(readBytes(secret), QByteArray("secret\n"));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(readBytes(other), QByteArray("A\tB\n"));
@@ -649,8 +656,8 @@ private Q_SLOTS:
         QCOMPARE(text(window->wordwell()), QStringList{"secret/"});
     }
 
-    // With no Documents folder the dialogs get no folder at all (their own
-    // default applies), never a missing path they would offer as a file name.
+    // With no Documents folder the dialogs start at home, never in a missing
+    // folder whose name they would offer as a file name.
     void dialogsStartInAFolderThatExists()
     {
         if (QFileInfo(QStringLiteral("/Documents")).isDir())
@@ -663,13 +670,53 @@ private Q_SLOTS:
         CapitalListWindow* window = freshWindow(States);
         button(window, "LoadFile")->click();
         button(window, "SaveFile")->click();
-        QCOMPARE(desktop().dialogFolders, (QStringList{QString(), QString()}));
+        const QString exportName = QStringLiteral("States capitals.txt");
+        QCOMPARE(desktop().dialogFolders,
+                 (QStringList{home.path(), QDir(home.path()).filePath(exportName)}));
 
         const QString documents = home.filePath(QStringLiteral("Documents"));
         QVERIFY(QDir().mkdir(documents));
         button(window, "LoadFile")->click();
         button(window, "SaveFile")->click();
-        QCOMPARE(desktop().dialogFolders.mid(2), (QStringList{documents, documents}));
+        QCOMPARE(desktop().dialogFolders.mid(2),
+                 (QStringList{documents, QDir(documents).filePath(exportName)}));
+    }
+
+    // Export offers a file name of the list's kind; both dialogs start where
+    // the last import or export was, while that folder is there.
+    void dialogsRememberTheLastFolder_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("exportName");
+        QTest::addRow("states") << States << "States capitals.txt";
+        QTest::addRow("countries") << Countries << "Countries capitals.txt";
+    }
+    void dialogsRememberTheLastFolder()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, exportName);
+        CapitalListWindow* window = freshWindow(kind);
+        const QString documents = preferences::documentsFolder();
+        const QDir first(m_dir->filePath(QStringLiteral("first")));
+        QDir second(m_dir->filePath(QStringLiteral("second")));
+        QVERIFY(QDir().mkpath(first.path()) && QDir().mkpath(second.path()));
+        writeBytes(second.filePath(QStringLiteral("in.txt")), "A\tB\n");
+
+        desktop().saveFileAnswers = {first.filePath(QStringLiteral("mine.txt"))};
+        button(window, "SaveFile")->click();
+        QVERIFY(QFile::exists(first.filePath(QStringLiteral("mine.txt"))));
+        button(window, "SaveFile")->click(); // cancelled
+        button(window, "LoadFile")->click(); // cancelled
+        desktop().openFileAnswers = {second.filePath(QStringLiteral("in.txt"))};
+        button(window, "LoadFile")->click();
+        button(window, "SaveFile")->click();
+        QVERIFY(second.removeRecursively());
+        button(window, "SaveFile")->click();
+        QCOMPARE(desktop().dialogFolders,
+                 (QStringList{QDir(documents).filePath(exportName), first.filePath(exportName),
+                              first.path(), first.path(), second.filePath(exportName),
+                              QDir(documents).filePath(exportName)}));
+        QCOMPARE(text(window->wordwell()), QStringList{"A/B"});
     }
 
     void importPastTheLimitIsRefused()
@@ -711,18 +758,25 @@ private Q_SLOTS:
         QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList seen;
         for (QAction* action : list->actions()) {
+            if (action->isSeparator()) {
+                seen << QStringLiteral("-");
+                continue;
+            }
             seen << action->objectName() + u'=' + action->text() + u'=' +
                         action->shortcut().toString(QKeySequence::PortableText);
             QVERIFY(action->isShortcutVisibleInContextMenu());
         }
-        QCOMPARE(seen, (QStringList{QStringLiteral("ImportList=Import List\u2026=Ctrl+O"),
-                                    QStringLiteral("ExportList=Export List\u2026=Ctrl+S"),
-                                    QStringLiteral("DeleteRowItem=Delete Row=Del"),
-                                    QStringLiteral("SortItem=Sort=")}));
+        QCOMPARE(seen,
+                 (QStringList{QStringLiteral("UndoItem=Undo=Ctrl+Z"),
+                              QStringLiteral("RedoItem=Redo=Ctrl+Shift+Z"), QStringLiteral("-"),
+                              QStringLiteral("ImportList=Import List\u2026=Ctrl+O"),
+                              QStringLiteral("ExportList=Export List\u2026=Ctrl+S"),
+                              QStringLiteral("DeleteRowItem=Delete Row=Del"),
+                              QStringLiteral("SortItem=Sort=")}));
 
-        list->actions()[0]->trigger();
+        list->actions()[3]->trigger();
         QCOMPARE(desktop().openDialogTitles, QStringList{"Select a Text file"});
-        list->actions()[1]->trigger();
+        list->actions()[4]->trigger();
         QCOMPARE(desktop().dialogFolders.size(), 2);
 
         // Delete on the list deletes the chosen row; in a text field it edits text.
@@ -847,6 +901,159 @@ private Q_SLOTS:
         button(window, "AddRow")->click();
         QCOMPARE(text(window->wordwell()), (QStringList{"Ohio/", "Zulu/Aardvark", "Texas/Austin",
                                                         "Bad Name/Cap", "Ohio/Columbus"}));
+    }
+
+    // After Add Row the new row is chosen and in sight, wherever the sort
+    // put it in a long list.
+    void addedRowIsChosenAndInSight()
+    {
+        CapitalListWindow* window = shownWindow(Countries);
+        QTest::keyClicks(nameField(window), "Mmm");
+        button(window, "AddRow")->click();
+        const int row = view(window)->selectedRow();
+        QCOMPARE(window->wordwell()->cell(row, 0), QStringLiteral("Mmm"));
+        const QRect shown = view(window)->viewport()->rect();
+        QVERIFY(shown.contains(view(window)->visualRect(window->wordwell()->index(row, 0))));
+        QVERIFY(nameField(window)->hasFocus());
+    }
+
+    // Each change to the list is one step that Ctrl+Z takes back and
+    // Ctrl+Shift+Z puts back, counter included, from wherever the focus is
+    // after the command.
+    void undoAndRedoEachCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("after");
+        const QStringList builtIn = text(listfile::parseTable(
+            QString::fromLatin1(StateMaintenance::description().builtInTable)));
+        QTest::addRow("add row, sorted") << "add" << QStringList{"Alpha/A", "Beta/", "Zed/Z"};
+        QTest::addRow("delete row") << "delete" << QStringList{"Alpha/A"};
+        QTest::addRow("in-place edit") << "edit" << QStringList{"Zed/Z", "Alpha/Aa"};
+        QTest::addRow("clear table") << "clear" << QStringList{};
+        QTest::addRow("use default list") << "default" << builtIn;
+        QTest::addRow("import") << "import" << QStringList{"Paris/"};
+        QTest::addRow("sort") << "sort" << QStringList{"Alpha/A", "Zed/Z"};
+    }
+    void undoAndRedoEachCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, after);
+        CapitalListWindow* window = shownWindow(States);
+        const QStringList before{"Zed/Z", "Alpha/A"};
+        window->wordwell()->setRows(rows({{"Zed", "Z"}, {"Alpha", "A"}}));
+        ListBox* list = view(window);
+        QAction* undo = window->findChild<QAction*>(QStringLiteral("UndoItem"));
+        QAction* redo = window->findChild<QAction*>(QStringLiteral("RedoItem"));
+        QVERIFY(undo && redo);
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+
+        if (command == u"add") {
+            QTest::keyClicks(nameField(window), "Beta");
+            QTest::keyClick(nameField(window), Qt::Key_Return);
+        } else if (command == u"delete") {
+            clickCell(list, 0, 0);
+            QTest::keyClick(list, Qt::Key_Delete);
+        } else if (command == u"edit") {
+            const QModelIndex cell = window->wordwell()->index(1, 1);
+            clickCell(list, 1, 1);
+            list->edit(cell);
+            auto* editor = list->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, "Aa");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(window->wordwell()->cell(1, 1), QStringLiteral("Aa"));
+        } else if (command == u"clear") {
+            desktop().confirmAnswers = {true};
+            button(window, "ClearTable")->click();
+        } else if (command == u"default") {
+            button(window, "UseDefaultList")->click();
+        } else if (command == u"import") {
+            const QString path = m_dir->filePath(QStringLiteral("import.txt"));
+            writeBytes(path, "Paris\n");
+            desktop().openFileAnswers = {path};
+            QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+        } else {
+            list->findChild<QAction*>(QStringLiteral("SortItem"))->trigger();
+        }
+        QCOMPARE(text(window->wordwell()), after);
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+        QWidget* keys = QApplication::focusWidget();
+        QVERIFY(keys && keys->window() == window);
+
+        QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(window->wordwell()), before);
+        QCOMPARE(counter(window), "2");
+        QCOMPARE(list->selectedRow(), -1);
+        QVERIFY(!undo->isEnabled() && redo->isEnabled());
+        // Nothing more to undo: the list stays.
+        QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(window->wordwell()), before);
+
+        QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(text(window->wordwell()), after);
+        QCOMPARE(counter(window), textutil::groupedCount(after.size()));
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+
+        // And once more through the list's menu items.
+        undo->trigger();
+        QCOMPARE(text(window->wordwell()), before);
+        redo->trigger();
+        QCOMPARE(text(window->wordwell()), after);
+    }
+
+    // Several steps go back in order; a field's own typing is undone before
+    // the list's steps; a new change drops what could be redone.
+    void undoStepsBackInOrder()
+    {
+        CapitalListWindow* window = shownWindow(Countries);
+        window->wordwell()->setRows(rows({{"B", "2"}}));
+        QLineEdit* name = nameField(window);
+        for (const char* added : {"C", "A"}) {
+            QTest::keyClicks(name, added);
+            QTest::keyClick(name, Qt::Key_Return);
+        }
+        QCOMPARE(text(window->wordwell()), (QStringList{"A/", "B/2", "C/"}));
+        QTest::keyClicks(name, "xy");
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(window->wordwell()->count(), 3);
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(window->wordwell()), (QStringList{"B/2", "C/"}));
+        QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(text(window->wordwell()), QStringList{"B/2"});
+        QCOMPARE(window->undoStack()->redoText(), QStringLiteral("Add Row"));
+
+        view(window)->selectRow(0);
+        button(window, "DeleteRow")->click();
+        QCOMPARE(window->wordwell()->count(), 0);
+        QVERIFY(!window->undoStack()->canRedo());
+        window->undoStack()->undo();
+        QCOMPARE(text(window->wordwell()), QStringList{"B/2"});
+    }
+
+    // On a desktop with one menu bar for every window, the Edit menu's Undo
+    // and Redo reach the list of the window in front.
+    void editMenuUndoesInTheList()
+    {
+        QWidget host;
+        const menubars::MenuBar1Items items = menubars::buildMenuBar1(&host);
+        QCOMPARE(items.editRedo->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        CapitalListWindow* window = shownWindow(States);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        view(window)->setFocus();
+        QVERIFY(!items.editUndo->isEnabled());
+        view(window)->selectRow(0);
+        button(window, "DeleteRow")->click();
+        QCOMPARE(window->wordwell()->count(), 49);
+        QVERIFY(items.editUndo->isEnabled() && !items.editRedo->isEnabled());
+        items.editUndo->trigger();
+        QCOMPARE(window->wordwell()->count(), 50);
+        QCOMPARE(window->wordwell()->cell(0, 0), QStringLiteral("Alabama"));
+        QVERIFY(!items.editUndo->isEnabled() && items.editRedo->isEnabled());
+        items.editRedo->trigger();
+        QCOMPARE(window->wordwell()->count(), 49);
     }
 
     void addRowNeedsAName_data()

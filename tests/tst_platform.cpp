@@ -835,17 +835,17 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
     }
 
-    void documentsFolderExistsOrIsEmpty()
+    void documentsFolderExistsOrIsHome()
     {
-        // A real home without a Documents folder: the dialogs get no folder
-        // (their own default applies), never a path that does not exist.
+        // A real home without a Documents folder: the dialogs start at home,
+        // never in a path that does not exist.
         QTemporaryDir home;
         const QByteArray oldHome = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
         const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
         if (QFileInfo(QStringLiteral("/Documents")).isDir())
             QSKIP("this machine has a /Documents folder");
-        QCOMPARE(preferences::documentsFolder(), QString());
+        QCOMPARE(preferences::documentsFolder(), home.path());
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
         QCOMPARE(preferences::documentsFolder(), home.filePath(QStringLiteral("Documents")));
     }
@@ -1037,10 +1037,15 @@ private Q_SLOTS:
         QCOMPARE(bar2.bar->objectName(), QStringLiteral("MenuBar2"));
         const auto fileEdit = [](const menubars::FileEditItems& items) {
             return std::vector<std::pair<QAction*, const char*>>{
-                {items.filePrintHelp, "FilePrintHelp"}, {items.fileQuit, "FileQuit"},
-                {items.editUndo, "EditUndo"},           {items.editCut, "EditCut"},
-                {items.editCopy, "EditCopy"},           {items.editPaste, "EditPaste"},
-                {items.editClear, "EditClear"},         {items.editSelectAll, "EditSelectAll"}};
+                {items.filePrintHelp, "FilePrintHelp"},
+                {items.fileQuit, "FileQuit"},
+                {items.editUndo, "EditUndo"},
+                {items.editRedo, "EditRedo"},
+                {items.editCut, "EditCut"},
+                {items.editCopy, "EditCopy"},
+                {items.editPaste, "EditPaste"},
+                {items.editClear, "EditClear"},
+                {items.editSelectAll, "EditSelectAll"}};
         };
         std::vector<std::pair<QAction*, const char*>> items1 = fileEdit(bar1);
         items1.insert(items1.end(), {{bar1.scoresShowStateScores, "ScoresShowStateScores"},
@@ -1123,8 +1128,8 @@ private Q_SLOTS:
         auto action = [&](const char* name) { return control<QAction>(&window, name); };
         auto enabled = [&] {
             QStringList names;
-            for (const char* name :
-                 {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+            for (const char* name : {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste",
+                                     "EditClear", "EditSelectAll"}) {
                 if (action(name)->isEnabled())
                     names.append(QString::fromLatin1(name));
             }
@@ -1138,7 +1143,7 @@ private Q_SLOTS:
         QCOMPARE(enabled(), (QStringList{"EditSelectAll"}));
         action("EditSelectAll")->trigger();
         QCOMPARE(enabled(), (QStringList{"EditCopy", "EditSelectAll"}));
-        for (const char* name : {"EditPaste", "EditCut", "EditClear", "EditUndo"})
+        for (const char* name : {"EditPaste", "EditCut", "EditClear", "EditUndo", "EditRedo"})
             action(name)->trigger();
         QTest::keyClick(question, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(question, Qt::Key_X, Qt::ControlModifier);
@@ -1163,6 +1168,10 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Concord"));
         action("EditUndo")->trigger();
         QCOMPARE(field->text(), QStringLiteral("Concord"));
+        QVERIFY(action("EditRedo")->isEnabled());
+        action("EditRedo")->trigger();
+        QCOMPARE(field->text(), QString());
+        action("EditUndo")->trigger();
         action("EditSelectAll")->trigger();
         action("EditClear")->trigger();
         QCOMPARE(field->text(), QString());

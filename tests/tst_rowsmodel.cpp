@@ -67,7 +67,8 @@ struct Watched {
 // One step of a script: "rows a:1 b:2", "append a:1", "edit ROW COLUMN TEXT",
 // "cell ROW COLUMN TEXT", "sort COLUMN asc|desc", "remove ROW",
 // "removeRows ROW COUNT", "clear", "headings A B" ("-" for an empty text),
-// "select ROW" (the view's current row).
+// "select ROW" (the view's current row), "insert ROW a:1" (false when out of
+// range: "insert! ROW a:1"), "reorder P0 P1 ..." (RowsModel::reorder).
 void apply(Watched& w, const QString& step)
 {
     const QStringList words = step.split(QLatin1Char(' '));
@@ -90,6 +91,14 @@ void apply(Watched& w, const QString& step)
         QVERIFY(model.removeRow(words[1].toInt()));
     } else if (verb == QLatin1String("removeRows")) {
         QVERIFY(model.removeRows(words[1].toInt(), words[2].toInt()));
+    } else if (verb == QLatin1String("insert") || verb == QLatin1String("insert!")) {
+        QCOMPARE(model.insertRowAt(words[1].toInt(), parseRows({words[2]})[0]),
+                 verb == QLatin1String("insert"));
+    } else if (verb == QLatin1String("reorder")) {
+        std::vector<int> positions;
+        for (const QString& word : words.mid(1))
+            positions.push_back(word.toInt());
+        model.reorder(positions);
     } else if (verb == QLatin1String("clear")) {
         model.clear();
     } else if (verb == QLatin1String("headings")) {
@@ -148,6 +157,14 @@ private Q_SLOTS:
         QTest::addRow("line breaks and tabs become spaces on every way in")
             << QStringList{"rows a\tb:1", "append c\nd:2", "edit 0 1 3\r4", "sort 0 asc"}
             << "a b:3 4|c d:2";
+        QTest::addRow("insert first, last, middle; out of range refused")
+            << QStringList{"rows b:2",       "insert 0 a:1",  "insert 2 d:4", "insert 2 c\t3:3",
+                           "insert! -1 x:0", "insert! 5 x:0", "select 1"}
+            << "a:1|b:2|c 3:3|d:4";
+        QTest::addRow("reorder, and back; a wrong order is ignored")
+            << QStringList{"rows a:1 b:2 c:3", "select 0",    "reorder 2 0 1", "reorder 1 2 0",
+                           "reorder 0 0 1",    "reorder 0 1", "reorder 2 1 0", "reorder 0 1 3"}
+            << "c:3|b:2|a:1";
         QTest::addRow("empty model sorts and clears")
             << QStringList{"sort 0 asc", "sort 1 desc", "clear", "rows"} << "";
     }

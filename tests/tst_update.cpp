@@ -280,13 +280,14 @@ public:
         note(parent);
         return m_fake.ask(parent, dialog);
     }
-    QString openFileName(QWidget* parent, const QString& title, const QString& folder) override
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filters) override
     {
-        return m_fake.openFileName(parent, title, folder);
+        return m_fake.openFileName(parent, title, folder, filters);
     }
-    QString saveFileName(QWidget* parent, const QString& folder) override
+    QString saveFileName(QWidget* parent, const QString& path) override
     {
-        return m_fake.saveFileName(parent, folder);
+        return m_fake.saveFileName(parent, path);
     }
     bool choosePrinter(QPrinter& printer, QWidget* parent) override
     {

@@ -52,16 +52,18 @@ QuestionAnswer FakeDesktop::ask(QWidget*, const QuestionDialog& dialog)
     return takeFirstOr(askAnswers, QuestionAnswer::Cancel);
 }
 
-QString FakeDesktop::openFileName(QWidget*, const QString& title, const QString& folder)
+QString FakeDesktop::openFileName(QWidget*, const QString& title, const QString& folder,
+                                  const QString& filters)
 {
     openDialogTitles.append(title);
+    openDialogFilters.append(filters);
     dialogFolders.append(folder);
     return takeFirstOr(openFileAnswers, QString());
 }
 
-QString FakeDesktop::saveFileName(QWidget*, const QString& folder)
+QString FakeDesktop::saveFileName(QWidget*, const QString& path)
 {
-    dialogFolders.append(folder);
+    dialogFolders.append(path);
     return takeFirstOr(saveFileAnswers, QString());
 }
 

@@ -35,6 +35,8 @@ public:
     QStringList confirmations;
     QList<QuestionDialog> questions;
     QStringList openDialogTitles;
+    QStringList openDialogFilters;
+    // Where each dialog started: the folder, and for a save the name offered.
     QStringList dialogFolders;
     int printDialogs = 0;
     QList<QUrl> openedUrls;
@@ -45,8 +47,9 @@ public:
     void message(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
     QuestionAnswer ask(QWidget* parent, const QuestionDialog& dialog) override;
-    QString openFileName(QWidget* parent, const QString& title, const QString& folder) override;
-    QString saveFileName(QWidget* parent, const QString& folder) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filters) override;
+    QString saveFileName(QWidget* parent, const QString& path) override;
     bool choosePrinter(QPrinter& printer, QWidget* parent) override;
     void openUrl(const QUrl& url) override;
     void beep() override;
