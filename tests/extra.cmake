@@ -57,8 +57,15 @@ add_test(NAME commandline
 find_program(LINTIAN lintian)
 find_program(HARDENING_CHECK hardening-check)
 if(LINTIAN AND HARDENING_CHECK)
+  # Debug trees have no fortified calls, and AddressSanitizer guards the
+  # stack its own way: there only the linker's hardening is checked.
+  set(hardening full)
+  if(VELTRANO_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(hardening linker)
+  endif()
   add_test(NAME package
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR})
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
+            ${hardening})
   set_tests_properties(package PROPERTIES TIMEOUT 600)
 else()
   message(STATUS "lintian or hardening-check missing: the package test is not registered")

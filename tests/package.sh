@@ -4,10 +4,13 @@
 # notes are shown), the files Debian expects, hardening-check on the program
 # and its modules, and no maintainer scripts, so that removing the package
 # leaves nothing behind.
-#   package.sh CPACK BUILD_DIR
+#   package.sh CPACK BUILD_DIR [full|linker]
+# "linker" checks only the linker's hardening (Debug and sanitizer trees).
 set -euo pipefail
 cpack=$1
 build=$(realpath "$2")
+relaxed=()
+[ "${3:-full}" = linker ] && relaxed=(--nofortify --nostackprotector)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -72,8 +75,8 @@ modules=()
 while IFS= read -r -d '' file; do
     modules+=("$file")
 done < <(find "$work/root" -type f -name '*.so' -print0)
-if ! { hardening-check --nocfprotection "$work/root/usr/games/veltrano" &&
-    hardening-check --nocfprotection --nofortify "${modules[@]}"; } >"$work/hardening.log" 2>&1; then
+if ! { hardening-check --nocfprotection "${relaxed[@]}" "$work/root/usr/games/veltrano" &&
+    hardening-check --nocfprotection --nofortify "${relaxed[@]}" "${modules[@]}"; } >"$work/hardening.log" 2>&1; then
     echo "not hardened:" >&2
     sed "s|$work/root||" "$work/hardening.log" >&2
     failed=1

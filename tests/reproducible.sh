@@ -18,6 +18,25 @@ if ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
     echo "not a git checkout: nothing to copy the sources by"
     exit 77
 fi
+# A compiler cache that rewrites paths as relative ones (ccache's base_dir)
+# gives the tree under test other paths in its debug information than any
+# build without it, as a distribution builds.
+launcher=$(sed -n 's/^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [ -n "$launcher" ]; then
+    echo "built through $launcher: the comparison needs a tree built without a compiler cache"
+    exit 77
+fi
+# The second tree stands to its sources as the first does to its own (moc's
+# includes name the sources relative to the build folder).
+relative=$(realpath --relative-to="$source" "$build")
+tree=$(realpath -m "$work/src/$relative")
+case "$tree" in
+"$work"/*) ;;
+*)
+    echo "the build folder $build is too far from the sources to copy the layout"
+    exit 77
+    ;;
+esac
 mkdir "$work/src"
 while IFS= read -r -d '' file; do
     # A file deleted but not yet committed is not part of the sources.
@@ -27,8 +46,7 @@ while IFS= read -r -d '' file; do
 done < <(git -C "$source" ls-files -z --cached --others --exclude-standard)
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct)}
 
-# The settings of the tree under test that reach the package. No compiler
-# cache: it could hand back objects made under the other tree's paths.
+# The settings of the tree under test that reach the package.
 settings=()
 while IFS= read -r line; do
     settings+=("-D$line")
@@ -36,12 +54,12 @@ done < <(grep -E '^(VELTRANO_[A-Z_]+|CMAKE_BUILD_TYPE|CMAKE_CXX_COMPILER|CMAKE_(
     "$build/CMakeCache.txt")
 generator=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build/CMakeCache.txt")
 
-if ! cmake -S "$work/src" -B "$work/tree" -G "$generator" -DBUILD_TESTING=OFF "${settings[@]}" \
+if ! cmake -S "$work/src" -B "$tree" -G "$generator" -DBUILD_TESTING=OFF "${settings[@]}" \
     >"$work/configure.log" 2>&1; then
     cat "$work/configure.log" >&2
     exit 1
 fi
-if ! nice cmake --build "$work/tree" -j "$(nproc)" >"$work/build.log" 2>&1; then
+if ! nice cmake --build "$tree" -j "$(nproc)" >"$work/build.log" 2>&1; then
     tail -n 50 "$work/build.log" >&2
     exit 1
 fi
@@ -55,7 +73,7 @@ pack() {
     find "$work/$2" -maxdepth 1 -name 'veltrano_*.deb'
 }
 one=$(pack "$build" one)
-two=$(pack "$work/tree" two)
+two=$(pack "$tree" two)
 
 if cmp -s "$one" "$two"; then
     echo "the two packages are the same: $(sha256sum "$one" | cut -d' ' -f1)"
