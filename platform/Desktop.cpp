@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 
 #include "platform/ModuleLoader.h"
+#include "platform/Preferences.h"
 #include "platform/PrintModule.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -42,6 +44,16 @@ soundmodule::CreateSound soundModule()
 }
 
 } // namespace
+
+QtDesktop::QtDesktop()
+{
+    // The file dialogs remember their last folder and layout in Qt's own
+    // settings, which would otherwise be a QtProject.conf in the user's
+    // preferences folder, shared with every Qt program there. They keep it
+    // in the program's data folder instead.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, preferences::dataFolder());
+}
 
 void QtDesktop::message(QWidget* parent, const QString& text)
 {

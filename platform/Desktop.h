@@ -68,6 +68,7 @@ public:
 // every window that needs it; tests hand over a fake instead.
 class QtDesktop final : public Desktop {
 public:
+    QtDesktop();
     void message(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& text) override;
     QuestionAnswer ask(QWidget* parent, const QuestionDialog& dialog) override;

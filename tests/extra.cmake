@@ -55,12 +55,32 @@ add_test(NAME commandline
 
 # The Debian package as a distribution would check it.
 find_program(LINTIAN lintian)
-if(LINTIAN)
+find_program(HARDENING_CHECK hardening-check)
+if(LINTIAN AND HARDENING_CHECK)
+  # Debug trees have no fortified calls, and AddressSanitizer guards the
+  # stack its own way: there only the linker's hardening is checked.
+  set(hardening full)
+  if(VELTRANO_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+    set(hardening linker)
+  endif()
   add_test(NAME package
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR})
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR}
+            ${hardening})
   set_tests_properties(package PROPERTIES TIMEOUT 600)
 else()
-  message(STATUS "lintian missing: the package test is not registered")
+  message(STATUS "lintian or hardening-check missing: the package test is not registered")
+endif()
+
+# The same sources make the same package, built elsewhere: in the optimised
+# trees that are packaged, not in the Debug or sanitizer ones, whose debug
+# information keeps the real paths. It builds the program a second time, so
+# it starts first.
+find_program(GIT git)
+if(GIT AND NOT VELTRANO_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_test(NAME reproducible
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.sh ${CMAKE_CPACK_COMMAND}
+            ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  set_tests_properties(reproducible PROPERTIES TIMEOUT 1800 COST 10000 SKIP_RETURN_CODE 77)
 endif()
 
 if(XVFB_RUN AND XDOTOOL)

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Packs the build as `make package` does, into a scratch folder, and checks
 # the .deb as a distribution would: lintian with no error or warning (its
-# notes are shown), the files Debian expects, and no maintainer scripts, so
-# that removing the package leaves nothing behind.
-#   package.sh CPACK BUILD_DIR
+# notes are shown), the files Debian expects, hardening-check on the program
+# and its modules, and no maintainer scripts, so that removing the package
+# leaves nothing behind.
+#   package.sh CPACK BUILD_DIR [full|linker]
+# "linker" checks only the linker's hardening (Debug and sanitizer trees).
 set -euo pipefail
 cpack=$1
 build=$(realpath "$2")
+relaxed=()
+[ "${3:-full}" = linker ] && relaxed=(--nofortify --nostackprotector)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -44,10 +48,10 @@ usr/share/metainfo/org\.veltrano\.Veltrano\.metainfo\.xml
 END
 
 # The modules' libraries come with the package, though the program itself
-# does not link them.
+# does not link them; so do the window system plugin and the fonts the
+# layout is measured with.
 depends=$(dpkg-deb --field "$deb" Depends)
-# The fonts the windows are measured in come with it too.
-for library in libqt6charts6 libqt6network6 libqt6printsupport6 fonts-liberation; do
+for library in libqt6charts6 libqt6network6 libqt6printsupport6 qt6-qpa-plugins fonts-liberation; do
     grep -q "$library" <<<"$depends" || {
         echo "the package does not depend on $library: $depends" >&2
         failed=1
@@ -57,6 +61,24 @@ done
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm|conffiles' || true)
 if [ -n "$scripts" ]; then
     echo "maintainer scripts or conffiles in the package:" $scripts >&2
+    failed=1
+fi
+
+# Hardened as Debian's own packages (dpkg-buildflags). Control-flow
+# protection is not among Debian 12's flags. The program must show fortified
+# calls; a small module may call memcpy or memset only where the size of the
+# target is not known when it is compiled, which fortifying leaves as they are
+# and hardening-check counts as unprotected.
+mkdir "$work/root"
+dpkg-deb --extract "$deb" "$work/root"
+modules=()
+while IFS= read -r -d '' file; do
+    modules+=("$file")
+done < <(find "$work/root" -type f -name '*.so' -print0)
+if ! { hardening-check --nocfprotection "${relaxed[@]}" "$work/root/usr/games/veltrano" &&
+    hardening-check --nocfprotection --nofortify "${relaxed[@]}" "${modules[@]}"; } >"$work/hardening.log" 2>&1; then
+    echo "not hardened:" >&2
+    sed "s|$work/root||" "$work/hardening.log" >&2
     failed=1
 fi
 

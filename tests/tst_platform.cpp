@@ -20,7 +20,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QImageWriter>
@@ -995,6 +997,40 @@ private Q_SLOTS:
         QCOMPARE(real.ask(nullptr, question), expected);
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Keep Mine", "Update"}));
+    }
+
+    // The file dialogs' memory of their last folder stays the program's: in
+    // its data folder, with no QtProject.conf anywhere in the preferences
+    // folder, which every Qt program would share.
+    void fileDialogsRememberInTheDataFolder()
+    {
+        const QString conf = QStringLiteral("QtProject.conf");
+        QDir(preferences::dataFolder()).removeRecursively();
+        QTemporaryDir start;
+        QtDesktop real;
+        auto cancel = [&] {
+            QTimer::singleShot(0, this, [] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->reject();
+            });
+        };
+        cancel();
+        QCOMPARE(real.openFileName(nullptr, QStringLiteral("Select a Text file"), start.path()),
+                 QString());
+        cancel();
+        QCOMPARE(real.saveFileName(nullptr, start.path()), QString());
+
+        QStringList inConfig;
+        for (QDirIterator it(preferences::folder(), {conf}, QDir::Files | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            inConfig << it.next();
+        QVERIFY2(inConfig.isEmpty(), qPrintable(inConfig.join(u' ')));
+        const QByteArray remembered =
+            testenv::readBytes(QDir(preferences::dataFolder()).filePath(conf));
+        QVERIFY2(remembered.contains(QUrl::fromLocalFile(start.path()).toEncoded()),
+                 remembered.constData());
     }
 
     void messageBoxesCarryTheProgramName()
