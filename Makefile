@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test sanitize bench package fuzz deps configure clean
+.PHONY: all build run test sanitize bench package reproducible fuzz deps configure clean
 
 all: build
 
@@ -43,6 +43,14 @@ bench: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Two builds of the same sources, at other paths and without a compiler
+# cache, must pack the same bytes.
+REPRO_BUILD ?= build-repro
+reproducible: deps
+	cmake -S . -B $(REPRO_BUILD) -G Ninja -DVELTRANO_CHECK_REPRODUCIBLE=ON
+	cmake --build $(REPRO_BUILD) -j $(JOBS)
+	ctest --test-dir $(REPRO_BUILD) -R '^reproducible$$' --output-on-failure
+
 # The parsers under libFuzzer, in a clang tree of their own, FUZZ_SECONDS each.
 fuzz:
 	@bash scripts/install-deps --fuzz
@@ -52,4 +60,4 @@ fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run-fuzzers $(FUZZ_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(REPRO_BUILD)

@@ -74,9 +74,12 @@ endif()
 # The same sources make the same package, built elsewhere: in the optimised
 # trees that are packaged, not in the Debug or sanitizer ones, whose debug
 # information keeps the real paths. It builds the program a second time, so
-# it starts first.
+# it starts first. It doubles the build, so it is asked for (`make
+# reproducible`), not part of every run.
+option(VELTRANO_CHECK_REPRODUCIBLE "Register the reproducible-package test" OFF)
 find_program(GIT git)
-if(GIT AND NOT VELTRANO_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+if(VELTRANO_CHECK_REPRODUCIBLE AND GIT AND NOT VELTRANO_SANITIZE
+   AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_test(NAME reproducible
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.sh ${CMAKE_CPACK_COMMAND}
             ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
