@@ -433,6 +433,8 @@ void App::practise(TestRecord::Kind kind, const QList<CapitalPair>& entries)
 
 void App::ScoresReviewLastTest()
 {
+    if (!m_window1)
+        return;
     // The last test of this run, else the newest one the history holds.
     std::optional<TestRecord> last = m_window1->session().lastTest();
     if (!last) {
