@@ -202,6 +202,21 @@ void App::quit()
         QCoreApplication::quit();
 }
 
+void App::saveAll()
+{
+    if (m_window1)
+        m_window1->saveRun();
+}
+
+void App::quitFromOutside()
+{
+    if (m_window1)
+        m_window1->endRun();
+    // exit, not quit: quit closes every window first, and a window may ask
+    // before it closes.
+    QCoreApplication::exit(0);
+}
+
 AboutBox* App::aboutBox()
 {
     return holdOne(m_aboutBox, [this] { return new AboutBox(m_desktop); });
