@@ -210,11 +210,13 @@ void App::saveAll()
 
 void App::quitFromOutside()
 {
+    // exit, not quit: quit closes every window first, and a window may ask
+    // before it closes. The loop is told to end before the saves, so that a
+    // failed save's message box returns at once instead of holding up a
+    // logout with nobody there to read it.
+    QCoreApplication::exit(0);
     if (m_window1)
         m_window1->endRun();
-    // exit, not quit: quit closes every window first, and a window may ask
-    // before it closes.
-    QCoreApplication::exit(0);
 }
 
 AboutBox* App::aboutBox()

@@ -104,13 +104,32 @@ public:
     {
         return QDir(m_config).filePath(QString::fromLatin1(name));
     }
-    void setEnvironment(const QString& name, const QString& value)
+    // Started as a desktop or shell starts it, whatever this test's own
+    // parent ignores; `inChild` runs in the child before the program.
+    void start(std::function<void()> inChild = {})
+    {
+        process.setChildProcessModifier([inChild = std::move(inChild)] {
+            for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGXFSZ})
+                ::signal(signal, SIG_DFL);
+            if (inChild)
+                inChild();
+        });
+        process.start(QStringLiteral(VELTRANO_PROGRAM_HELPER));
+    }
+    // Started to make a player's changes (Sound off, an edit left open in
+    // the first capital of the States list) and then wait: true once it
+    // says it is ready.
+    bool startAndMakeChanges(std::function<void()> inChild = {})
     {
         QProcessEnvironment environment = process.processEnvironment();
-        environment.insert(name, value);
+        environment.insert(QStringLiteral("VELTRANO_HELPER_WAIT"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
+        start(std::move(inChild));
+        QByteArray said;
+        while (!said.contains('\n') && process.waitForReadyRead(30000))
+            said += process.readAllStandardOutput();
+        return said == "ready\n";
     }
-    void start() { process.start(QStringLiteral(VELTRANO_PROGRAM_HELPER)); }
 
     QProcess process;
 
@@ -275,10 +294,18 @@ private Q_SLOTS:
     // The real program under a file-size limit (ulimit -f), with the signal
     // at its default as a shell leaves it: the save past the limit fails as
     // on a full disk. The program lives to the end, the old list stays whole,
-    // the user is told which file and why, and the files saved after it are
-    // written.
+    // and the files saved after it are written. Quit tells the user which
+    // file and why; a quit from outside (a logout) is not held up by a
+    // message nobody may read.
+    void fileSizeLimitAtQuit_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addRow("quit") << 0;
+        QTest::addRow("SIGTERM") << SIGTERM;
+    }
     void fileSizeLimitAtQuit()
     {
+        QFETCH(int, signal);
         ProgramRun run;
         QVERIFY(run.ready());
         constexpr qint64 kLimit = 64 * 1024;
@@ -289,26 +316,32 @@ private Q_SLOTS:
         const QString statesPath = run.configFile("veltrano-statemaintenance.txt");
         QVERIFY(testenv::writeBytes(statesPath, states));
 
-        QProcess& program = run.process;
-        program.setChildProcessModifier([] {
+        const auto limitFileSize = [] {
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = rlim_t(kLimit);
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            ::signal(SIGXFSZ, SIG_DFL);
-        });
-        run.start();
+        };
+        QProcess& program = run.process;
+        if (signal == 0) {
+            run.start(limitFileSize);
+        } else {
+            QVERIFY(run.startAndMakeChanges(limitFileSize));
+            QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+        }
         QVERIFY(program.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
 
-        const QString told = QStringLiteral("message: Veltrano could not save %1: %2")
-                                 .arg(statesPath, testenv::fileTooLargeText());
-        QVERIFY2(output.contains(told), qPrintable(output));
-        QFile kept(statesPath);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), states);
+        if (signal == 0) {
+            const QString told = QStringLiteral("message: Veltrano could not save %1: %2")
+                                     .arg(statesPath, testenv::fileTooLargeText());
+            QVERIFY2(output.contains(told), qPrintable(output));
+        } else {
+            QVERIFY2(!output.contains(QStringLiteral("message:")), qPrintable(output));
+        }
+        QCOMPARE(testenv::readBytes(statesPath), states);
         for (const char* later : {"veltrano-countrymaintenance.txt", "veltrano.plist"})
             QVERIFY2(QFileInfo(run.configFile(later)).size() > 0, later);
         QVERIFY(QDir(run.configFile(""))
@@ -334,17 +367,7 @@ private Q_SLOTS:
         QVERIFY(run.ready());
         const QString statesPath = run.configFile("veltrano-statemaintenance.txt");
         QVERIFY(testenv::writeBytes(statesPath, "Ohio\tColumbus\nUtah\tSalt Lake City\n"));
-        run.setEnvironment(QStringLiteral("VELTRANO_HELPER_WAIT"), QStringLiteral("1"));
-        // As a desktop starts it, whatever this test's own parent ignores.
-        run.process.setChildProcessModifier([] {
-            for (const int caught : {SIGTERM, SIGHUP, SIGINT})
-                ::signal(caught, SIG_DFL);
-        });
-        run.start();
-        QByteArray said;
-        while (!said.contains('\n') && run.process.waitForReadyRead(30000))
-            said += run.process.readAllStandardOutput();
-        QCOMPARE(said, QByteArray("ready\n"));
+        QVERIFY(run.startAndMakeChanges());
 
         QCOMPARE(::kill(pid_t(run.process.processId()), signal), 0);
         QVERIFY(run.process.waitForFinished(30000));
