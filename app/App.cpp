@@ -202,6 +202,23 @@ void App::quit()
         QCoreApplication::quit();
 }
 
+void App::saveAll()
+{
+    if (m_window1)
+        m_window1->saveRun();
+}
+
+void App::quitFromOutside()
+{
+    // exit, not quit: quit closes every window first, and a window may ask
+    // before it closes. The loop is told to end before the saves, so that a
+    // failed save's message box returns at once instead of holding up a
+    // logout with nobody there to read it.
+    QCoreApplication::exit(0);
+    if (m_window1)
+        m_window1->endRun();
+}
+
 AboutBox* App::aboutBox()
 {
     return holdOne(m_aboutBox, [this] { return new AboutBox(m_desktop); });
@@ -433,6 +450,8 @@ void App::practise(TestRecord::Kind kind, const QList<CapitalPair>& entries)
 
 void App::ScoresReviewLastTest()
 {
+    if (!m_window1)
+        return;
     // The last test of this run, else the newest one the history holds.
     std::optional<TestRecord> last = m_window1->session().lastTest();
     if (!last) {

@@ -49,6 +49,15 @@ public:
     // registers the menu handlers. The caller shows the main window.
     Window1* start();
 
+    // Saves the settings and both lists (an edit still open in a cell
+    // included) without ending the run: a session manager saving before a
+    // logout that it may still cancel.
+    void saveAll();
+    // Ends the run from outside (a logout, a shutdown, kill): everything is
+    // saved as Quit saves it, but nothing is asked, since nobody may be there
+    // to answer; the event loop ends with exit status 0.
+    void quitFromOutside();
+
     // Pre-loads both lists so they are ready for the first test.
     void Event_Open();
 

@@ -4,10 +4,12 @@
 #include "app/CommandLine.h"
 #include "platform/Desktop.h"
 #include "platform/Preferences.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleRun.h"
 #include "quiz/Window1.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <csignal>
 
@@ -37,6 +39,14 @@ int program::run(int argc, char* argv[], const std::function<void(Window1*)>& be
     App app(desktop);
     Window1* window = app.start();
     singleRun.raiseOnRequest(window);
+    // Ended from outside (a logout, a shutdown, kill): saved as Quit saves.
+    // Until here a signal ends the program at once, before anything could
+    // have changed.
+    QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &App::quitFromOutside);
+    // A session manager saving before a logout, which it may still cancel.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &app,
+                     [&app](QSessionManager&) { app.saveAll(); });
     if (beforeShow)
         beforeShow(window);
     window->show();

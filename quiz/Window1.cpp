@@ -457,28 +457,47 @@ void Window1::savePlist()
         settingsBytes({m_session->state().SoundFlag, m_session->kind() == Kind::States}));
 }
 
-void Window1::Event_Close()
+void Window1::saveRun()
 {
     savePlist();
     m_links.stateList->savePersistedList(this);
     m_links.countryList->savePersistedList(this);
+}
+
+void Window1::Event_Close()
+{
+    saveRun();
     QCoreApplication::quit();
+}
+
+bool Window1::leaveRun()
+{
+    if (std::exchange(m_closed, true))
+        return false;
+    m_session->abandonTest();
+    m_session->stopTimers();
+    return true;
+}
+
+void Window1::endRun()
+{
+    if (leaveRun())
+        saveRun();
 }
 
 void Window1::closeEvent(QCloseEvent* event)
 {
+    // A top-ten score waiting for its name is not thrown away without a word.
+    // Only the close asks: a quit from outside goes through endRun.
     if (!m_closed) {
-        // A top-ten score waiting for its name is not thrown away without a word.
         for (Kind kind : {Kind::States, Kind::Countries}) {
             if (m_session->pendingEntry(kind) && !m_links.nameEntry(kind)->mayDiscard()) {
                 event->ignore();
                 return;
             }
         }
-        m_closed = true;
-        m_session->abandonTest();
-        m_session->stopTimers();
-        Event_Close();
     }
+    if (leaveRun())
+        Event_Close();
     event->accept();
 }

@@ -61,6 +61,12 @@ public:
     void Initialize();
     void getPlist();
     void savePlist();
+    // Saves the settings and both lists, as closing does, and goes on.
+    void saveRun();
+    // Ends the run as closing does, asking nothing and leaving the event
+    // loop to the caller: the test abandoned, the timers stopped, everything
+    // saved. Once per run, whichever way it ends.
+    void endRun();
 
     // Handlers, public so menu commands and tests reach them as a click would.
     void StartTest_Action();
@@ -86,6 +92,8 @@ protected:
 private:
     void Event_Open();
     void Event_Close();
+    // Abandons the test and stops the timers; false once the run has ended.
+    bool leaveRun();
     void AddMenuHandlers();
     void buildControls();
     void connectSession();

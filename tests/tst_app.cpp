@@ -79,6 +79,66 @@ QStringList visibleWindows()
     return names;
 }
 
+// The real program (the test helper) in a process of its own, with a home,
+// a preferences folder and a runtime folder of its own.
+class ProgramRun {
+public:
+    ProgramRun()
+    {
+        m_config = m_home.filePath(QStringLiteral("config"));
+        const QString runtime = m_home.filePath(QStringLiteral("run"));
+        m_ready = m_home.isValid() && QDir().mkpath(m_config) && QDir().mkpath(runtime) &&
+                  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           m_home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        process.setProcessEnvironment(environment);
+    }
+
+    bool ready() const { return m_ready; }
+    QString configFile(const char* name) const
+    {
+        return QDir(m_config).filePath(QString::fromLatin1(name));
+    }
+    // Started as a desktop or shell starts it, whatever this test's own
+    // parent ignores; `inChild` runs in the child before the program.
+    void start(std::function<void()> inChild = {})
+    {
+        process.setChildProcessModifier([inChild = std::move(inChild)] {
+            for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGXFSZ})
+                ::signal(signal, SIG_DFL);
+            if (inChild)
+                inChild();
+        });
+        process.start(QStringLiteral(VELTRANO_PROGRAM_HELPER));
+    }
+    // Started to make a player's changes (Sound off, an edit left open in
+    // the first capital of the States list) and then wait: true once it
+    // says it is ready.
+    bool startAndMakeChanges(std::function<void()> inChild = {})
+    {
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.insert(QStringLiteral("VELTRANO_HELPER_WAIT"), QStringLiteral("1"));
+        process.setProcessEnvironment(environment);
+        start(std::move(inChild));
+        QByteArray said;
+        while (!said.contains('\n') && process.waitForReadyRead(30000))
+            said += process.readAllStandardOutput();
+        return said == "ready\n";
+    }
+
+    QProcess process;
+
+private:
+    QTemporaryDir m_home;
+    QString m_config;
+    bool m_ready = false;
+};
+
 } // namespace
 
 class AppTest : public GuiTest {
@@ -88,6 +148,8 @@ private:
     std::unique_ptr<App> m_app;
     QPointer<Window1> m_window;
     QRandomGenerator m_random{19990817};
+    // The top-ten files' time, which a quit leaves alone.
+    const QDateTime m_scoresTime = QDateTime::currentDateTime().addDays(-3);
 
     void startApp()
     {
@@ -112,6 +174,68 @@ private:
                                : QStringLiteral("Atlantis"));
         QVERIFY(button("Enter")->isEnabled());
         button("Enter")->click();
+    }
+
+    // The changes of a run that a quit must save, made in a started App:
+    // list rows (in an open cell edit when the list windows are shown), the
+    // sound and the kind of test. Lists are read with CR LF, so LF on disk
+    // shows that they were saved.
+    void makeChangesToSave(bool listWindows)
+    {
+        testenv::writePreference("veltrano-statemaintenance.txt",
+                                 "Ohio\tColumbus\r\nUtah\tSalt\r\n");
+        testenv::writePreference("veltrano-countrymaintenance.txt", "Peru\tLima\r\n");
+        testenv::writePreference("veltrano-statesshighscores.txt", tenScores("Ann", "\r\n"));
+        testenv::writePreference("veltrano-countrieshighscores.txt", tenScores("Bob", "\r\n"));
+        for (const char* name :
+             {"veltrano-statesshighscores.txt", "veltrano-countrieshighscores.txt"}) {
+            QFile file(preferences::filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(m_scoresTime, QFileDevice::FileModificationTime));
+        }
+
+        startApp();
+        if (listWindows) {
+            trigger("MaintenanceShowCountries");
+            trigger("MaintenanceShowStates");
+            // An edit still open in the list is part of what is saved.
+            CapitalListWindow* window = m_app->listWindow(Kind::States);
+            auto* view = control<ListBox>(window, "Wordwell");
+            const QModelIndex cell = window->wordwell()->index(1, 1);
+            view->setCurrentIndex(cell);
+            view->edit(cell);
+            auto* editor = view->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("Salt Lake City"));
+            QCOMPARE(window->wordwell()->cell(1, 1), QStringLiteral("Salt"));
+        } else {
+            m_app->capitalList(Kind::States)
+                ->wordwell()
+                ->setCell(1, 1, QStringLiteral("Salt Lake City"));
+        }
+        trigger("SoundSoundOff");
+        control<QRadioButton>(m_window, "Countries")->click();
+    }
+
+    // What makeChangesToSave changed is on disk; the top-ten files, saved
+    // as they change, are left alone.
+    void checkChangesSaved()
+    {
+        QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("False\nCountries\n"));
+        QCOMPARE(testenv::preferenceBytes("veltrano-statemaintenance.txt"),
+                 QByteArray("Ohio\tColumbus\nUtah\tSalt Lake City\n"));
+        QCOMPARE(testenv::preferenceBytes("veltrano-countrymaintenance.txt"),
+                 QByteArray("Peru\tLima\n"));
+        QCOMPARE(testenv::preferenceBytes("veltrano-statesshighscores.txt"),
+                 tenScores("Ann", "\r\n"));
+        QCOMPARE(testenv::preferenceBytes("veltrano-countrieshighscores.txt"),
+                 tenScores("Bob", "\r\n"));
+        for (const char* name :
+             {"veltrano-statesshighscores.txt", "veltrano-countrieshighscores.txt"}) {
+            const QFileInfo info(preferences::filePath(QLatin1String(name)));
+            QCOMPARE(info.lastModified().toSecsSinceEpoch(), m_scoresTime.toSecsSinceEpoch());
+        }
     }
 
 private Q_SLOTS:
@@ -170,62 +294,91 @@ private Q_SLOTS:
     // The real program under a file-size limit (ulimit -f), with the signal
     // at its default as a shell leaves it: the save past the limit fails as
     // on a full disk. The program lives to the end, the old list stays whole,
-    // the user is told which file and why, and the files saved after it are
-    // written.
+    // and the files saved after it are written. Quit tells the user which
+    // file and why; a quit from outside (a logout) is not held up by a
+    // message nobody may read.
+    void fileSizeLimitAtQuit_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addRow("quit") << 0;
+        QTest::addRow("SIGTERM") << SIGTERM;
+    }
     void fileSizeLimitAtQuit()
     {
-        QTemporaryDir home;
-        const QString config = home.filePath(QStringLiteral("config"));
-        const QString runtime = home.filePath(QStringLiteral("run"));
-        QVERIFY(QDir().mkpath(config) && QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner));
+        QFETCH(int, signal);
+        ProgramRun run;
+        QVERIFY(run.ready());
         constexpr qint64 kLimit = 64 * 1024;
         QByteArray states;
         for (int i = 0; states.size() <= 2 * kLimit; ++i)
             states +=
                 "State " + QByteArray::number(i) + "\tCapital " + QByteArray::number(i) + '\n';
-        const QString statesPath =
-            QDir(config).filePath(QStringLiteral("veltrano-statemaintenance.txt"));
-        {
-            QFile file(statesPath);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(states), states.size());
-        }
+        const QString statesPath = run.configFile("veltrano-statemaintenance.txt");
+        QVERIFY(testenv::writeBytes(statesPath, states));
 
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        program.setProcessEnvironment(environment);
-        program.setChildProcessModifier([] {
+        const auto limitFileSize = [] {
             rlimit limit{};
             ::getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = rlim_t(kLimit);
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            ::signal(SIGXFSZ, SIG_DFL);
-        });
-        program.start(QStringLiteral(VELTRANO_PROGRAM_HELPER));
+        };
+        QProcess& program = run.process;
+        if (signal == 0) {
+            run.start(limitFileSize);
+        } else {
+            QVERIFY(run.startAndMakeChanges(limitFileSize));
+            QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+        }
         QVERIFY(program.waitForFinished(60000));
         const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
 
-        const QString told = QStringLiteral("message: Veltrano could not save %1: %2")
-                                 .arg(statesPath, testenv::fileTooLargeText());
-        QVERIFY2(output.contains(told), qPrintable(output));
-        QFile kept(statesPath);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), states);
+        if (signal == 0) {
+            const QString told = QStringLiteral("message: Veltrano could not save %1: %2")
+                                     .arg(statesPath, testenv::fileTooLargeText());
+            QVERIFY2(output.contains(told), qPrintable(output));
+        } else {
+            QVERIFY2(!output.contains(QStringLiteral("message:")), qPrintable(output));
+        }
+        QCOMPARE(testenv::readBytes(statesPath), states);
         for (const char* later : {"veltrano-countrymaintenance.txt", "veltrano.plist"})
-            QVERIFY2(QFileInfo(QDir(config).filePath(QString::fromLatin1(later))).size() > 0,
-                     later);
-        QVERIFY(QDir(config)
+            QVERIFY2(QFileInfo(run.configFile(later)).size() > 0, later);
+        QVERIFY(QDir(run.configFile(""))
                     .entryList({QStringLiteral("*.tmp"), QStringLiteral("*.new")},
                                QDir::Files | QDir::Hidden)
                     .isEmpty());
+    }
+
+    // A logout, a shutdown or kill ends the real program as Quit does: the
+    // settings and the list, an edit still open in a cell included, are on
+    // disk, nothing was asked, and the exit status is 0.
+    void signalsQuitSaving_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addRow("SIGTERM") << SIGTERM;
+        QTest::addRow("SIGHUP") << SIGHUP;
+        QTest::addRow("SIGINT") << SIGINT;
+    }
+    void signalsQuitSaving()
+    {
+        QFETCH(int, signal);
+        ProgramRun run;
+        QVERIFY(run.ready());
+        const QString statesPath = run.configFile("veltrano-statemaintenance.txt");
+        QVERIFY(testenv::writeBytes(statesPath, "Ohio\tColumbus\nUtah\tSalt Lake City\n"));
+        QVERIFY(run.startAndMakeChanges());
+
+        QCOMPARE(::kill(pid_t(run.process.processId()), signal), 0);
+        QVERIFY(run.process.waitForFinished(30000));
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(run.process.readAllStandardOutput(), QByteArray());
+
+        QCOMPARE(testenv::readBytes(run.configFile("veltrano.plist")),
+                 QByteArray("False\nStates\n"));
+        QCOMPARE(testenv::readBytes(statesPath),
+                 QByteArray("Ohio\tEdited\nUtah\tSalt Lake City\n"));
     }
 
     void maintenanceRefusedDuringATest_data()
@@ -377,44 +530,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(bool, listWindows);
-        // Lists read with CR LF and written with LF show that they were saved.
-        testenv::writePreference("veltrano-statemaintenance.txt",
-                                 "Ohio\tColumbus\r\nUtah\tSalt\r\n");
-        testenv::writePreference("veltrano-countrymaintenance.txt", "Peru\tLima\r\n");
-        const QByteArray statesScores = tenScores("Ann", "\r\n");
-        const QByteArray countriesScores = tenScores("Bob", "\r\n");
-        testenv::writePreference("veltrano-statesshighscores.txt", statesScores);
-        testenv::writePreference("veltrano-countrieshighscores.txt", countriesScores);
-        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
-        for (const char* name :
-             {"veltrano-statesshighscores.txt", "veltrano-countrieshighscores.txt"}) {
-            QFile file(preferences::filePath(QLatin1String(name)));
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
-        }
-
-        startApp();
-        if (listWindows) {
-            trigger("MaintenanceShowCountries");
-            trigger("MaintenanceShowStates");
-            // An edit still open in the list is part of what is saved.
-            CapitalListWindow* window = m_app->listWindow(Kind::States);
-            auto* view = control<ListBox>(window, "Wordwell");
-            const QModelIndex cell = window->wordwell()->index(1, 1);
-            view->setCurrentIndex(cell);
-            view->edit(cell);
-            auto* editor = view->viewport()->findChild<QLineEdit*>();
-            QVERIFY(editor);
-            editor->selectAll();
-            QTest::keyClicks(editor, QStringLiteral("Salt Lake City"));
-            QCOMPARE(window->wordwell()->cell(1, 1), QStringLiteral("Salt"));
-        } else {
-            m_app->capitalList(Kind::States)
-                ->wordwell()
-                ->setCell(1, 1, QStringLiteral("Salt Lake City"));
-        }
-        trigger("SoundSoundOff");
-        control<QRadioButton>(m_window, "Countries")->click();
+        makeChangesToSave(listWindows);
+        if (QTest::currentTestFailed())
+            return;
 
         if (how == "menu") {
             trigger("FileQuit");
@@ -437,19 +555,40 @@ private Q_SLOTS:
         QVERIFY(m_window.isNull());
         QCOMPARE(listWindowExists(true), listWindows);
         QCOMPARE(listWindowExists(false), listWindows);
+        checkChangesSaved();
+    }
 
-        QCOMPARE(testenv::preferenceBytes("veltrano.plist"), QByteArray("False\nCountries\n"));
-        QCOMPARE(testenv::preferenceBytes("veltrano-statemaintenance.txt"),
-                 QByteArray("Ohio\tColumbus\nUtah\tSalt Lake City\n"));
-        QCOMPARE(testenv::preferenceBytes("veltrano-countrymaintenance.txt"),
-                 QByteArray("Peru\tLima\n"));
-        // Scores were saved as they changed; quitting leaves their files alone.
-        QCOMPARE(testenv::preferenceBytes("veltrano-statesshighscores.txt"), statesScores);
-        QCOMPARE(testenv::preferenceBytes("veltrano-countrieshighscores.txt"), countriesScores);
-        for (const char* name :
-             {"veltrano-statesshighscores.txt", "veltrano-countrieshighscores.txt"}) {
-            const QFileInfo info(preferences::filePath(QLatin1String(name)));
-            QCOMPARE(info.lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+    // Saved from outside: a session manager's save before a logout, which
+    // goes on with the run, and a quit from outside (a signal), which ends
+    // it. Neither asks anything, though a top-ten score waits for its name.
+    void savedFromOutside_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::addRow("session save") << false;
+        QTest::addRow("quit") << true;
+    }
+    void savedFromOutside()
+    {
+        QFETCH(bool, quit);
+        makeChangesToSave(true);
+        if (QTest::currentTestFailed())
+            return;
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
+        entry->showForScore(70, QString());
+
+        if (quit)
+            m_app->quitFromOutside();
+        else
+            m_app->saveAll();
+        checkChangesSaved();
+        QVERIFY(desktop().questions.isEmpty());
+        QVERIFY(desktop().messages.isEmpty());
+        QVERIFY(desktop().confirmations.isEmpty());
+        if (!quit) {
+            // The run goes on as it was, the edit finished.
+            QVERIFY(m_window->isVisible());
+            QVERIFY(entry->isVisible());
+            QVERIFY(m_app->listWindow(Kind::States)->isVisible());
         }
     }
 
