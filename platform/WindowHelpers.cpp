@@ -55,8 +55,9 @@ void fitOnScreen(QWidget* window)
 
 class WindowWatcher : public QObject {
 public:
-    WindowWatcher(QWidget* window, bool keyboardClose)
-        : QObject(window), m_window(window), m_keyboardClose(keyboardClose)
+    WindowWatcher(QWidget* window, bool keyboardClose, bool screenOrder)
+        : QObject(window), m_window(window), m_keyboardClose(keyboardClose),
+          m_screenOrder(screenOrder)
     {
         window->installEventFilter(this);
     }
@@ -70,7 +71,8 @@ protected:
         case QEvent::Show:
             fitOnScreen(m_window);
             // Laid out now, at the font it is shown in.
-            orderTabsByPosition(m_window);
+            if (m_screenOrder)
+                orderTabsByPosition(m_window);
             break;
         case QEvent::Move:
             // The program moved a shown window; the user's own moves (which
@@ -97,6 +99,7 @@ protected:
 private:
     QWidget* m_window;
     bool m_keyboardClose;
+    bool m_screenOrder;
 };
 
 // The controls Tab stops at inside `parent`: those of containers, scroll
@@ -175,7 +178,7 @@ QPoint fittedPosition(const QRect& frame, const QRect& available)
     return position;
 }
 
-void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose)
+void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose, TabOrder tabOrder)
 {
     // A main window already reports itself as one.
     if (!qobject_cast<QMainWindow*>(window))
@@ -189,7 +192,7 @@ void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose)
         }
     }
 
-    new WindowWatcher(window, keyboardClose == KeyboardClose::Yes);
+    new WindowWatcher(window, keyboardClose == KeyboardClose::Yes, tabOrder == TabOrder::Screen);
     if (keyboardClose == KeyboardClose::Yes) {
         auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
         QObject::connect(close, &QShortcut::activated, window, &QWidget::close);

@@ -53,6 +53,8 @@ Window1::Window1(Desktop& desktop, Window1Links links, QWidget* parent)
     connectSession();
     AddMenuHandlers();
     Event_Open();
+    // The empty read-only question field is first in the tab order, but the
+    // player starts at "Start Test".
     m_startTest->setFocus();
 }
 
@@ -143,8 +145,11 @@ void Window1::buildControls()
     m_staticText5->setBuddy(m_nPoints);
     m_staticText9->setBuddy(m_questionNo);
     m_label->setBuddy(m_answer);
-    // Tab goes over the window as it is read, from the top left.
-    windowhelpers::orderTabsByPosition(content);
+    // Labels take no focus; the rest follow in the window's tab order.
+    QWidget* order[] = {m_chosenState,  m_enter, m_quit,   m_startTest, m_comboBox1,
+                        m_nextQuestion, m_kagi,  m_states, m_countries};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(m_startTest, &QPushButton::clicked, this, &Window1::StartTest_Action);
     connect(m_comboBox1, &QComboBox::editTextChanged, this, &Window1::ComboBox1_TextChanged);

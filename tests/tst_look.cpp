@@ -750,14 +750,19 @@ private Q_SLOTS:
         }
     }
 
-    // Tab goes over each window as it is read: every next control lies on
+    // Tab goes over a window without a drawn order as it is read: every next control lies on
     // the line of the one before and to its right (its left when mirrored),
     // or below it; once round, back to the first.
     void tabFollowsTheScreen_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("mirrored");
+        // The other windows keep the tab order their layout was drawn with.
+        const QStringList free = {QStringLiteral("LastTest"), QStringLiteral("Atlas"),
+                                  QStringLiteral("Progress")};
         for (const WindowCase& c : windowCases()) {
+            if (!free.contains(QString::fromLatin1(c.name)))
+                continue;
             QTest::addRow("%s", c.name) << QString::fromLatin1(c.name) << false;
             QTest::addRow("%s mirrored", c.name) << QString::fromLatin1(c.name) << true;
         }
