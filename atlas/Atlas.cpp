@@ -144,7 +144,8 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
     });
 
     setKind(m_kind);
-    windowhelpers::setUpSecondaryWindow(this);
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::Yes,
+                                        windowhelpers::TabOrder::Screen);
     m_search->setFocus();
 }
 

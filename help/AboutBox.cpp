@@ -32,10 +32,11 @@ AboutBox::AboutBox(Desktop& desktop) : m_desktop(desktop)
                                   creditsLabel->height());
     controls::label(this, "StaticText1", tr("Veltrano!"), QRect(20, 20, 224, 45),
                     controls::arial(30, true), Qt::AlignHCenter);
-    controls::label(this, "StaticText3", tr("Version:"), QRect(75, 60, 56, 20),
-                    controls::arial(12, true));
+    QLabel* versionCaption = controls::label(this, "StaticText3", tr("Version:"),
+                                             QRect(75, 60, 56, 20), controls::arial(12, true));
     m_version = controls::label(this, "StaticText4", QStringLiteral("1.3.0 Intel"),
                                 QRect(132, 60, 57, 20), controls::arial(12, true), Qt::AlignRight);
+    versionCaption->setBuddy(m_version);
     // Black labels on a light window, as drawn; a dark colour scheme is
     // followed whole instead.
     if (!controls::isDark(palette())) {

@@ -74,9 +74,10 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     m_wordwellView->setAccessibleName(tr(kind.title));
     m_wordwell->setHeadings(word, capital);
 
-    controls::label(this, "StaticText1", tr("Number of rows:"), {18, 226, 122, 20}, bold,
-                    Qt::AlignRight);
+    QLabel* rowsCaption = controls::label(this, "StaticText1", tr("Number of rows:"),
+                                          {18, 226, 122, 20}, bold, Qt::AlignRight);
     m_numRows = controls::label(this, "NumRows", QString(), {149, 226, 65, 20}, bold);
+    rowsCaption->setBuddy(m_numRows);
     m_deleteRow =
         controls::button(this, "DeleteRow", tr("Delete Selected Row"), {224, 327, 157, 20}, bold);
     m_addRow = controls::button(this, "AddRow", tr("Add Row"), {27, 327, 85, 20}, bold);
@@ -98,8 +99,10 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     separator->setFrameShadow(QFrame::Sunken);
     controls::place(separator, {18, 256, 560, 10});
 
-    controls::label(this, "StaticText2", word, {21, 266, 269, 20}, bold, Qt::AlignHCenter);
-    controls::label(this, "StaticText3", capital, {291, 266, 289, 20}, bold, Qt::AlignHCenter);
+    controls::label(this, "StaticText2", word, {21, 266, 269, 20}, bold, Qt::AlignHCenter)
+        ->setBuddy(m_newName);
+    controls::label(this, "StaticText3", capital, {291, 266, 289, 20}, bold, Qt::AlignHCenter)
+        ->setBuddy(m_newCapital);
     m_loadFile =
         controls::button(this, "LoadFile", tr("Load File"), {kind.loadFile, QSize(80, 20)}, bold);
     m_loadFile->setFocusPolicy(Qt::NoFocus);

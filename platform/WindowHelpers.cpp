@@ -1,9 +1,8 @@
 #include "platform/WindowHelpers.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -11,9 +10,11 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
 #include <QWindow>
@@ -23,19 +24,6 @@
 namespace windowhelpers {
 
 namespace {
-
-constexpr char kWindowRole[] = "veltranoAccessibleWindow";
-
-// Plain QWidget windows report themselves as a pane ("filler"); give ours the
-// role of a window or a dialog.
-QAccessibleInterface* windowInterface(const QString&, QObject* object)
-{
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->isWindow() || !widget->property(kWindowRole).toBool())
-        return nullptr;
-    const bool dialog = widget->windowType() == Qt::Dialog;
-    return new QAccessibleWidget(widget, dialog ? QAccessible::Dialog : QAccessible::Window);
-}
 
 // The frame a window adds around its content. Before a window has been shown
 // the window manager has not told us, so borrow another window's frame.
@@ -67,8 +55,9 @@ void fitOnScreen(QWidget* window)
 
 class WindowWatcher : public QObject {
 public:
-    WindowWatcher(QWidget* window, bool keyboardClose)
-        : QObject(window), m_window(window), m_keyboardClose(keyboardClose)
+    WindowWatcher(QWidget* window, bool keyboardClose, bool screenOrder)
+        : QObject(window), m_window(window), m_keyboardClose(keyboardClose),
+          m_screenOrder(screenOrder)
     {
         window->installEventFilter(this);
     }
@@ -81,6 +70,9 @@ protected:
         switch (event->type()) {
         case QEvent::Show:
             fitOnScreen(m_window);
+            // Laid out now, at the font it is shown in.
+            if (m_screenOrder)
+                orderTabsByPosition(m_window);
             break;
         case QEvent::Move:
             // The program moved a shown window; the user's own moves (which
@@ -107,9 +99,72 @@ protected:
 private:
     QWidget* m_window;
     bool m_keyboardClose;
+    bool m_screenOrder;
 };
 
+// The controls Tab stops at inside `parent`: those of containers, scroll
+// areas and tab pages, but not the parts of a control (a combo box's line
+// edit, a table's scroll bars).
+void collectTabStops(QWidget* parent, QWidgetList& stops)
+{
+    for (QObject* object : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || widget->isWindow())
+            continue;
+        if (auto* scroller = qobject_cast<QScrollArea*>(widget)) {
+            if (scroller->focusPolicy() & Qt::TabFocus)
+                stops.append(scroller);
+            if (scroller->widget())
+                collectTabStops(scroller->widget(), stops);
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            stops.append(tabs);
+            for (int page = 0; page < tabs->count(); ++page)
+                collectTabStops(tabs->widget(page), stops);
+        } else if (widget->focusProxy()) {
+            // Its focus goes to a part of it (a map to its canvas): it is a
+            // stop as a whole, where Tab enters it.
+            if (widget->focusPolicy() & Qt::TabFocus)
+                stops.append(widget);
+        } else if (widget->focusPolicy() & Qt::TabFocus) {
+            stops.append(widget);
+        } else {
+            collectTabStops(widget, stops);
+        }
+    }
+}
+
 } // namespace
+
+void orderTabsByPosition(QWidget* window)
+{
+    QWidgetList stops;
+    collectTabStops(window, stops);
+    const auto rect = [window](const QWidget* w) {
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+    std::stable_sort(stops.begin(), stops.end(), [&](const QWidget* a, const QWidget* b) {
+        return rect(a).top() < rect(b).top();
+    });
+    // Lines from the top: a control whose middle lies within the height of
+    // a line's first control stands on that line.
+    QWidgetList ordered;
+    for (qsizetype first = 0; first < stops.size();) {
+        const QRect head = rect(stops[first]);
+        qsizetype end = first + 1;
+        while (end < stops.size() && rect(stops[end]).center().y() <= head.bottom())
+            ++end;
+        QWidgetList line = stops.mid(first, end - first);
+        // A mirrored window reads from the right.
+        std::stable_sort(line.begin(), line.end(), [&](const QWidget* a, const QWidget* b) {
+            return window->isRightToLeft() ? rect(a).right() > rect(b).right()
+                                           : rect(a).left() < rect(b).left();
+        });
+        ordered += line;
+        first = end;
+    }
+    for (qsizetype i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+}
 
 QPoint fittedPosition(const QRect& frame, const QRect& available)
 {
@@ -123,24 +178,21 @@ QPoint fittedPosition(const QRect& frame, const QRect& available)
     return position;
 }
 
-void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose)
+void setUpSecondaryWindow(QWidget* window, KeyboardClose keyboardClose, TabOrder tabOrder)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(windowInterface);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     // A main window already reports itself as one.
     if (!qobject_cast<QMainWindow*>(window))
-        window->setProperty(kWindowRole, true);
+        accessibility::reportAsWindow(window);
 
     const QRect area = window->rect();
     for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && !area.intersects(child->geometry()))
+        if (!child->isWindow() && !area.intersects(child->geometry())) {
             child->hide();
+            accessibility::leaveOutOfTree(child);
+        }
     }
 
-    new WindowWatcher(window, keyboardClose == KeyboardClose::Yes);
+    new WindowWatcher(window, keyboardClose == KeyboardClose::Yes, tabOrder == TabOrder::Screen);
     if (keyboardClose == KeyboardClose::Yes) {
         auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
         QObject::connect(close, &QShortcut::activated, window, &QWidget::close);

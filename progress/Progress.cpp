@@ -219,7 +219,8 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
             [this](int row) { showPractiseOnMap(row); });
 
     refresh();
-    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No,
+                                        windowhelpers::TabOrder::Screen);
     // The keyboard starts at the choice of kind.
     (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "core/SettingsFile.h"
 #include "lists/CapitalList.h"
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
@@ -11,11 +12,11 @@
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
+#include "platform/WindowHelpers.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/ScoreTable.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -98,6 +99,7 @@ void Window1::buildControls()
     m_banner = controls::label(content, "Banner", QString(), {193, 37, 180, 30},
                                controls::arial(22, true), Qt::AlignHCenter);
     controls::makeRed(m_banner);
+    accessibility::makeNotification(m_banner);
 
     m_comboBox1 = controls::comboBox(content, "ComboBox1", {166, 168, 237, 18}, plain);
     m_comboBox1->setEditable(true);
@@ -107,6 +109,7 @@ void Window1::buildControls()
     m_comboBox1->setMaxVisibleItems(kChoices);
     m_comboBox1->setAccessibleName(tr("Answer"));
     m_comboBox1->lineEdit()->setAccessibleName(tr("Answer"));
+    accessibility::keepName(m_comboBox1);
 
     m_staticText9 = controls::label(content, "StaticText9", tr("Answer:"), {428, 22, 64, 20}, bold,
                                     Qt::AlignRight);
@@ -123,6 +126,7 @@ void Window1::buildControls()
     m_testOver = controls::label(content, "TestOver", tr("Test Over!"), {423, 95, 119, 20},
                                  controls::arial(20, true), Qt::AlignHCenter);
     controls::makeRed(m_testOver);
+    accessibility::makeNotification(m_testOver);
     m_kagi = controls::button(content, "Kagi", tr("Support Quorvane"), {26, 286, 115, 20}, bold);
 
     m_groupBox1 = new QGroupBox(content);
@@ -136,6 +140,11 @@ void Window1::buildControls()
                                         {44 - 39, 157 - 122, 78, 20}, bold);
     m_states->setChecked(true);
 
+    // Each caption names the value beside it for assistive technology.
+    m_staticText1->setBuddy(m_chosenState);
+    m_staticText5->setBuddy(m_nPoints);
+    m_staticText9->setBuddy(m_questionNo);
+    m_label->setBuddy(m_answer);
     // Labels take no focus; the rest follow in the window's tab order.
     QWidget* order[] = {m_chosenState,  m_enter, m_quit,   m_startTest, m_comboBox1,
                         m_nextQuestion, m_kagi,  m_states, m_countries};
@@ -209,24 +218,35 @@ void Window1::render()
     }
 
     m_banner->setText(d.banner == Banner::Nope ? tr("Nope!") : tr("Excellent!"));
-    m_banner->setVisible(d.banner != Banner::Hidden);
+    // A reader hears the whole verdict at once, the correct answer included.
+    m_banner->setAccessibleName(d.banner == Banner::Nope
+                                    ? tr("Nope! Correct answer was %1").arg(d.correctAnswer)
+                                    : m_banner->text());
+    if (d.banner != Banner::Hidden && d.banner != m_shown.banner)
+        accessibility::announce(m_banner);
+    else
+        m_banner->setVisible(d.banner != Banner::Hidden);
     showCorrectAnswer(d.correctAnswer);
     m_answer->setVisible(d.correctAnswerShown);
     m_label->setVisible(d.correctAnswerShown);
-    m_testOver->setVisible(d.testOver);
+    if (d.testOver && !m_shown.testOver)
+        accessibility::announce(m_testOver);
+    else
+        m_testOver->setVisible(d.testOver);
+    // The question, read out where the player types the answer; a new one
+    // changes the description, which readers speak for the focused control.
+    const QString prompt =
+        d.prompts && !d.chosenState.isEmpty()
+            ? tr("Question %1. Select the capital of: %2").arg(d.question).arg(d.chosenState)
+            : QString();
+    m_comboBox1->setAccessibleDescription(prompt);
+    m_comboBox1->lineEdit()->setAccessibleDescription(prompt);
     // A practice test says so where the player always sees it.
     setWindowTitle(d.practice ? tr("Veltrano! - Practice") : tr("Veltrano!"));
     m_staticText1->setVisible(d.prompts);
     m_staticText2->setVisible(d.prompts);
     m_nPoints->setText(QString::number(d.points));
     m_questionNo->setText(QString::number(d.question));
-
-    if (d.banner != Banner::Hidden && d.banner != m_shown.banner)
-        announce(m_banner);
-    if (d.correctAnswerShown && !m_shown.correctAnswerShown)
-        announce(m_answer);
-    if (d.testOver && !m_shown.testOver)
-        announce(m_testOver);
 
     // The answer keeps the focus through the test, so the keyboard alone
     // plays it; once the answer field goes, "Start Test" takes it.
@@ -301,14 +321,6 @@ void Window1::setSoundFlag(bool on)
     m_session->setSoundFlag(on);
     setSoundChecks();
     prepareSound();
-}
-
-void Window1::announce(QLabel* feedback)
-{
-    // Screen readers speak alerts at once; a label merely becoming visible
-    // would go unnoticed by a player who cannot see it.
-    QAccessibleEvent alert(feedback, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 void Window1::Event_Open()

@@ -106,7 +106,6 @@ private:
     void setSoundChecks();
     // Opens the audio output ahead of the next sound while sound is on.
     void prepareSound();
-    void announce(QLabel* feedback);
     void refuseList(QuizSession::StartResult result, QuizSession::Kind kind, int rows);
     const RowsModel* list(QuizSession::Kind kind) const;
 

@@ -85,7 +85,8 @@ LastTest::LastTest(const QStringList& mapModuleDirs, QWidget* parent)
 
     connect(m_retry, &QPushButton::clicked, this, &LastTest::RetryMistakes_Action);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    windowhelpers::setUpSecondaryWindow(this);
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::Yes,
+                                        windowhelpers::TabOrder::Screen);
     m_questions->setFocus();
 }
 

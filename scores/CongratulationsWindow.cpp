@@ -1,5 +1,6 @@
 #include "scores/CongratulationsWindow.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
@@ -40,6 +41,9 @@ CongratulationsWindow::CongratulationsWindow(Desktop& desktop, const char* windo
     // Letters and digits only, at most ten of them.
     m_nameField->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[\\p{L}\\p{Nd}]{0,%1}").arg(nameLength)), m_nameField));
+    // Also for text that assistive technology inserts.
+    accessibility::holdToValidator(m_nameField);
+    m_staticText2->setBuddy(m_nameField);
 
     m_enter =
         controls::button(this, "Enter", tr("Enter"), QRect(234, 55, 80, 20), controls::arial(12));
@@ -93,6 +97,9 @@ bool CongratulationsWindow::mayDiscard()
 
 void CongratulationsWindow::NameField_TextChange(const QString& text)
 {
+    // A rejected text, already put back by the time this call comes.
+    if (text != m_nameField->text())
+        return;
     m_defaults->setDefault(m_enter, !text.isEmpty());
 }
 

@@ -91,3 +91,18 @@ if(XVFB_RUN AND XDOTOOL)
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/install.sh ${PROJECT_BINARY_DIR})
   set_tests_properties(install PROPERTIES TIMEOUT 180 RUN_SERIAL TRUE)
 endif()
+
+# What a screen reader hears: a listener on a private session bus and
+# accessibility bus, the windows on Xvfb.
+if(XVFB_RUN)
+  add_executable(tst_a11y tst_a11y.cpp)
+  target_link_libraries(tst_a11y PRIVATE veltrano_app veltrano_testsupport Qt6::Test)
+  target_compile_definitions(tst_a11y PRIVATE
+    VELTRANO_A11Y_LISTENER="${CMAKE_CURRENT_SOURCE_DIR}/a11y/listener.py")
+  add_test(NAME a11y
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/a11y/with-buses.sh
+            ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_a11y>)
+  set_tests_properties(a11y PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${CMAKE_CURRENT_BINARY_DIR}/home-a11y"
+    TIMEOUT 180 RUN_SERIAL TRUE)
+endif()

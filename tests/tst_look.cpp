@@ -750,6 +750,82 @@ private Q_SLOTS:
         }
     }
 
+    // Tab goes over a window without a drawn order as it is read: every next control lies on
+    // the line of the one before and to its right (its left when mirrored),
+    // or below it; once round, back to the first.
+    void tabFollowsTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("mirrored");
+        // The other windows keep the tab order their layout was drawn with.
+        const QStringList free = {QStringLiteral("LastTest"), QStringLiteral("Atlas"),
+                                  QStringLiteral("Progress")};
+        for (const WindowCase& c : windowCases()) {
+            if (!free.contains(QString::fromLatin1(c.name)))
+                continue;
+            QTest::addRow("%s", c.name) << QString::fromLatin1(c.name) << false;
+            QTest::addRow("%s mirrored", c.name) << QString::fromLatin1(c.name) << true;
+        }
+    }
+    void tabFollowsTheScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, mirrored);
+        setLook(10, false);
+        QApplication::setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        auto direction = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        const Opened shown = open(window);
+        QWidget* opened = shown.window;
+        opened->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(opened));
+        if (!QApplication::focusWidget())
+            QTest::keyClick(opened, Qt::Key_Tab);
+        QWidget* start = QApplication::focusWidget();
+        QVERIFY(start);
+        QCOMPARE(start->window(), opened);
+
+        const auto place = [opened](const QWidget* w) {
+            return QRect(w->mapTo(opened, QPoint(0, 0)), w->size());
+        };
+        QList<QWidget*> visited{start};
+        for (;;) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY(now);
+            if (now == start)
+                break;
+            QVERIFY2(!visited.contains(now),
+                     qPrintable(now->objectName() + " twice before the first again"));
+            visited.append(now);
+        }
+        const auto describe = [&](const QWidget* w) {
+            const QRect r = place(w);
+            return QStringLiteral("%1 (%2, %3 %4x%5)")
+                .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                               : w->objectName())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        QStringList wrongTurns;
+        for (qsizetype i = 0; i < visited.size(); ++i) {
+            const QRect from = place(visited[i]);
+            const QRect to = place(visited[(i + 1) % visited.size()]);
+            const bool sameLine =
+                (to.center().y() >= from.top() && to.center().y() <= from.bottom()) ||
+                (from.center().y() >= to.top() && from.center().y() <= to.bottom());
+            const bool onward =
+                sameLine ? (mirrored ? to.right() <= from.right() : to.left() >= from.left())
+                         : to.center().y() > from.center().y();
+            if (!onward)
+                wrongTurns.append(describe(visited[i]) + QStringLiteral(" -> ") +
+                                  describe(visited[(i + 1) % visited.size()]));
+        }
+        // Going round, the last control leads back up to the first.
+        QVERIFY2(wrongTurns.size() <= 1, qPrintable(wrongTurns.join(u'\n')));
+    }
+
     void listTablesNameTheirColumns_data()
     {
         QTest::addColumn<QString>("window");

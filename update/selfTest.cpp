@@ -19,6 +19,7 @@ selfTest::selfTest()
     StaticText2 =
         controls::label(this, "StaticText2", QStringLiteral("1.3.0 Intel"), QRect(104, 19, 73, 20),
                         controls::systemFont(true), Qt::AlignRight);
+    StaticText1->setBuddy(StaticText2);
     PushButton1 = controls::button(this, "PushButton1", tr("Check for Updates"),
                                    QRect(45, 51, 140, 21), controls::arial(12, true));
 

@@ -661,6 +661,9 @@ public:
         layout->addWidget(m_canvas, 1);
         layout->addWidget(m_line);
         setFocusProxy(m_canvas);
+        // A stop of its window's tab order as a whole, so that Tab reaches
+        // the map where it stands rather than after everything else.
+        setFocusPolicy(m_canvas->focusPolicy());
         m_canvas->onLineChanged = [this] {
             m_line->setText(m_canvas->line());
             fitLine();
