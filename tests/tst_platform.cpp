@@ -1016,7 +1016,8 @@ private Q_SLOTS:
             });
         };
         cancel();
-        QCOMPARE(real.openFileName(nullptr, QStringLiteral("Select a Text file"), start.path()),
+        QCOMPARE(real.openFileName(nullptr, QStringLiteral("Select a Text file"), start.path(),
+                                   QStringLiteral("Text files (*.txt);;All files (*)")),
                  QString());
         cancel();
         QCOMPARE(real.saveFileName(nullptr, start.path()), QString());
