@@ -245,13 +245,13 @@ struct Model {
     bool nextEnabled() const { return running && answered && question < length; }
     bool takesAnswer() const { return running && !answered; }
 
-    void begin(Kind testKind, bool practise, int questions)
+    void begin(Kind testKind, bool practise, int testLength)
     {
         stopTimers();
         kindBefore = kind;
         kind = testKind;
         practice = practise;
-        length = questions;
+        length = testLength;
         running = true;
         question = 1;
         points = 0;
