@@ -77,11 +77,15 @@ void checkEntryText(const Entry& entry)
     FUZZ_CHECK(read.has_value());
     FUZZ_CHECK(read->time == entry.time && read->kind == entry.kind &&
                read->points == entry.points && read->practice == entry.practice);
-    FUZZ_CHECK(read->misses.size() <= entry.misses.size());
-    for (qsizetype i = 0; i < read->misses.size(); ++i) {
+    // Questions that would make the line too long are left out at its end.
+    FUZZ_CHECK(read->questions.size() <= entry.questions.size());
+    for (qsizetype i = 0; i < read->questions.size(); ++i) {
+        const TestRecord::Question& in = entry.questions[i];
+        const TestRecord::Question& out = read->questions[i];
+        FUZZ_CHECK(out.right == in.right && out.answer.has_value() == in.answer.has_value());
         for (const auto& [original, kept] :
-             {std::pair(entry.misses[i].name, read->misses[i].name),
-              std::pair(entry.misses[i].capital, read->misses[i].capital)}) {
+             {std::pair(in.name, out.name), std::pair(in.capital, out.capital),
+              std::pair(in.answer.value_or(QString()), out.answer.value_or(QString()))}) {
             FUZZ_CHECK(original.startsWith(kept));
             FUZZ_CHECK(kept == original || kept.size() >= historyfile::kMaxTextLength - 1);
         }
@@ -117,8 +121,18 @@ Entry entryOf(const QByteArray& bytes)
     entry.rightAnswers = int(bytes.size() % 21);
     entry.practice = bytes.size() % 3 == 0;
     const QList<QByteArray> pieces = bytes.split('\t');
-    for (qsizetype i = 0; i + 1 < pieces.size() && entry.misses.size() < 20; i += 2)
-        entry.misses.append({QString::fromUtf8(pieces[i]), QString::fromUtf8(pieces[i + 1])});
+    // Every third question unanswered, the others right when the answer is
+    // the capital.
+    for (qsizetype i = 0; i + 2 < pieces.size() && entry.questions.size() < 20; i += 3) {
+        TestRecord::Question question;
+        question.name = QString::fromUtf8(pieces[i]);
+        question.capital = QString::fromUtf8(pieces[i + 1]);
+        if (entry.questions.size() % 3 != 2) {
+            question.answer = QString::fromUtf8(pieces[i + 2]);
+            question.right = *question.answer == question.capital;
+        }
+        entry.questions.append(question);
+    }
     return entry;
 }
 
