@@ -22,15 +22,22 @@ QByteArray kindText(TestRecord::Kind kind)
                                             : QByteArrayLiteral("Countries");
 }
 
-QByteArray escaped(QString text)
+// A name or capital as the history keeps it: at most kMaxTextLength
+// characters, never splitting a surrogate pair.
+QString kept(QString text)
 {
     if (text.size() > kMaxTextLength) {
-        // Never split a surrogate pair.
         qsizetype length = kMaxTextLength;
         if (text.at(length - 1).isHighSurrogate())
             --length;
         text.truncate(length);
     }
+    return text;
+}
+
+QByteArray escaped(const QString& whole)
+{
+    const QString text = kept(whole);
     QByteArray bytes;
     const QByteArray utf8 = text.toUtf8();
     bytes.reserve(utf8.size());
@@ -90,7 +97,8 @@ std::optional<QString> unescaped(QByteArrayView field)
     const QString text = QString::fromUtf8(bytes);
     if (text.toUtf8() != bytes)
         return std::nullopt;
-    return text;
+    // A longer text (from a hand-edited file) reads as it would be written.
+    return kept(text);
 }
 
 enum class Sign { Never, Allowed };
