@@ -2,6 +2,7 @@
 // each in a fresh process as a player meets it, and a redraw of the map while
 // panning at 1600 x 1200, at the whole world and zoomed in.
 #include "atlas/Atlas.h"
+#include "bench/BenchClock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,25 +18,12 @@
 
 namespace {
 
+using bench::Clock;
+using bench::median;
+
 constexpr int kOpenRuns = 7;
 constexpr int kPanSteps = 40;
 const QSize kMapSize(1600, 1200);
-
-// Wall time and this thread's processor time, in milliseconds: on a busy
-// machine the second says what the work itself costs.
-struct Clock {
-    QElapsedTimer wall;
-    double cpuStart = cpuNow();
-    Clock() { wall.start(); }
-    static double cpuNow()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-    double wallMs() const { return double(wall.nsecsElapsed()) / 1e6; }
-    double cpuMs() const { return cpuNow() - cpuStart; }
-};
 
 QStringList moduleDirs()
 {
@@ -59,12 +47,6 @@ void firstOpen()
     window.repaint();
     QApplication::processEvents();
     std::printf("%.3f %.3f\n", clock.wallMs(), clock.cpuMs());
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void panRedraws(Atlas& window, const char* where, const QString& place, int zoomSteps)

@@ -4,6 +4,7 @@
 // modules are opened once first, as the program has them after the first
 // open; then each size is opened in turn, several times, and the medians
 // compared.
+#include "bench/BenchClock.h"
 #include "core/HistoryFile.h"
 #include "lists/DefaultLists.h"
 #include "progress/History.h"
@@ -22,30 +23,11 @@
 
 namespace {
 
+using bench::Clock;
+using bench::median;
+
 constexpr int kRuns = 9;
 const QDate kToday(2026, 12, 13);
-
-// Wall time and this thread's processor time, in milliseconds: on a busy
-// machine the second says what the work itself costs.
-struct Clock {
-    QElapsedTimer wall;
-    double cpuStart = cpuNow();
-    Clock() { wall.start(); }
-    static double cpuNow()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-    }
-    double wallMs() const { return double(wall.nsecsElapsed()) / 1e6; }
-    double cpuMs() const { return cpuNow() - cpuStart; }
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 QList<CapitalPair> states()
 {
