@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "BuildSettings.h"
+#include "platform/Translations.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -13,9 +14,10 @@ namespace commandline {
 
 namespace {
 
+// The namespace's name is the context lupdate gives the texts of this file.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("CommandLine", text);
+    return QCoreApplication::translate("commandline", text);
 }
 
 void print(std::FILE* stream, const QString& text)
@@ -37,26 +39,26 @@ struct QtOption {
     const char* help;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", "name[:options]", QT_TRANSLATE_NOOP("CommandLine", "The window system to use.")},
+    {"platform", "name[:options]", QT_TRANSLATE_NOOP("commandline", "The window system to use.")},
     {"platformpluginpath", "path",
-     QT_TRANSLATE_NOOP("CommandLine", "Where to look for window system plugins.")},
-    {"platformtheme", "name", QT_TRANSLATE_NOOP("CommandLine", "The desktop theme to follow.")},
-    {"plugin", "plugin", QT_TRANSLATE_NOOP("CommandLine", "An input plugin to load.")},
+     QT_TRANSLATE_NOOP("commandline", "Where to look for window system plugins.")},
+    {"platformtheme", "name", QT_TRANSLATE_NOOP("commandline", "The desktop theme to follow.")},
+    {"plugin", "plugin", QT_TRANSLATE_NOOP("commandline", "An input plugin to load.")},
     {"qwindowgeometry", "geometry",
-     QT_TRANSLATE_NOOP("CommandLine", "The main window's geometry.")},
-    {"qwindowicon", "file", QT_TRANSLATE_NOOP("CommandLine", "The windows' icon.")},
-    {"qwindowtitle", "title", QT_TRANSLATE_NOOP("CommandLine", "The main window's title.")},
-    {"session", "id", QT_TRANSLATE_NOOP("CommandLine", "The session to restore.")},
-    {"display", "display", QT_TRANSLATE_NOOP("CommandLine", "The X display to use.")},
-    {"geometry", "geometry", QT_TRANSLATE_NOOP("CommandLine", "The main window's geometry.")},
-    {"style", "style", QT_TRANSLATE_NOOP("CommandLine", "The widget style.")},
-    {"stylesheet", "file", QT_TRANSLATE_NOOP("CommandLine", "A style sheet to apply.")},
-    {"reverse", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Lays the windows out right to left.")},
-    {"nograb", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Never grabs the mouse or keyboard.")},
-    {"dograb", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Grabs even under a debugger.")},
-    {"sync", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Talks to the X server synchronously.")},
+     QT_TRANSLATE_NOOP("commandline", "The main window's geometry.")},
+    {"qwindowicon", "file", QT_TRANSLATE_NOOP("commandline", "The windows' icon.")},
+    {"qwindowtitle", "title", QT_TRANSLATE_NOOP("commandline", "The main window's title.")},
+    {"session", "id", QT_TRANSLATE_NOOP("commandline", "The session to restore.")},
+    {"display", "display", QT_TRANSLATE_NOOP("commandline", "The X display to use.")},
+    {"geometry", "geometry", QT_TRANSLATE_NOOP("commandline", "The main window's geometry.")},
+    {"style", "style", QT_TRANSLATE_NOOP("commandline", "The widget style.")},
+    {"stylesheet", "file", QT_TRANSLATE_NOOP("commandline", "A style sheet to apply.")},
+    {"reverse", nullptr, QT_TRANSLATE_NOOP("commandline", "Lays the windows out right to left.")},
+    {"nograb", nullptr, QT_TRANSLATE_NOOP("commandline", "Never grabs the mouse or keyboard.")},
+    {"dograb", nullptr, QT_TRANSLATE_NOOP("commandline", "Grabs even under a debugger.")},
+    {"sync", nullptr, QT_TRANSLATE_NOOP("commandline", "Talks to the X server synchronously.")},
     {"widgetcount", nullptr,
-     QT_TRANSLATE_NOOP("CommandLine", "Counts the widgets left at the end.")},
+     QT_TRANSLATE_NOOP("commandline", "Counts the widgets left at the end.")},
 };
 
 // The arguments without Qt's own options and their values.
@@ -111,6 +113,12 @@ std::optional<int> handle(int argc, char* argv[])
     if (arguments.size() <= 1)
         return std::nullopt;
 
+    // The texts below, Qt's among them, in the user's language; and the
+    // help names the program as it was started, which it reads from an
+    // application object. One without a window system will do.
+    QCoreApplication application(argc, argv);
+    translations::install(application);
+
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("A quiz game on the capitals of the U.S. states and the world's countries.\n"
@@ -128,9 +136,6 @@ std::optional<int> handle(int argc, char* argv[])
     if (!parser.positionalArguments().isEmpty())
         return fail(tr("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(help) || parser.isSet(helpAll)) {
-        // The help text names the program as it was started, which it reads
-        // from an application object; one without a window system will do.
-        QCoreApplication application(argc, argv);
         print(stdout, parser.helpText() + (parser.isSet(helpAll) ? qtOptionsHelp() : QString()));
         return 0;
     }

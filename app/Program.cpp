@@ -6,6 +6,7 @@
 #include "platform/Preferences.h"
 #include "platform/QuitSignals.h"
 #include "platform/SingleRun.h"
+#include "platform/Translations.h"
 #include "quiz/Window1.h"
 
 #include <QApplication>
@@ -26,6 +27,8 @@ int program::run(int argc, char* argv[], const std::function<void(Window1*)>& be
 
     QApplication application(argc, argv);
     App::describeApplication();
+    // Before the first window, which takes its texts and direction from them.
+    translations::install(application);
 
     // The one desktop of the run; App hands it to every window.
     QtDesktop desktop;

@@ -6,6 +6,8 @@
 #include "platform/Preferences.h"
 #include "platform/RowsModel.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace {
@@ -66,9 +68,10 @@ void CapitalList::savePersistedList(QWidget* parent)
 
 QString CapitalList::rowsNotReadText(qsizetype rows)
 {
-    return rows == 1 ? tr("An empty line ends the list, so the 1 row after it was not read.")
-                     : tr("An empty line ends the list, so the %1 rows after it were not read.")
-                           .arg(textutil::groupedCount(rows));
+    // The count picks the form; the number itself is grouped as everywhere.
+    return tr("An empty line ends the list, so the %1 rows after it were not read.", nullptr,
+              int(std::min<qsizetype>(rows, INT_MAX)))
+        .arg(textutil::groupedCount(rows));
 }
 
 void CapitalList::useDefaultList()

@@ -20,6 +20,8 @@ struct CapitalListKind {
     // edition's name; none for a table that never changed.
     std::span<const defaultlists::Correction> corrections;
     const char* correctionsEdition;
+    // The offer to take the corrections, a whole sentence for each kind.
+    const char* correctionsOffer;
     // Top-left corners of the buttons, placed a little differently in each.
     QPoint sortTable;
     QPoint loadFile;

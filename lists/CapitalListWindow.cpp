@@ -253,9 +253,7 @@ void CapitalListWindow::offerCorrections()
     if (!m_list->holdsEarlierTable())
         return;
     QuestionDialog question;
-    question.message = tr("Your %1 list is the built-in list of an earlier version. "
-                          "These rows have changed since:")
-                           .arg(tr(m_kind.word).toLower());
+    question.message = tr(m_kind.correctionsOffer);
     question.explanation = m_list->correctionTexts().join(u'\n') + QStringLiteral("\n\n") +
                            tr("Update puts today's list in its place. "
                               "Keep Mine leaves it as it is and does not ask again.");

@@ -17,6 +17,9 @@ const CapitalListKind& CountryMaintenance::description()
         .builtInTable = defaultlists::countriesText(),
         .corrections = defaultlists::countryCorrections(),
         .correctionsEdition = "2026",
+        .correctionsOffer = QT_TRANSLATE_NOOP("CapitalListWindow",
+                                              "Your country list is the built-in list of an "
+                                              "earlier version. These rows have changed since:"),
         .sortTable = {490, 407},
         .loadFile = {270, 407},
         .saveFile = {378, 407},

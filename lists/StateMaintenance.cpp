@@ -17,6 +17,9 @@ const CapitalListKind& StateMaintenance::description()
         .builtInTable = defaultlists::statesText(),
         .corrections = {},
         .correctionsEdition = nullptr,
+        .correctionsOffer = QT_TRANSLATE_NOOP("CapitalListWindow",
+                                              "Your state list is the built-in list of an earlier "
+                                              "version. These rows have changed since:"),
         .sortTable = {484, 398},
         .loadFile = {286, 398},
         .saveFile = {388, 398},

@@ -33,6 +33,7 @@ struct Item {
     QAction** action = nullptr;                  // where the built item goes
 };
 
+// The captions are marked where they are written, in this context.
 QString tr(const char* text)
 {
     return QCoreApplication::translate("menubars", text);
@@ -290,20 +291,30 @@ void addFileAndEdit(FileEditItems& items, const char* separator1, const char* se
                     Qt::ShortcutContext quitContext)
 {
     QMenuBar* bar = items.bar;
-    addMenu(bar, "FileMenu", "&File",
-            {{"FilePrintHelp", "&Print Help", "Ctrl+P", {}, &items.filePrintHelp},
-             {"FileQuit", "&Quit", "Ctrl+Q", {}, &items.fileQuit}});
-    addMenu(
-        bar, "EditMenu", "&Edit",
-        {{"EditUndo", "&Undo", "Ctrl+Z", EditCommand::Undo, &items.editUndo},
-         {"EditRedo", "&Redo", "Ctrl+Shift+Z", EditCommand::Redo, &items.editRedo},
-         {separator1, "-"},
-         {"EditCut", "Cu&t", "Ctrl+X", EditCommand::Cut, &items.editCut},
-         {"EditCopy", "&Copy", "Ctrl+C", EditCommand::Copy, &items.editCopy},
-         {"EditPaste", "&Paste", "Ctrl+V", EditCommand::Paste, &items.editPaste},
-         {"EditClear", "C&lear", nullptr, EditCommand::Clear, &items.editClear},
-         {separator2, "-"},
-         {"EditSelectAll", "Select &All", "Ctrl+A", EditCommand::SelectAll, &items.editSelectAll}});
+    addMenu(bar, "FileMenu", QT_TRANSLATE_NOOP("menubars", "&File"),
+            {{"FilePrintHelp",
+              QT_TRANSLATE_NOOP("menubars", "&Print Help"),
+              "Ctrl+P",
+              {},
+              &items.filePrintHelp},
+             {"FileQuit", QT_TRANSLATE_NOOP("menubars", "&Quit"), "Ctrl+Q", {}, &items.fileQuit}});
+    addMenu(bar, "EditMenu", QT_TRANSLATE_NOOP("menubars", "&Edit"),
+            {{"EditUndo", QT_TRANSLATE_NOOP("menubars", "&Undo"), "Ctrl+Z", EditCommand::Undo,
+              &items.editUndo},
+             {"EditRedo", QT_TRANSLATE_NOOP("menubars", "&Redo"), "Ctrl+Shift+Z", EditCommand::Redo,
+              &items.editRedo},
+             {separator1, "-"},
+             {"EditCut", QT_TRANSLATE_NOOP("menubars", "Cu&t"), "Ctrl+X", EditCommand::Cut,
+              &items.editCut},
+             {"EditCopy", QT_TRANSLATE_NOOP("menubars", "&Copy"), "Ctrl+C", EditCommand::Copy,
+              &items.editCopy},
+             {"EditPaste", QT_TRANSLATE_NOOP("menubars", "&Paste"), "Ctrl+V", EditCommand::Paste,
+              &items.editPaste},
+             {"EditClear", QT_TRANSLATE_NOOP("menubars", "C&lear"), nullptr, EditCommand::Clear,
+              &items.editClear},
+             {separator2, "-"},
+             {"EditSelectAll", QT_TRANSLATE_NOOP("menubars", "Select &All"), "Ctrl+A",
+              EditCommand::SelectAll, &items.editSelectAll}});
     QAction* quit = items.fileQuit;
     quit->setMenuRole(QAction::QuitRole);
     // The main window's Ctrl+Q works from every window. A second bar's copy
@@ -348,32 +359,65 @@ MenuBar1Items buildMenuBar1(QWidget* window)
     items.bar = newBar(window, "MenuBar1");
     QMenuBar* bar = items.bar;
     addFileAndEdit(items, "UntitledMenu1", "UntitledMenu0", Qt::ApplicationShortcut);
-    addMenu(
-        bar, "ScoresMenu", "&Scores",
-        {{"ScoresShowStateScores", "Show &State Scores", nullptr, {}, &items.scoresShowStateScores},
-         {"ScoresShowCountryScores",
-          "Show &Country Scores",
-          nullptr,
-          {},
-          &items.scoresShowCountryScores},
-         {"ScoresShowProgress", "Show &Progress", "Ctrl+G", {}, &items.scoresShowProgress},
-         {"ScoresReviewLastTest", "&Review Last Test", "Ctrl+R", {}, &items.scoresReviewLastTest},
-         {"ScoresShowAtlas", "Show &Atlas", "Ctrl+M", {}, &items.scoresShowAtlas}});
-    addMenu(bar, "MaintenanceMenu", "&Maintenance",
-            {{"MaintenanceShowStates", "Show &States", nullptr, {}, &items.maintenanceShowStates},
+    addMenu(bar, "ScoresMenu", QT_TRANSLATE_NOOP("menubars", "&Scores"),
+            {{"ScoresShowStateScores",
+              QT_TRANSLATE_NOOP("menubars", "Show &State Scores"),
+              nullptr,
+              {},
+              &items.scoresShowStateScores},
+             {"ScoresShowCountryScores",
+              QT_TRANSLATE_NOOP("menubars", "Show &Country Scores"),
+              nullptr,
+              {},
+              &items.scoresShowCountryScores},
+             {"ScoresShowProgress",
+              QT_TRANSLATE_NOOP("menubars", "Show &Progress"),
+              "Ctrl+G",
+              {},
+              &items.scoresShowProgress},
+             {"ScoresReviewLastTest",
+              QT_TRANSLATE_NOOP("menubars", "&Review Last Test"),
+              "Ctrl+R",
+              {},
+              &items.scoresReviewLastTest},
+             {"ScoresShowAtlas",
+              QT_TRANSLATE_NOOP("menubars", "Show &Atlas"),
+              "Ctrl+M",
+              {},
+              &items.scoresShowAtlas}});
+    addMenu(bar, "MaintenanceMenu", QT_TRANSLATE_NOOP("menubars", "&Maintenance"),
+            {{"MaintenanceShowStates",
+              QT_TRANSLATE_NOOP("menubars", "Show &States"),
+              nullptr,
+              {},
+              &items.maintenanceShowStates},
              {"MaintenanceShowCountries",
-              "Show &Countries",
+              QT_TRANSLATE_NOOP("menubars", "Show &Countries"),
               nullptr,
               {},
               &items.maintenanceShowCountries}});
-    addMenu(bar, "SoundMenu", "S&ound",
-            {{"SoundSoundOn", "O&n", nullptr, {}, &items.soundSoundOn},
-             {"SoundSoundOff", "O&ff", nullptr, {}, &items.soundSoundOff}});
-    addMenu(bar, "CheckForUpdateMenu", "&Check For Update",
-            {{"CheckForUpdateCheckNow", "Check &Now", nullptr, {}, &items.checkForUpdateCheckNow}});
-    addMenu(bar, "HelpMenu", "&Veltrano Help",
-            {{"HelpShow", "Show &Help", nullptr, {}, &items.helpShow},
-             {"VeltranoHelpAbout", "&About...", nullptr, {}, &items.veltranoHelpAbout}});
+    addMenu(
+        bar, "SoundMenu", QT_TRANSLATE_NOOP("menubars", "S&ound"),
+        {{"SoundSoundOn", QT_TRANSLATE_NOOP("menubars", "O&n"), nullptr, {}, &items.soundSoundOn},
+         {"SoundSoundOff",
+          QT_TRANSLATE_NOOP("menubars", "O&ff"),
+          nullptr,
+          {},
+          &items.soundSoundOff}});
+    addMenu(bar, "CheckForUpdateMenu", QT_TRANSLATE_NOOP("menubars", "&Check For Update"),
+            {{"CheckForUpdateCheckNow",
+              QT_TRANSLATE_NOOP("menubars", "Check &Now"),
+              nullptr,
+              {},
+              &items.checkForUpdateCheckNow}});
+    addMenu(
+        bar, "HelpMenu", QT_TRANSLATE_NOOP("menubars", "&Veltrano Help"),
+        {{"HelpShow", QT_TRANSLATE_NOOP("menubars", "Show &Help"), nullptr, {}, &items.helpShow},
+         {"VeltranoHelpAbout",
+          QT_TRANSLATE_NOOP("menubars", "&About..."),
+          nullptr,
+          {},
+          &items.veltranoHelpAbout}});
     // F1 opens the help from whichever window is in front, as on every desktop.
     items.helpShow->setShortcut(QKeySequence::HelpContents);
     items.helpShow->setShortcutContext(Qt::ApplicationShortcut);

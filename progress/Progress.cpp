@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -241,11 +242,6 @@ void Progress::refresh()
     showHistory();
 }
 
-QString Progress::kindName() const
-{
-    return m_kind == TestRecord::Kind::States ? tr("States") : tr("Countries");
-}
-
 void Progress::showHistory()
 {
     (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setChecked(true);
@@ -256,35 +252,35 @@ void Progress::showHistory()
 void Progress::showFigures(const historyfile::Figures& figures)
 {
     const qsizetype n = figures.scored.size();
+    const bool states = m_kind == TestRecord::Kind::States;
     QStringList sentences;
     if (!m_history.error.isEmpty()) {
         sentences << tr("The history file could not be read: %1").arg(m_history.error);
     } else if (m_history.entries.isEmpty()) {
         sentences << tr("No history yet. Finish a test, and your progress shows here.");
     } else if (n == 0) {
-        sentences << tr("No scored %1 test yet.").arg(kindName());
+        sentences << (states ? tr("No scored States test yet.")
+                             : tr("No scored Countries test yet."));
     } else {
         const int lastTen = int(std::min<qsizetype>(n, 10));
         const QString from = dateText(figures.scored.first().time);
         const QString to = dateText(figures.scored.last().time);
-        sentences << (n == 1 ? tr("1 scored %1 test, on %2.").arg(kindName(), to)
-                             : tr("%1 scored %2 tests from %3 to %4.")
-                                   .arg(QLocale().toString(n), kindName(), from, to))
-                  << tr("Best: %1.").arg(*figures.best)
-                  << tr("Best of the last %1: %2.").arg(lastTen).arg(*figures.bestOfLastTen)
-                  << tr("Average of the last %1: %2.")
-                         .arg(lastTen)
+        const int count = int(std::min<qsizetype>(n, INT_MAX));
+        const QString dates = states
+                                  ? tr("%Ln scored States tests from %1 to %2.", nullptr, count)
+                                  : tr("%Ln scored Countries tests from %1 to %2.", nullptr, count);
+        // One test has one date, which its form names once.
+        sentences << (dates.contains(u"%2") ? dates.arg(from, to) : dates.arg(to))
+                  << tr("Best: %L1.").arg(*figures.best)
+                  << tr("Best of the last %Ln: %L1.", nullptr, lastTen).arg(*figures.bestOfLastTen)
+                  << tr("Average of the last %Ln: %1.", nullptr, lastTen)
                          .arg(averageText(*figures.averageOfLastTen));
     }
     if (figures.practiceTests > 0)
-        sentences << (figures.practiceTests == 1
-                          ? tr("1 practice test not counted.")
-                          : tr("%1 practice tests not counted.").arg(figures.practiceTests));
+        sentences << tr("%Ln practice tests not counted.", nullptr, int(figures.practiceTests));
     if (m_history.invalidLines > 0)
-        sentences << (m_history.invalidLines == 1
-                          ? tr("1 line of the history file could not be read and is left out.")
-                          : tr("%1 lines of the history file could not be read and are left out.")
-                                .arg(m_history.invalidLines));
+        sentences << tr("%Ln lines of the history file could not be read and are left out.",
+                        nullptr, int(m_history.invalidLines));
     m_summary->setText(sentences.join(u' '));
 
     m_tabs->setVisible(n > 0);
@@ -309,9 +305,9 @@ void Progress::showFigures(const historyfile::Figures& figures)
             recent << QLocale().toString(figures.scored[i].points);
         m_chart->setAccessibleDescription(
             n == 0 ? QString()
-                   : tr("Points of the last %1 of %2 scored tests, oldest first: %3. %4")
+                   : tr("Points of the last %L1 of %Ln scored tests, oldest first: %2. %3", nullptr,
+                        int(std::min<qsizetype>(n, INT_MAX)))
                          .arg(recent.size())
-                         .arg(n)
                          .arg(recent.join(QStringLiteral(", ")), m_summary->text()));
     }
 }
@@ -350,7 +346,9 @@ void Progress::showLevels()
     const bool asked = m_levels.perBox[0] < total;
     m_practiseHeading->setText(!m_toPractise.isEmpty() ? tr("To practise:")
                                : asked                 ? tr("Nothing to practise today.")
-                                       : tr("No %1 capital asked yet.").arg(kindName()));
+                               : m_kind == TestRecord::Kind::States
+                                   ? tr("No States capital asked yet.")
+                                   : tr("No Countries capital asked yet."));
     m_toPractiseTable->setHorizontalHeaderLabels(
         {m_kind == TestRecord::Kind::States ? tr("State") : tr("Country"), tr("Capital"), tr("Box"),
          tr("Times Missed"), tr("Last Asked")});

@@ -78,7 +78,6 @@ private:
     void showLevels();
     void showPractiseOnMap(int row);
     QList<CapitalPair> listOf(TestRecord::Kind kind) const;
-    QString kindName() const;
     // The map sits beside the entries to practise while both fit whole,
     // and below them on a narrow window or with a large font.
     void arrangePractiseRow();

@@ -351,15 +351,15 @@ void Window1::refuseList(QuizSession::StartResult result, Kind listKind, int row
         result != QuizSession::StartResult::TooManyRows)
         return;
     const bool states = listKind == Kind::States;
-    const QString kind = states ? tr("States") : tr("Countries");
-    const QString has = rows == 1 ? tr("The %1 list has 1 row.").arg(kind)
-                                  : tr("The %1 list has %2 rows.").arg(kind).arg(rows);
-    m_desktop.message(this, has + QLatin1Char(' ') +
-                                tr("A test needs at least %1 rows and at most %2. Add or delete "
-                                   "rows with Maintenance \u2192 Show %3.")
-                                    .arg(kRowsForFullTest)
-                                    .arg(states ? kStatesCapacity : kCountriesCapacity)
-                                    .arg(kind));
+    const QString has = states ? tr("The States list has %Ln rows.", nullptr, rows)
+                               : tr("The Countries list has %Ln rows.", nullptr, rows);
+    const QString needs = states ? tr("A test needs at least %L1 rows and at most %L2. Add or "
+                                      "delete rows with Maintenance \u2192 Show States.")
+                                 : tr("A test needs at least %L1 rows and at most %L2. Add or "
+                                      "delete rows with Maintenance \u2192 Show Countries.");
+    m_desktop.message(
+        this, has + QLatin1Char(' ') +
+                  needs.arg(kRowsForFullTest).arg(states ? kStatesCapacity : kCountriesCapacity));
 }
 
 const RowsModel* Window1::list(Kind kind) const

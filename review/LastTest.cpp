@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -96,15 +97,17 @@ void LastTest::showRecord(const TestRecord& record)
     const bool states = record.kind == TestRecord::Kind::States;
     const int asked = record.asked();
     const int right = record.rightAnswers();
-    QString kind = states ? tr("States") : tr("Countries");
-    QString what = record.practice ? tr("%1 practice test").arg(kind) : tr("%1 test").arg(kind);
-    QString summary = record.finished ? tr("%1: %2 points, %3 of %4 right.")
-                                      : tr("%1, ended early: %2 points, %3 of %4 right.");
-    summary = summary.arg(what).arg(record.points).arg(right).arg(asked);
-    const qsizetype missed = asked - right;
-    summary += QLatin1Char(' ') + (missed == 0   ? tr("No mistakes.")
-                                   : missed == 1 ? tr("1 mistake.")
-                                                 : tr("%1 mistakes.").arg(missed));
+    const QString what = record.practice
+                             ? (states ? tr("States practice test") : tr("Countries practice test"))
+                             : (states ? tr("States test") : tr("Countries test"));
+    QString summary =
+        record.finished
+            ? tr("%1: %Ln points, %L2 of %L3 right.", nullptr, record.points)
+            : tr("%1, ended early: %Ln points, %L2 of %L3 right.", nullptr, record.points);
+    summary = summary.arg(what).arg(right).arg(asked);
+    const int missed = asked - right;
+    summary += QLatin1Char(' ') +
+               (missed == 0 ? tr("No mistakes.") : tr("%Ln mistakes.", nullptr, missed));
     m_summary->setText(summary);
 
     m_questions->setHorizontalHeaderLabels({tr("No."), states ? tr("State") : tr("Country"),
@@ -116,7 +119,7 @@ void LastTest::showRecord(const TestRecord& record)
         const QString result = q.right    ? tr("\u2713 Right")
                                : q.answer ? tr("\u2717 Missed")
                                           : tr("\u2717 Not answered");
-        const QStringList cells = {QString::number(row + 1), q.name,
+        const QStringList cells = {QLocale().toString(row + 1), q.name,
                                    q.answer ? *q.answer : tr("(none)"), q.capital, result};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);

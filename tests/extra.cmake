@@ -23,7 +23,7 @@ endif()
 # owner; xclip plays the other program that owns them and goes away.
 find_program(XCLIP xclip)
 if(XVFB_RUN AND XCLIP)
-  add_executable(tst_paste tst_paste.cpp)
+  add_executable(tst_paste tst_paste.cpp support/Translations.cpp)
   target_link_libraries(tst_paste PRIVATE veltrano_app veltrano_testsupport Qt6::Test)
   add_test(NAME paste
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_paste>)
@@ -95,7 +95,7 @@ endif()
 # What a screen reader hears: a listener on a private session bus and
 # accessibility bus, the windows on Xvfb.
 if(XVFB_RUN)
-  add_executable(tst_a11y tst_a11y.cpp)
+  add_executable(tst_a11y tst_a11y.cpp support/Translations.cpp)
   target_link_libraries(tst_a11y PRIVATE veltrano_app veltrano_testsupport Qt6::Test)
   target_compile_definitions(tst_a11y PRIVATE
     VELTRANO_A11Y_LISTENER="${CMAKE_CURRENT_SOURCE_DIR}/a11y/listener.py")

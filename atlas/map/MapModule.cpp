@@ -34,11 +34,6 @@ constexpr double kMarkerRadius = 6;
 // The view width at which zoom 1 needs the coarsest detail only.
 constexpr double kReferenceWidth = 1600;
 
-QString atlasText(const char* text)
-{
-    return QCoreApplication::translate("AtlasMap", text);
-}
-
 // Read once per run, when a map is first made.
 const atlasdata::Parsed& atlas()
 {
@@ -76,7 +71,7 @@ public:
     explicit Canvas(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("AtlasCanvas"));
-        setAccessibleName(atlasText("Map"));
+        setAccessibleName(QCoreApplication::translate("AtlasMap", "Map"));
         setFocusPolicy(Qt::StrongFocus);
         setMouseTracking(true);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -167,12 +162,15 @@ public:
             const QString text = describe(m_chosen);
             if (m_answer < 0 || m_answer == m_chosen)
                 return text;
-            return atlasText("%1. Your answer, %2, is the capital of %3.")
+            return QCoreApplication::translate("AtlasMap",
+                                               "%1. Your answer, %2, is the capital of %3.")
                 .arg(text, m_answerText, m_map->places[m_answer].name);
         }
         if (!m_notFound.isEmpty())
-            return atlasText("%1 \u2014 not on the map").arg(m_notFound);
-        return atlasText("Point at a place, or type its name, to see it and its capital.");
+            return QCoreApplication::translate("AtlasMap", "%1 \u2014 not on the map")
+                .arg(m_notFound);
+        return QCoreApplication::translate(
+            "AtlasMap", "Point at a place, or type its name, to see it and its capital.");
     }
 
     double zoom() const { return m_zoom; }
@@ -366,7 +364,8 @@ private:
         const Place& place = m_map->places[i];
         return place.capital.isEmpty()
                    ? place.name
-                   : atlasText("%1 \u2014 capital: %2").arg(place.name, place.capital);
+                   : QCoreApplication::translate("AtlasMap", "%1 \u2014 capital: %2")
+                         .arg(place.name, place.capital);
     }
 
     double fitScale() const
@@ -669,7 +668,8 @@ public:
             fitLine();
         };
         if (!atlas().error.isEmpty())
-            m_line->setText(atlasText("The map could not be read: %1").arg(atlas().error));
+            m_line->setText(QCoreApplication::translate("AtlasMap", "The map could not be read: %1")
+                                .arg(atlas().error));
         else
             setKind(Kind::Countries);
     }

@@ -26,7 +26,7 @@ void drawFooter(QPainter& painter, const QFont& font, int page, const QString& s
 {
     painter.setFont(font);
     painter.drawText(QPointF(kPageNumberLeft, kFooterBaseline),
-                     QCoreApplication::translate("helpprint", "page ") + QString::number(page));
+                     QCoreApplication::translate("helpprint", "page %1").arg(page));
     painter.drawText(QPointF(kTimeStampLeft, kFooterBaseline), stamp);
 }
 

@@ -15,6 +15,10 @@
 namespace {
 
 class LineChart final : public ProgressChart {
+    // Its own context, which lupdate records for the texts below; the base
+    // class's tr() would look them up under ProgressChart.
+    Q_DECLARE_TR_FUNCTIONS(LineChart)
+
 public:
     explicit LineChart(QWidget* parent) : ProgressChart(parent), m_view(new QChartView(this))
     {
@@ -129,11 +133,6 @@ public:
     }
 
 private:
-    static QString tr(const char* text)
-    {
-        return QCoreApplication::translate("ProgressChart", text);
-    }
-
     // A round step (1, 2 or 5 times a power of ten) giving at most `ticks`
     // intervals over `span`.
     static double niceStep(double span, int ticks)
