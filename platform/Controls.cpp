@@ -72,6 +72,16 @@ QFont fittedToArial(QFont font)
     return font;
 }
 
+// Sets a control's drawn place, measured from the left; in a right-to-left
+// layout (Arabic, Hebrew, -reverse) from the right of its parent, whose size
+// is set before its controls are placed, so the window reads as a mirror.
+void setPlace(QWidget* widget, QRect rect)
+{
+    if (QWidget* parent = widget->parentWidget(); parent && widget->isRightToLeft())
+        rect.moveLeft(parent->width() - rect.x() - rect.width());
+    widget->setGeometry(rect);
+}
+
 } // namespace
 
 qreal scale()
@@ -141,7 +151,7 @@ QFont systemFont(bool bold)
 
 void place(QWidget* widget, const QRect& geometry)
 {
-    widget->setGeometry(scaled(geometry));
+    setPlace(widget, scaled(geometry));
 }
 
 void fixSize(QWidget* widget, const QSize& size)
@@ -184,7 +194,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     rect.setHeight(std::max(rect.height(), widget->fontMetrics().height() + padding.height()));
     rect.setWidth(
         std::max(rect.width(), widget->fontMetrics().horizontalAdvance(caption) + padding.width()));
-    widget->setGeometry(rect);
+    setPlace(widget, rect);
     return widget;
 }
 
@@ -207,7 +217,7 @@ QRadioButton* radioButton(QWidget* parent, const char* name, const QString& text
     // a box drawn just wide enough grows to the right to keep its caption.
     QRect rect = scaled(geometry);
     rect.setWidth(std::max(rect.width(), widget->sizeHint().width()));
-    widget->setGeometry(rect);
+    setPlace(widget, rect);
     return widget;
 }
 
@@ -220,7 +230,7 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, co
     // drop the frame and arrow of a box drawn lower than that.
     QRect rect = scaled(geometry);
     rect.setHeight(std::max(rect.height(), widget->sizeHint().height()));
-    widget->setGeometry(rect);
+    setPlace(widget, rect);
     return widget;
 }
 

@@ -32,11 +32,16 @@ void install(QCoreApplication& application, const QLocale& locale)
     remove(application);
     const QString folder = QStringLiteral(":/translations");
     QTranslator* own = newTranslator(application);
+    const bool spoken = own->load(locale, QStringLiteral("veltrano"), QStringLiteral("_"), folder);
     // English is the source language, but its counted texts take their
     // singular and plural from its catalogue.
-    if (own->load(locale, QStringLiteral("veltrano"), QStringLiteral("_"), folder) ||
-        own->load(QStringLiteral("veltrano_en"), folder))
+    if (spoken || own->load(QStringLiteral("veltrano_en"), folder))
         QCoreApplication::installTranslator(own);
+    // Numbers and dates follow the language the windows speak: English
+    // sentences with Arabic-Indic digits would read out of order.
+    const bool formatsApart =
+        !spoken && locale.language() != QLocale::C && locale.language() != QLocale::English;
+    QLocale::setDefault(formatsApart ? QLocale(QLocale::English, locale.territory()) : locale);
     QTranslator* qt = newTranslator(application);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
