@@ -13,11 +13,15 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home" "$work/config"
 failures=0
 
-# run ARGS...: the program's stdout, stderr and exit code into $out, $err, $code.
+# run ARGS...: the program's stdout, stderr and exit code into $out, $err, $code;
+# in the locale $lang where it is set, else in the test's own.
+lang=
 run() {
     code=0
+    local locale=()
+    [ -z "$lang" ] || locale=(LANG="$lang" LC_ALL="$lang" LANGUAGE=)
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY= HOME="$work/home" \
-        XDG_CONFIG_HOME="$work/config" "$program" "$@" \
+        XDG_CONFIG_HOME="$work/config" "${locale[@]}" "$program" "$@" \
         >"$work/out" 2>"$work/err" </dev/null || code=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -78,6 +82,17 @@ q -q
 r -reversed
 x -reverse -x
 EOF
+
+# In the user's language, Qt's own parts of the help and its errors too.
+lang=de_DE.UTF-8
+run --help
+[ "$code" = 0 ] && [ -z "$err" ] && grep -q "^Ohne Optionen startet das Spiel.$" "$work/out" &&
+    grep -qe "-h, --help *Zeigt diese Hilfe an und beendet sich." "$work/out" &&
+    grep -q "^Optionen:$" "$work/out" || fail "de --help"
+run --bogus
+[ "$code" = 2 ] && [ -z "$out" ] && grep -q "Versuchen Sie 'veltrano --help'." "$work/err" &&
+    ! grep -q "Unknown option" "$work/err" || fail "de --bogus"
+lang=
 
 if [ -n "$(find "$work/config" "$work/home" -mindepth 1)" ]; then
     echo "FAIL: the program wrote to the preferences folder or home:" >&2

@@ -3,7 +3,7 @@
 # :/translations), so the program, its tests and its package carry the same
 # ones. `update-translations` brings the .ts files up to the sources with
 # lupdate; the `translations` test fails while they lag behind.
-set(VELTRANO_LANGUAGES en)
+set(VELTRANO_LANGUAGES de en es fr)
 # The folders whose sources hold texts the user sees.
 set(VELTRANO_TRANSLATED_FOLDERS app atlas core help lists platform progress quiz review scores update)
 
