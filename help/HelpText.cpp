@@ -59,12 +59,13 @@ QString text()
             "well as a name."),
         QT_TRANSLATE_NOOP(
             "helptext",
-            "Import and export: right-click the list in a Maintenance window and choose "
+            "Import and export: open the \"List\" menu beside the row count (Alt+L), or "
+            "right-click the list in a Maintenance window, and choose "
             "\"Export List\" (Ctrl+S) to write it to a text file, one state or country and its "
             "capital per line, separated by a tab, or \"Import List\" (Ctrl+O) to read such a "
             "file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a "
             "row added or deleted, an edit, a sort, \"Clear Table\", \"Use Default List\" or "
-            "an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menu."),
+            "an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus."),
         QT_TRANSLATE_NOOP(
             "helptext",
             "Playing with the keyboard: type the capital or choose it with the arrow keys, press "

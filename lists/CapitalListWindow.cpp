@@ -12,20 +12,28 @@
 #include "platform/RowsModel.h"
 #include "platform/WindowHelpers.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QToolTip>
 #include <QUndoStack>
 
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -78,6 +86,10 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
                                           {18, 226, 122, 20}, bold, Qt::AlignRight);
     m_numRows = controls::label(this, "NumRows", QString(), {149, 226, 65, 20}, bold);
     rowsCaption->setBuddy(m_numRows);
+    // The editor has no menu bar of its own here: its commands, import and
+    // export among them, are in a menu where a user looks for them.
+    m_listMenuButton =
+        controls::button(this, "ListMenuButton", tr("&List"), {218, 226, 66, 20}, bold);
     m_deleteRow =
         controls::button(this, "DeleteRow", tr("Delete Selected Row"), {224, 327, 157, 20}, bold);
     m_addRow = controls::button(this, "AddRow", tr("Add Row"), {27, 327, 85, 20}, bold);
@@ -86,6 +98,8 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     m_newCapital = controls::lineEdit(this, "NewCapital", {291, 288, 289, 22}, plain);
     m_newCapital->setAccessibleName(capital);
     m_newCapital->setMaxLength(kCapitalLength);
+    // Its own context menu, whose Paste says when the limit cut the text.
+    m_newCapital->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // Sort Table, Load File and Save File lie below the visible area; the
     // program presses the first, shortcuts press the other two.
@@ -140,6 +154,11 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     connect(m_wordwellView, &QAbstractItemView::pressed, this,
             &CapitalListWindow::Wordwell_CellClick);
     connect(m_newName, &QLineEdit::textChanged, this, &CapitalListWindow::NewName_TextChange);
+    connect(m_newCapital, &QWidget::customContextMenuRequested, this,
+            &CapitalListWindow::capitalContextMenu);
+    // A new capital, typed or pasted, drops the note about the last cut.
+    connect(m_newCapital, &QLineEdit::textEdited, this,
+            [this] { m_newCapital->setAccessibleDescription(QString()); });
     connect(m_addRow, &QPushButton::clicked, this, &CapitalListWindow::AddRow_Action);
     connect(m_deleteRow, &QPushButton::clicked, this, &CapitalListWindow::DeleteRow_Action);
     connect(m_sortTable, &QPushButton::clicked, this, &CapitalListWindow::SortTable_Action);
@@ -181,10 +200,13 @@ CapitalListWindow::~CapitalListWindow()
 
 void CapitalListWindow::addListMenu()
 {
-    // Import and export live on buttons out of sight; the list's context
-    // menu makes them, and their shortcuts, easy to find.
-    const auto add = [this](const char* name, const QString& text, const QKeySequence& keys,
-                            QWidget* owner, Qt::ShortcutContext context, auto slot) {
+    // Import and export live on buttons out of sight; the List menu and the
+    // list's context menu make them, and their shortcuts, easy to find.
+    auto* menu = new QMenu(m_listMenuButton);
+    menu->setObjectName(QStringLiteral("ListMenu"));
+    m_listMenuButton->setMenu(menu);
+    const auto add = [this, menu](const char* name, const QString& text, const QKeySequence& keys,
+                                  QWidget* owner, Qt::ShortcutContext context, auto slot) {
         auto* action = new QAction(text, owner);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(keys);
@@ -193,36 +215,39 @@ void CapitalListWindow::addListMenu()
         owner->addAction(action);
         if (owner != m_wordwellView)
             m_wordwellView->addAction(action);
+        menu->addAction(action);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
     const auto press = [](QPushButton* button) { return [button] { button->click(); }; };
     QAction* undo =
-        add("UndoItem", tr("Undo"), kUndoKeys, this, Qt::WindowShortcut, [this] { this->undo(); });
+        add("UndoItem", tr("&Undo"), kUndoKeys, this, Qt::WindowShortcut, [this] { this->undo(); });
     QAction* redo =
-        add("RedoItem", tr("Redo"), kRedoKeys, this, Qt::WindowShortcut, [this] { this->redo(); });
+        add("RedoItem", tr("&Redo"), kRedoKeys, this, Qt::WindowShortcut, [this] { this->redo(); });
     undo->setEnabled(false);
     redo->setEnabled(false);
     connect(m_undo, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(m_undo, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     // "Undo Add Row": what the item would take back.
     connect(m_undo, &QUndoStack::undoTextChanged, undo, [undo](const QString& what) {
-        undo->setText(what.isEmpty() ? tr("Undo") : tr("Undo %1").arg(what));
+        undo->setText(what.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(what));
     });
     connect(m_undo, &QUndoStack::redoTextChanged, redo, [redo](const QString& what) {
-        redo->setText(what.isEmpty() ? tr("Redo") : tr("Redo %1").arg(what));
+        redo->setText(what.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(what));
     });
     auto* separator = new QAction(m_wordwellView);
     separator->setSeparator(true);
     m_wordwellView->addAction(separator);
-    add("ImportList", tr("Import List…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+    menu->addAction(separator);
+    add("ImportList", tr("&Import List…"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
         Qt::WindowShortcut, press(m_loadFile));
-    add("ExportList", tr("Export List…"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+    add("ExportList", tr("&Export List…"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
         Qt::WindowShortcut, press(m_saveFile));
+    menu->addSeparator();
     // Delete only while the list has the focus: in a text field it edits text.
-    add("DeleteRowItem", tr("Delete Row"), QKeySequence(QKeySequence::Delete), m_wordwellView,
+    add("DeleteRowItem", tr("&Delete Row"), QKeySequence(QKeySequence::Delete), m_wordwellView,
         Qt::WidgetShortcut, press(m_deleteRow));
-    add("SortItem", tr("Sort"), QKeySequence(), m_wordwellView, Qt::WidgetShortcut,
+    add("SortItem", tr("&Sort"), QKeySequence(), m_wordwellView, Qt::WidgetShortcut,
         press(m_sortTable));
     m_wordwellView->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -382,8 +407,71 @@ void CapitalListWindow::redo()
     m_undo->redo();
 }
 
+void CapitalListWindow::capitalContextMenu(const QPoint& at)
+{
+    QMenu* menu = m_newCapital->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Its Paste item, known by the field's own caption for it.
+    for (QAction* paste : menu->actions()) {
+        if (paste->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, [this] { pasteCapital(QClipboard::Clipboard); });
+    }
+    menu->popup(m_newCapital->mapToGlobal(at));
+}
+
+void CapitalListWindow::pasteCapital(QClipboard::Mode mode)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    const qsizetype kept = m_newCapital->text().size() - m_newCapital->selectedText().size();
+    m_newCapital->paste();
+    // The field keeps what fits and drops the rest without a word of its own.
+    if (!pasted.isEmpty() && m_newCapital->text().size() - kept < pasted.size())
+        showCapitalCut();
+}
+
+void CapitalListWindow::showCapitalCut()
+{
+    const QString text = tr("Only the first %1 characters of a capital fit here; "
+                            "the rest of what you pasted was left out. "
+                            "Edit the row in the list for a longer capital.")
+                             .arg(kCapitalLength);
+    QToolTip::showText(m_newCapital->mapToGlobal(QPoint(0, m_newCapital->height())), text,
+                       m_newCapital);
+    QAccessibleEvent announce(m_newCapital, QAccessible::Alert);
+    m_newCapital->setAccessibleDescription(text);
+    QAccessible::updateAccessibility(&announce);
+}
+
 bool CapitalListWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A paste into the capital field says when the field's limit cut it.
+    if (watched == m_newCapital && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        !m_newCapital->isReadOnly()) {
+        pasteCapital(QClipboard::Clipboard);
+        return true;
+    }
+    // The same for the selection a middle click pastes and text dropped in.
+    if (watched == m_newCapital && !m_newCapital->isReadOnly()) {
+        std::optional<QString> pasted;
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection())
+            pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        else if (event->type() == QEvent::Drop && static_cast<QDropEvent*>(event)->mimeData())
+            pasted = static_cast<QDropEvent*>(event)->mimeData()->text();
+        if (pasted && !pasted->isEmpty()) {
+            const qsizetype before = m_newCapital->text().size();
+            // The field handles the event here, so its result can be seen.
+            static_cast<QObject*>(m_newCapital)->event(event);
+            const qsizetype after = m_newCapital->text().size();
+            if (after - before < pasted->size() && after == m_newCapital->maxLength())
+                showCapitalCut();
+            return true;
+        }
+    }
     // A field takes Ctrl+Z for itself even with nothing to undo; then the
     // key undoes in the list instead, as right after Add Row.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -2,6 +2,7 @@
 
 #include "lists/CapitalListKind.h"
 
+#include <QClipboard>
 #include <QWidget>
 
 class CapitalList;
@@ -66,6 +67,10 @@ private:
     void SaveFile_Action();
 
     void addListMenu();
+    // Pastes into the capital field, and says so when its limit cut the text.
+    void pasteCapital(QClipboard::Mode mode);
+    void showCapitalCut();
+    void capitalContextMenu(const QPoint& at);
     // Puts a change already made to the list on the undo stack.
     void record(ListEdit* edit);
     // A change of the whole list (clear, built-in table, import), undoable
@@ -93,6 +98,7 @@ private:
     RowsModel* m_wordwell1;
     ListBox* m_wordwellView = nullptr;
     QLabel* m_numRows = nullptr;
+    QPushButton* m_listMenuButton = nullptr;
     QPushButton* m_deleteRow = nullptr;
     QPushButton* m_addRow = nullptr;
     QLineEdit* m_newName = nullptr;

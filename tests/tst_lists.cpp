@@ -12,15 +12,20 @@
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -767,12 +772,12 @@ private Q_SLOTS:
             QVERIFY(action->isShortcutVisibleInContextMenu());
         }
         QCOMPARE(seen,
-                 (QStringList{QStringLiteral("UndoItem=Undo=Ctrl+Z"),
-                              QStringLiteral("RedoItem=Redo=Ctrl+Shift+Z"), QStringLiteral("-"),
-                              QStringLiteral("ImportList=Import List\u2026=Ctrl+O"),
-                              QStringLiteral("ExportList=Export List\u2026=Ctrl+S"),
-                              QStringLiteral("DeleteRowItem=Delete Row=Del"),
-                              QStringLiteral("SortItem=Sort=")}));
+                 (QStringList{QStringLiteral("UndoItem=&Undo=Ctrl+Z"),
+                              QStringLiteral("RedoItem=&Redo=Ctrl+Shift+Z"), QStringLiteral("-"),
+                              QStringLiteral("ImportList=&Import List\u2026=Ctrl+O"),
+                              QStringLiteral("ExportList=&Export List\u2026=Ctrl+S"),
+                              QStringLiteral("DeleteRowItem=&Delete Row=Del"),
+                              QStringLiteral("SortItem=&Sort=")}));
 
         list->actions()[3]->trigger();
         QCOMPARE(desktop().openDialogTitles, QStringList{"Select a Text file"});
@@ -790,6 +795,134 @@ private Q_SLOTS:
         QTest::keyClick(name, Qt::Key_Delete);
         QCOMPARE(name->text(), QStringLiteral("b"));
         QCOMPARE(window->wordwell()->count(), 194);
+    }
+
+    // The editor has no menu bar here: a List menu in sight holds the same
+    // commands, import and export among them, each with its access key.
+    void listMenuInSight_data() { bothKinds(); }
+
+    void listMenuInSight()
+    {
+        QFETCH(Kind, kind);
+        CapitalListWindow* window = shownWindow(kind);
+        QPushButton* opener = button(window, "ListMenuButton");
+        QVERIFY(opener->isVisible() && opener->isEnabled());
+        QCOMPARE(opener->text(), QStringLiteral("&List"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(opener)->text(QAccessible::Name),
+                 QStringLiteral("List"));
+        QVERIFY(window->rect().contains(opener->geometry()));
+        // Beside the row counter and Use Default List, clear of both.
+        for (const char* other : {"NumRows", "UseDefaultList", "StaticText1", "ClearTable"})
+            QVERIFY2(!opener->geometry().intersects(
+                         GuiTest::control<QWidget>(window, other)->geometry()),
+                     other);
+        QMenu* menu = opener->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("ListMenu"));
+        QStringList names;
+        QSet<QChar> keys;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            names << action->objectName();
+            const qsizetype amp = action->text().indexOf(u'&');
+            QVERIFY2(amp >= 0, qPrintable(action->text()));
+            const QChar key = action->text().at(amp + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+            keys.insert(key);
+        }
+        QCOMPARE(names, (QStringList{"UndoItem", "RedoItem", "ImportList", "ExportList",
+                                     "DeleteRowItem", "SortItem"}));
+
+        // Import from the menu replaces the list and counts it.
+        const QString path = m_dir->filePath(QStringLiteral("menu.txt"));
+        writeBytes(path, "Paris\tFrance\nRome\tItaly\n");
+        desktop().openFileAnswers = {path};
+        const auto item = [menu](const char* name) {
+            const QList<QAction*> actions = menu->actions();
+            const auto found = std::find_if(actions.begin(), actions.end(), [name](QAction* a) {
+                return a->objectName() == QLatin1String(name);
+            });
+            return found == actions.end() ? nullptr : *found;
+        };
+        item("ImportList")->trigger();
+        QCOMPARE(text(window->wordwell()), (QStringList{"Paris/France", "Rome/Italy"}));
+        QCOMPARE(counter(window), "2");
+        // Export from the menu asks where, with the list's own name.
+        item("ExportList")->trigger();
+        QCOMPARE(desktop().dialogFolders.size(), 2);
+        QVERIFY(desktop().dialogFolders.last().endsWith(
+            kind == States ? u"States capitals.txt" : u"Countries capitals.txt"));
+    }
+
+    // A paste longer than the capital field holds keeps what fits, and the
+    // field says what it left out; a paste that fits says nothing.
+    void capitalPasteCutIsTold_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("told");
+        for (const char* how : {"keys", "menu"}) {
+            QTest::addRow("%s: fits", how) << how << "" << false << "Rome"
+                                           << "Rome" << false;
+            QTest::addRow("%s: exactly full", how) << how << "St. " << false << "John's, D.C.-x "
+                                                   << "St. John's, D.C.-x " << false;
+            QTest::addRow("%s: too long", how) << how << "" << false << "Sri Jayawardenepura Kotte"
+                                               << "Sri Jayawardenepura" << true;
+            QTest::addRow("%s: too long after text", how)
+                << how << "Old " << false << "Sri Jayawardenepura Kotte"
+                << "Old Sri Jayawardene" << true;
+            QTest::addRow("%s: over a selection", how)
+                << how << "replaced" << true << "Sri Jayawardenepura Kotte"
+                << "Sri Jayawardenepura" << true;
+        }
+    }
+
+    void capitalPasteCutIsTold()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(bool, told);
+        CapitalListWindow* window = shownWindow(States);
+        QLineEdit* capital = field(window, "NewCapital");
+        capital->setText(before);
+        capital->setFocus();
+        if (selectAll)
+            capital->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QToolTip::hideText();
+        if (how == u"keys") {
+            QTest::keyClick(capital, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Q_EMIT capital->customContextMenuRequested(QPoint(2, 2));
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                    paste = action;
+            QVERIFY(paste && paste->isEnabled());
+            // As a click does: the menu goes, then its item acts.
+            menu->hide();
+            paste->trigger();
+            menu->deleteLater();
+        }
+        QCOMPARE(capital->text(), after);
+        QCOMPARE(QToolTip::isVisible(), told);
+        QCOMPARE(capital->accessibleDescription().isEmpty(), !told);
+        if (told) {
+            QVERIFY2(QToolTip::text().contains(u"19 characters"), qPrintable(QToolTip::text()));
+            // Typing on drops the note.
+            QTest::keyClick(capital, Qt::Key_Backspace);
+            QVERIFY(capital->accessibleDescription().isEmpty());
+        }
+        QToolTip::hideText();
     }
 
     // A cell still being edited is part of the list before anything saves or
