@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace historyfile {
 
@@ -64,6 +66,13 @@ QByteArray escaped(const QString& whole)
 
 std::optional<QString> unescaped(QByteArrayView field)
 {
+    // Most fields hold nothing to unescape: read them as they stand.
+    if (field.indexOf('\\') < 0 && field.indexOf('\r') < 0 && field.indexOf('\n') < 0) {
+        // Bytes that are not UTF-8 are no line of ours.
+        if (!field.isValidUtf8())
+            return std::nullopt;
+        return kept(QString::fromUtf8(field));
+    }
     QByteArray bytes;
     bytes.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
@@ -93,12 +102,10 @@ std::optional<QString> unescaped(QByteArrayView field)
             return std::nullopt;
         }
     }
-    // Bytes that are not UTF-8 are no line of ours.
-    const QString text = QString::fromUtf8(bytes);
-    if (text.toUtf8() != bytes)
+    if (!bytes.isValidUtf8())
         return std::nullopt;
     // A longer text (from a hand-edited file) reads as it would be written.
-    return kept(text);
+    return kept(QString::fromUtf8(bytes));
 }
 
 enum class Sign { Never, Allowed };
@@ -150,19 +157,24 @@ public:
 
     void add(const char* data, qsizetype size)
     {
-        for (qsizetype i = 0; i < size; ++i) {
-            const char c = data[i];
-            if (c == '\n' && m_afterCr) {
-                m_afterCr = false;
+        qsizetype i = 0;
+        while (i < size) {
+            // A CR LF pair ends one line, not two.
+            if (std::exchange(m_afterCr, false) && data[i] == '\n') {
+                ++i;
                 continue;
             }
-            m_afterCr = c == '\r';
-            if (c == '\n' || c == '\r') {
-                endLine();
-                continue;
-            }
+            // The rest of the line in this chunk, appended whole.
+            qsizetype end = i;
+            while (end < size && data[end] != '\n' && data[end] != '\r')
+                ++end;
             if (!m_skipping)
-                m_line += c;
+                m_line.append(data + i, end - i);
+            if (end == size)
+                break;
+            m_afterCr = data[end] == '\r';
+            endLine();
+            i = end + 1;
         }
     }
 
@@ -405,32 +417,47 @@ QByteArray withEntry(const Contents& contents, const Entry& entry)
     return bytes;
 }
 
+QDateTime localTime(const QDateTime& time)
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return time.toTimeZone(zone);
+}
+
+QDate localDate(const QDateTime& time)
+{
+    return localTime(time).date();
+}
+
+void Figures::add(const Entry& entry)
+{
+    if (entry.practice) {
+        ++practiceTests;
+        return;
+    }
+    scored.append({entry.time, entry.points, localDate(entry.time)});
+    const qsizetype n = scored.size();
+    const qsizetype window = std::min<qsizetype>(n, 10);
+    // Summed afresh over the ten, so no rounding error builds up over
+    // thousands of tests.
+    double sum = 0;
+    int bestOfTen = entry.points;
+    for (qsizetype i = n - window; i < n; ++i) {
+        sum += scored[i].points;
+        bestOfTen = std::max(bestOfTen, scored[i].points);
+    }
+    rollingAverage.append(sum / double(window));
+    best = std::max(best.value_or(entry.points), entry.points);
+    bestSoFar.append(*best);
+    averageOfLastTen = rollingAverage.last();
+    bestOfLastTen = bestOfTen;
+}
+
 Figures figures(const QList<Entry>& entries, TestRecord::Kind kind)
 {
     Figures result;
-    double windowSum = 0;
     for (const Entry& entry : entries) {
-        if (entry.kind != kind)
-            continue;
-        if (entry.practice) {
-            ++result.practiceTests;
-            continue;
-        }
-        result.scored.append({entry.time, entry.points});
-        const qsizetype n = result.scored.size();
-        windowSum += entry.points;
-        if (n > 10)
-            windowSum -= result.scored[n - 11].points;
-        result.rollingAverage.append(windowSum / double(std::min<qsizetype>(n, 10)));
-        result.best = std::max(result.best.value_or(entry.points), entry.points);
-        result.bestSoFar.append(*result.best);
-    }
-    if (!result.scored.isEmpty()) {
-        result.averageOfLastTen = result.rollingAverage.last();
-        const qsizetype n = result.scored.size();
-        for (qsizetype i = std::max<qsizetype>(0, n - 10); i < n; ++i)
-            result.bestOfLastTen = std::max(result.bestOfLastTen.value_or(result.scored[i].points),
-                                            result.scored[i].points);
+        if (entry.kind == kind)
+            result.add(entry);
     }
     return result;
 }
@@ -459,7 +486,7 @@ Chart chartOf(const Figures& figures, int maxPoints)
             qsizetype count = 0;
             std::optional<qint64> last;
             for (const ScoredTest& test : scored) {
-                const qint64 bucket = bucketOf(period, test.time.toLocalTime().date());
+                const qint64 bucket = bucketOf(period, test.day);
                 if (bucket != last)
                     ++count;
                 last = bucket;
@@ -471,7 +498,7 @@ Chart chartOf(const Figures& figures, int maxPoints)
     std::optional<qint64> last;
     double sum = 0;
     for (qsizetype i = 0; i < scored.size(); ++i) {
-        const QDate day = scored[i].time.toLocalTime().date();
+        const QDate day = scored[i].day;
         const qint64 bucket =
             chart.period == Period::Test ? qint64(i) : bucketOf(chart.period, day);
         if (bucket != last) {
@@ -488,50 +515,6 @@ Chart chartOf(const Figures& figures, int maxPoints)
         point.best = figures.bestSoFar.value(i);
     }
     return chart;
-}
-
-QList<MissedCapital> mostMissed(const QList<Entry>& entries, TestRecord::Kind kind, int count)
-{
-    QHash<QString, qsizetype> byKey; // 1 + the index in `missed`; 0 for none yet
-    QList<MissedCapital> missed;
-    for (const Entry& entry : entries) {
-        if (entry.kind != kind)
-            continue;
-        for (const CapitalPair& miss : entry.misses()) {
-            const QString key = miss.name.toCaseFolded() + u'\t' + miss.capital.toCaseFolded();
-            qsizetype& index = byKey[key];
-            if (index == 0) {
-                missed.append(MissedCapital{});
-                index = missed.size();
-            }
-            MissedCapital& capital = missed[index - 1];
-            ++capital.timesMissed;
-            // The newest spelling and time stand for the entry; a clock put
-            // back leaves the later time in place.
-            if (!capital.lastMissed.isValid() || entry.time >= capital.lastMissed) {
-                capital.lastMissed = entry.time;
-                capital.name = miss.name;
-                capital.capital = miss.capital;
-            }
-        }
-    }
-    const auto before = [](const MissedCapital& a, const MissedCapital& b) {
-        if (a.timesMissed != b.timesMissed)
-            return a.timesMissed > b.timesMissed;
-        if (a.lastMissed != b.lastMissed)
-            return a.lastMissed > b.lastMissed;
-        if (const int c = a.name.compare(b.name, Qt::CaseInsensitive))
-            return c < 0;
-        if (const int c = a.capital.compare(b.capital, Qt::CaseInsensitive))
-            return c < 0;
-        if (const int c = a.name.compare(b.name))
-            return c < 0;
-        return a.capital < b.capital;
-    };
-    std::sort(missed.begin(), missed.end(), before);
-    if (missed.size() > count)
-        missed.resize(std::max(count, 0));
-    return missed;
 }
 
 } // namespace historyfile

@@ -100,10 +100,17 @@ std::optional<Entry> newest(const QString& path);
 // one fewer than kMaxTests, then the new line.
 QByteArray withEntry(const Contents& contents, const Entry& entry);
 
+// A time on the learner's clock, and its calendar date. The system's time
+// zone is looked up once: converting thousands of tests one by one with
+// toLocalTime() read the zone's file again each time.
+QDateTime localTime(const QDateTime& time);
+QDate localDate(const QDateTime& time);
+
 // The points of one scored test.
 struct ScoredTest {
     QDateTime time;
     int points = 0;
+    QDate day; // localDate(time)
 };
 
 // What the progress of one kind of test looks like. Practice tests are
@@ -118,6 +125,10 @@ struct Figures {
     std::optional<int> bestOfLastTen;
     std::optional<double> averageOfLastTen;
     int practiceTests = 0;
+
+    // Counts one more test, newest last; a test of another kind is the
+    // caller's to leave out.
+    void add(const Entry& entry);
 };
 
 Figures figures(const QList<Entry>& entries, TestRecord::Kind kind);
@@ -139,22 +150,5 @@ struct Chart {
     QList<ChartPoint> points;
 };
 Chart chartOf(const Figures& figures, int maxPoints = 60);
-
-// A capital missed in tests of one kind.
-struct MissedCapital {
-    QString name;
-    QString capital;
-    int timesMissed = 0;
-    QDateTime lastMissed;
-
-    friend bool operator==(const MissedCapital&, const MissedCapital&) = default;
-};
-
-// The capitals missed most often in finished tests of a kind, practice tests
-// included, at most `count`. A name and capital are the same entry whatever
-// their letter case (answers are checked that way); it is shown as last
-// missed. Ties go to the one missed most recently, then by name and capital
-// in alphabetical order, so the ranking never depends on the file's order.
-QList<MissedCapital> mostMissed(const QList<Entry>& entries, TestRecord::Kind kind, int count = 10);
 
 } // namespace historyfile

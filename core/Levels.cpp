@@ -1,6 +1,7 @@
 #include "core/Levels.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -11,50 +12,84 @@ QString key(const QString& name)
     return name.simplified().toCaseFolded();
 }
 
-Summary summarise(const QList<historyfile::Entry>& history, TestRecord::Kind kind,
-                  const QList<CapitalPair>& list)
+void Tracker::add(const historyfile::Entry& test)
+{
+    if (test.kind != m_kind)
+        return;
+    for (const TestRecord::Question& question : test.questions) {
+        const qsizetype index = indexOf(question.name);
+        State& state = m_states[index];
+        if (state.box == 0) // never asked before
+            state.first = {question.name, question.capital};
+        if (question.right) {
+            state.box = std::min(std::max(state.box, 1) + 1, kBoxes);
+        } else {
+            state.box = 1;
+            ++state.timesMissed;
+        }
+        state.lastAsked = test.time;
+    }
+}
+
+qsizetype Tracker::indexOf(const QString& name)
+{
+    if (const auto known = m_byName.constFind(name); known != m_byName.cend())
+        return *known;
+    const QString k = key(name);
+    auto found = m_byKey.constFind(k);
+    if (found == m_byKey.cend()) {
+        m_states.append(State{});
+        found = m_byKey.insert(k, m_states.size() - 1);
+    }
+    m_byName.insert(name, *found);
+    return *found;
+}
+
+Summary Tracker::summary(const QList<CapitalPair>& list) const
 {
     Summary summary;
-    QHash<QString, qsizetype> byKey; // index in summary.entries
+    QSet<QString> listed;
     summary.entries.reserve(list.size());
     for (const CapitalPair& pair : list) {
         const QString k = key(pair.name);
-        if (byKey.contains(k))
+        if (listed.contains(k))
             continue;
-        byKey.insert(k, summary.entries.size());
+        listed.insert(k);
         Level level;
         level.name = pair.name;
         level.capital = pair.capital;
-        summary.entries.append(std::move(level));
-    }
-
-    for (const historyfile::Entry& test : history) {
-        if (test.kind != kind)
-            continue;
-        for (const TestRecord::Question& question : test.questions) {
-            const auto found = byKey.constFind(key(question.name));
-            if (found == byKey.cend())
-                continue;
-            Level& level = summary.entries[*found];
-            if (question.right) {
-                level.box = std::min(std::max(level.box, 1) + 1, kBoxes);
-            } else {
-                level.box = 1;
-                ++level.timesMissed;
-            }
-            level.lastAsked = test.time;
+        if (const auto found = m_byKey.constFind(k); found != m_byKey.cend()) {
+            const State& state = m_states[*found];
+            level.box = state.box;
+            level.timesMissed = state.timesMissed;
+            level.lastAsked = state.lastAsked;
+            level.due = historyfile::localDate(state.lastAsked)
+                            .addDays(kDueAfterDays[std::size_t(state.box - 1)]);
         }
-    }
-
-    for (Level& level : summary.entries) {
         ++summary.perBox[std::size_t(level.box)];
         if (level.isKnown())
             ++summary.known;
-        if (!level.isNew())
-            level.due = level.lastAsked.toLocalTime().date().addDays(
-                kDueAfterDays[std::size_t(level.box - 1)]);
+        summary.entries.append(std::move(level));
     }
     return summary;
+}
+
+QList<CapitalPair> Tracker::asked() const
+{
+    QList<CapitalPair> pairs;
+    pairs.reserve(m_states.size());
+    for (const State& state : m_states)
+        pairs.append(state.first);
+    return pairs;
+}
+
+Summary summarise(const QList<historyfile::Entry>& history, TestRecord::Kind kind,
+                  const QList<CapitalPair>& list)
+{
+    Tracker tracker(kind);
+    for (const historyfile::Entry& test : history)
+        tracker.add(test);
+    return tracker.summary(list);
 }
 
 QList<Level> toPractise(const Summary& summary, QDate today, int count)

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -52,6 +53,37 @@ struct Summary {
     // How many entries sit in each box; [0] counts the new ones.
     std::array<int, kBoxes + 1> perBox{};
     int known = 0;
+};
+
+// The learning state of every entry a history asked in tests of one kind,
+// built test by test, from which the levels of any list follow at once.
+class Tracker {
+public:
+    explicit Tracker(TestRecord::Kind kind = TestRecord::Kind::States) : m_kind(kind) {}
+
+    // Counts the answers of one more test, newest last; tests of another
+    // kind are passed over.
+    void add(const historyfile::Entry& test);
+    // The level of each entry of `list`. An entry listed twice counts once.
+    Summary summary(const QList<CapitalPair>& list) const;
+    // Every entry asked, in the order first asked, as first written.
+    QList<CapitalPair> asked() const;
+
+private:
+    struct State {
+        CapitalPair first;
+        int box = 0;
+        int timesMissed = 0;
+        QDateTime lastAsked;
+    };
+    qsizetype indexOf(const QString& name);
+
+    TestRecord::Kind m_kind;
+    QList<State> m_states;
+    QHash<QString, qsizetype> m_byKey;
+    // The same names come again and again: their keys are looked up as
+    // written before they are folded.
+    QHash<QString, qsizetype> m_byName;
 };
 
 // The level of each entry of `list` after every question of `kind` that the

@@ -3,6 +3,7 @@
 #include "FuzzCheck.h"
 
 #include "core/HistoryFile.h"
+#include "core/Levels.h"
 
 #include <QBuffer>
 
@@ -105,10 +106,18 @@ void checkFigures(const QList<Entry>& entries, TestRecord::Kind kind)
     if (figures.bestOfLastTen)
         FUZZ_CHECK(*figures.bestOfLastTen <= *figures.best);
 
-    const QList<historyfile::MissedCapital> missed = historyfile::mostMissed(entries, kind, 5);
-    FUZZ_CHECK(missed.size() <= 5);
-    for (qsizetype i = 1; i < missed.size(); ++i)
-        FUZZ_CHECK(missed[i - 1].timesMissed >= missed[i].timesMissed);
+    // Every entry asked has a box, and the due ones come weakest first.
+    levels::Tracker tracker(kind);
+    for (const Entry& entry : entries)
+        tracker.add(entry);
+    const QList<CapitalPair> asked = tracker.asked();
+    const levels::Summary summary = tracker.summary(asked);
+    FUZZ_CHECK(summary.entries.size() == asked.size());
+    FUZZ_CHECK(summary.perBox[0] == 0);
+    const QList<levels::Level> due = levels::toPractise(summary, QDate(9999, 12, 31), 5);
+    FUZZ_CHECK(due.size() <= 5);
+    for (qsizetype i = 1; i < due.size(); ++i)
+        FUZZ_CHECK(due[i - 1].box <= due[i].box);
 }
 
 // A test made of the input: its text as names and capitals.

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include <utility>
 
 namespace history {
@@ -37,6 +39,51 @@ void moveFromPreferences()
         fileio::moveFile(oldFilePath(), dataFilePath());
 }
 
+// What tells one state of the file from another without reading it: a
+// rewrite replaces the file (a new inode) or changes its times or size.
+struct Stamp {
+    QString path;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const Stamp& other) const
+    {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return path == other.path && exists == other.exists && device == other.device &&
+               inode == other.inode && size == other.size && same(modified, other.modified) &&
+               same(changed, other.changed);
+    }
+};
+
+Stamp stampOf(const QString& path)
+{
+    Stamp stamp;
+    stamp.path = path;
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = info.st_mtim;
+    stamp.changed = info.st_ctim;
+    return stamp;
+}
+
+// The summary kept for the run, and the state of the file it sums up.
+struct Kept {
+    Stamp stamp;
+    std::shared_ptr<const historyfile::Summary> summary;
+};
+Kept g_kept;
+
 } // namespace
 
 QString oldFilePath()
@@ -57,6 +104,20 @@ QString filePath()
 historyfile::Contents load()
 {
     return historyfile::read(filePath());
+}
+
+std::shared_ptr<const historyfile::Summary> summary()
+{
+    const QString path = filePath();
+    Stamp stamp = stampOf(path);
+    if (!g_kept.summary || !(g_kept.stamp == stamp)) {
+        const historyfile::Contents contents = historyfile::read(path);
+        // A file being written while it was read is read again next time.
+        if (!(stampOf(path) == stamp))
+            stamp = {};
+        g_kept = {std::move(stamp), std::make_shared<const historyfile::Summary>(contents)};
+    }
+    return g_kept.summary;
 }
 
 std::optional<historyfile::Entry> newest()
@@ -81,13 +142,29 @@ bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
         return false;
     }
     const historyfile::Entry entry = historyfile::entryFor(test, desktop.now());
-    return fileerrors::save(desktop, parent, path, historyfile::withEntry(contents, entry));
+    // Whether the summary kept is of the file as just read.
+    const bool kept = g_kept.summary && g_kept.stamp == stampOf(path);
+    if (!fileerrors::save(desktop, parent, path, historyfile::withEntry(contents, entry)))
+        return false;
+    // The summary follows the file without reading it again: one more test
+    // while nothing was dropped, else summed up afresh from what was read.
+    std::shared_ptr<historyfile::Summary> after;
+    if (kept && contents.lines.size() < historyfile::kMaxTests) {
+        after = std::make_shared<historyfile::Summary>(*g_kept.summary);
+        after->add(entry);
+    } else {
+        after = std::make_shared<historyfile::Summary>(
+            historyfile::Summary::afterAdding(contents, entry));
+    }
+    g_kept = {stampOf(path), std::move(after)};
+    return true;
 }
 
 void resetWarnings()
 {
     fileerrors::reset();
     g_moveTried = false;
+    g_kept = {};
 }
 
 } // namespace history

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/HistoryFile.h"
+#include "core/HistorySummary.h"
 #include "core/TestRecord.h"
 
 #include <QString>
+
+#include <memory>
 
 class Desktop;
 class QWidget;
@@ -21,6 +24,10 @@ QString oldFilePath();
 // The history as it stands in the file.
 historyfile::Contents load();
 
+// The summary of the file, read once and kept for the run: a finished test
+// extends it, and the file is read again only when something else changed it.
+std::shared_ptr<const historyfile::Summary> summary();
+
 // The newest test in the file, if any, read from the file's end.
 std::optional<historyfile::Entry> newest();
 
@@ -30,7 +37,8 @@ std::optional<historyfile::Entry> newest();
 // whole and atomically, and a failure is told once; false then.
 bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent = nullptr);
 
-// Forgets what was told and refused (tests start afresh).
+// Forgets what was told and refused, and the summary kept (tests start
+// afresh).
 void resetWarnings();
 
 } // namespace history

@@ -6,6 +6,7 @@
 #include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
 #include "progress/BoxesBar.h"
+#include "progress/FiguresModel.h"
 #include "progress/History.h"
 #include "progress/chart/ProgressChart.h"
 
@@ -21,7 +22,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSet>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,9 +35,10 @@ namespace {
 // The newest tests named in the chart's description; the table has them all.
 constexpr int kDescribedTests = 20;
 
-QTableWidget* newTable(QWidget* parent, const char* name, const QString& accessibleName)
+template <typename Table>
+Table* newTable(QWidget* parent, const char* name, const QString& accessibleName)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new Table(parent);
     table->setObjectName(QString::fromLatin1(name));
     table->setAccessibleName(accessibleName);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -65,7 +66,7 @@ void setRow(QTableWidget* table, int row, const QStringList& cells, unsigned num
 
 QString dateText(const QDateTime& time)
 {
-    return QLocale().toString(time.toLocalTime().date(), QLocale::ShortFormat);
+    return QLocale().toString(historyfile::localDate(time), QLocale::ShortFormat);
 }
 
 QString averageText(double value)
@@ -122,10 +123,9 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     m_tabs->tabBar()->setAccessibleName(tr("Chart or table"));
     // Below this the axis labels no longer fit.
     m_tabs->setMinimumHeight(controls::scaled(280));
-    m_figures = newTable(this, "FiguresTable", tr("Points per scored test"));
-    m_figures->setColumnCount(5);
-    m_figures->setHorizontalHeaderLabels(
-        {tr("Test"), tr("Date"), tr("Points"), tr("Average of the last ten"), tr("Best")});
+    m_figures = newTable<QTableView>(this, "FiguresTable", tr("Points per scored test"));
+    m_figuresModel = new FiguresModel(m_figures);
+    m_figures->setModel(m_figuresModel);
     m_figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     if (auto create = reinterpret_cast<chartmodule::CreateChart>(
             modules::resolve(moduleDirs, QStringLiteral(VELTRANO_CHART_MODULE_FILE),
@@ -145,7 +145,7 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     m_practiseHeading = new QLabel(this);
     m_practiseHeading->setObjectName(QStringLiteral("PractiseHeading"));
     m_practiseHeading->setTextFormat(Qt::PlainText);
-    m_toPractiseTable = newTable(this, "ToPractise", tr("To practise"));
+    m_toPractiseTable = newTable<QTableWidget>(this, "ToPractise", tr("To practise"));
     m_toPractiseTable->setColumnCount(5);
     m_toPractiseTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // Names and capitals are shown whole ("Sri Jayawardenepura Kotte").
@@ -235,17 +235,17 @@ void Progress::setKind(TestRecord::Kind kind)
 
 void Progress::refresh()
 {
-    m_history = history::load();
+    m_history = history::summary();
     // Until the player picks one, the window follows the kind last played.
-    if (!m_kindChosen && !m_history.entries.isEmpty())
-        m_kind = m_history.entries.last().kind;
+    if (!m_kindChosen && m_history->newestKind())
+        m_kind = *m_history->newestKind();
     showHistory();
 }
 
 void Progress::showHistory()
 {
     (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setChecked(true);
-    showFigures(historyfile::figures(m_history.entries, m_kind));
+    showFigures(m_history->figures(m_kind));
     showLevels();
 }
 
@@ -254,9 +254,9 @@ void Progress::showFigures(const historyfile::Figures& figures)
     const qsizetype n = figures.scored.size();
     const bool states = m_kind == TestRecord::Kind::States;
     QStringList sentences;
-    if (!m_history.error.isEmpty()) {
-        sentences << tr("The history file could not be read: %1").arg(m_history.error);
-    } else if (m_history.entries.isEmpty()) {
+    if (!m_history->error().isEmpty()) {
+        sentences << tr("The history file could not be read: %1").arg(m_history->error());
+    } else if (m_history->isEmpty()) {
         sentences << tr("No history yet. Finish a test, and your progress shows here.");
     } else if (n == 0) {
         sentences << (states ? tr("No scored States test yet.")
@@ -278,24 +278,14 @@ void Progress::showFigures(const historyfile::Figures& figures)
     }
     if (figures.practiceTests > 0)
         sentences << tr("%Ln practice tests not counted.", nullptr, int(figures.practiceTests));
-    if (m_history.invalidLines > 0)
+    if (m_history->invalidLines() > 0)
         sentences << tr("%Ln lines of the history file could not be read and are left out.",
-                        nullptr, int(m_history.invalidLines));
+                        nullptr, m_history->invalidLines());
     m_summary->setText(sentences.join(u' '));
 
     m_tabs->setVisible(n > 0);
-    m_boxes->setVisible(!m_history.entries.isEmpty());
-    m_figures->setRowCount(int(n));
-    // Newest first: the latest tests are what a reader looks for.
-    for (qsizetype i = 0; i < n; ++i) {
-        const historyfile::ScoredTest& test = figures.scored[i];
-        setRow(m_figures, int(n - 1 - i),
-               {QLocale().toString(int(i + 1)),
-                QLocale().toString(test.time.toLocalTime(), QLocale::ShortFormat),
-                QLocale().toString(test.points), averageText(figures.rollingAverage[i]),
-                QLocale().toString(figures.bestSoFar[i])},
-               0b11101);
-    }
+    m_boxes->setVisible(!m_history->isEmpty());
+    m_figuresModel->setFigures(figures);
     if (m_chart) {
         // Thousands of tests would be a solid band: one point per day, week or
         // month then, so the points stay apart.
@@ -317,25 +307,13 @@ QList<CapitalPair> Progress::listOf(TestRecord::Kind kind) const
     if (m_links.list)
         return m_links.list(kind);
     // The entries the history asked, oldest first.
-    QList<CapitalPair> asked;
-    QSet<QString> seen;
-    for (const historyfile::Entry& entry : std::as_const(m_history.entries)) {
-        if (entry.kind != kind)
-            continue;
-        for (const TestRecord::Question& question : entry.questions) {
-            if (!seen.contains(levels::key(question.name))) {
-                seen.insert(levels::key(question.name));
-                asked.append({question.name, question.capital});
-            }
-        }
-    }
-    return asked;
+    return m_history->levels(kind).asked();
 }
 
 void Progress::showLevels()
 {
     const QDate today = m_links.today ? m_links.today() : QDate::currentDate();
-    m_levels = levels::summarise(m_history.entries, m_kind, listOf(m_kind));
+    m_levels = m_history->levels(m_kind).summary(listOf(m_kind));
     m_toPractise = levels::toPractise(m_levels, today);
     const int total = int(m_levels.entries.size());
     m_known->setText(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/HistoryFile.h"
+#include "core/HistorySummary.h"
 #include "core/Levels.h"
 #include "core/TestRecord.h"
 
@@ -10,16 +11,19 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class AtlasMap;
 class BoxesBar;
 class DefaultButtons;
+class FiguresModel;
 class ProgressChart;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 
 // What the Progress window reads besides the history.
@@ -45,13 +49,13 @@ public:
 
     // Opens the chart and atlas modules from `moduleDirs`; without the chart
     // the figures show as a table only, without the atlas there is no map.
-    // Reads the history.
+    // Shows the history, read once a run (see history::summary()).
     explicit Progress(const QStringList& moduleDirs = chartModuleDirs(), ProgressLinks links = {},
                       QWidget* parent = nullptr);
 
     TestRecord::Kind kind() const { return m_kind; }
     void setKind(TestRecord::Kind kind);
-    // Reads the history file again and shows it.
+    // Shows the history file as it stands now.
     void refresh();
     // Whether the chart module was found and draws the chart.
     bool hasChart() const { return m_chart != nullptr; }
@@ -84,7 +88,7 @@ private:
 
     TestRecord::Kind m_kind = TestRecord::Kind::States;
     bool m_kindChosen = false;
-    historyfile::Contents m_history;
+    std::shared_ptr<const historyfile::Summary> m_history;
     ProgressLinks m_links;
     levels::Summary m_levels;
     QList<levels::Level> m_toPractise;
@@ -95,7 +99,8 @@ private:
     QTabWidget* m_tabs;
     ProgressChart* m_chart = nullptr;
     AtlasMap* m_map = nullptr;
-    QTableWidget* m_figures;
+    QTableView* m_figures;
+    FiguresModel* m_figuresModel;
     QLabel* m_known;
     BoxesBar* m_boxes;
     QLabel* m_practiseHeading;

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "core/HistoryFile.h"
+#include "core/HistorySummary.h"
 #include "core/Levels.h"
 #include "core/TestRecord.h"
 #include "platform/MenuBars.h"
@@ -128,6 +129,36 @@ QList<Entry> aFewDozenTests()
         time = time.addSecs(3600 * 19 + i * 311);
     }
     return entries;
+}
+
+// Fails the running test where two summaries of a history tell anything
+// apart.
+void compareSummaries(const historyfile::Summary& actual, const historyfile::Summary& expected)
+{
+    QCOMPARE(actual.exists(), expected.exists());
+    QCOMPARE(actual.error(), expected.error());
+    QCOMPARE(actual.invalidLines(), expected.invalidLines());
+    QCOMPARE(actual.newestKind(), expected.newestKind());
+    for (Kind kind : {Kind::States, Kind::Countries}) {
+        const historyfile::Figures& a = actual.figures(kind);
+        const historyfile::Figures& b = expected.figures(kind);
+        QCOMPARE(a.scored.size(), b.scored.size());
+        for (qsizetype i = 0; i < a.scored.size(); ++i) {
+            QCOMPARE(a.scored[i].time, b.scored[i].time);
+            QCOMPARE(a.scored[i].points, b.scored[i].points);
+            QCOMPARE(a.scored[i].day, b.scored[i].day);
+        }
+        QCOMPARE(a.rollingAverage, b.rollingAverage);
+        QCOMPARE(a.bestSoFar, b.bestSoFar);
+        QCOMPARE(a.best, b.best);
+        QCOMPARE(a.bestOfLastTen, b.bestOfLastTen);
+        QCOMPARE(a.averageOfLastTen, b.averageOfLastTen);
+        QCOMPARE(a.practiceTests, b.practiceTests);
+        const QList<CapitalPair> asked = expected.levels(kind).asked();
+        QCOMPARE(actual.levels(kind).asked(), asked);
+        QCOMPARE(actual.levels(kind).summary(asked).entries,
+                 expected.levels(kind).summary(asked).entries);
+    }
 }
 
 // Every control of a window a player can reach by keyboard.
@@ -411,6 +442,54 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
     }
 
+    // The summary Progress shows is read once and follows the file: a test
+    // recorded extends it, a file changed by anything else is read again.
+    void theSummaryFollowsTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        const QByteArray dozens = linesOf(aFewDozenTests());
+        QTest::addRow("no file") << QByteArray();
+        QTest::addRow("a few dozen tests, garbage among them")
+            << QByteArray("not a test\n") + dozens + "2026-01-02T00:00:00Z\tStates\n";
+        // Full: the oldest line, garbage, and the oldest test make room.
+        QByteArray full = "garbage\n";
+        for (int i = 1; i < historyfile::kMaxTests; ++i)
+            full += historyfile::formatLine(entry("2020-01-01T00:00:00Z",
+                                                  i % 3 ? Kind::States : Kind::Countries, i % 101,
+                                                  i % 7 == 6, {{"Peru", "Lima"}})) +
+                    '\n';
+        QTest::addRow("full") << full;
+    }
+
+    void theSummaryFollowsTheFile()
+    {
+        QFETCH(QByteArray, before);
+        if (!before.isEmpty())
+            writeHistory(before);
+        const auto first = history::summary();
+        QCOMPARE(history::summary(), first); // not read again
+        compareSummaries(*first, historyfile::Summary(history::load()));
+        QVERIFY(!QTest::currentTestFailed());
+
+        desktop().clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30), Qt::UTC);
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {{"Ohio", "Columbus"}})));
+        QVERIFY(history::recordTest(
+            desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}}, /*practice=*/true)));
+        const auto recorded = history::summary();
+        QCOMPARE(history::summary(), recorded);
+        compareSummaries(*recorded, historyfile::Summary(history::load()));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(recorded->newestKind(), Kind::Countries);
+
+        // Changed by hand, in place: read again.
+        QByteArray edited = historyBytes();
+        edited.replace("\tStates\t", "\tState\t");
+        QVERIFY(testenv::writeBytes(history::filePath(), edited));
+        compareSummaries(*history::summary(), historyfile::Summary(history::load()));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(history::summary()->figures(Kind::States).scored.size(), 0);
+    }
+
     void theHistoryMovesOutOfThePreferencesOnce_data()
     {
         QTest::addColumn<bool>("moveFails");
@@ -575,98 +654,6 @@ private Q_SLOTS:
         QVERIFY(none.scored.isEmpty() && !none.best && !none.averageOfLastTen);
     }
 
-    void mostMissedRanking_data()
-    {
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QStringList>("expected"); // name|capital|times|last missed
-
-        const QString s = QStringLiteral("\tStates\t50\t15\tscored");
-        QTest::addRow("by times missed")
-            << QStringList{"2026-01-01T10:00:00Z" + s + "\tOhio\tColumbus\tIowa\tDes Moines",
-                           "2026-01-02T10:00:00Z" + s + "\tIowa\tDes Moines",
-                           "2026-01-03T10:00:00Z" + s + "\tIowa\tDes Moines\tMaine\tAugusta"}
-            << QStringList{"Iowa|Des Moines|3|2026-01-03T10:00:00Z",
-                           "Maine|Augusta|1|2026-01-03T10:00:00Z",
-                           "Ohio|Columbus|1|2026-01-01T10:00:00Z"};
-        QTest::addRow("equal times: the most recent first")
-            << QStringList{"2026-01-01T10:00:00Z" + s + "\tOhio\tColumbus",
-                           "2026-01-05T10:00:00Z" + s + "\tUtah\tSalt Lake City",
-                           "2026-01-03T10:00:00Z" + s + "\tIdaho\tBoise"}
-            << QStringList{"Utah|Salt Lake City|1|2026-01-05T10:00:00Z",
-                           "Idaho|Boise|1|2026-01-03T10:00:00Z",
-                           "Ohio|Columbus|1|2026-01-01T10:00:00Z"};
-        QTest::addRow("same test: alphabetical, letter case aside")
-            << QStringList{"2026-01-01T10:00:00Z" + s +
-                           "\tohio\tColumbus\tAlaska\tJuneau\tNew York\tAlbany\tMaine\tAugusta"}
-            << QStringList{"Alaska|Juneau|1|2026-01-01T10:00:00Z",
-                           "Maine|Augusta|1|2026-01-01T10:00:00Z",
-                           "New York|Albany|1|2026-01-01T10:00:00Z",
-                           "ohio|Columbus|1|2026-01-01T10:00:00Z"};
-        QTest::addRow("letter case merges, newest spelling shown")
-            << QStringList{"2026-01-01T10:00:00Z" + s + "\tnew york\talbany",
-                           "2026-01-02T10:00:00Z" + s + "\tNew York\tAlbany",
-                           "2026-01-03T10:00:00Z" + s + "\tNEW YORK\tAlbany\tOhio\tColumbus"}
-            << QStringList{"NEW YORK|Albany|3|2026-01-03T10:00:00Z",
-                           "Ohio|Columbus|1|2026-01-03T10:00:00Z"};
-        QTest::addRow("same name, another capital is another entry")
-            << QStringList{"2026-01-01T10:00:00Z" + s + "\tGeorgia\tAtlanta",
-                           "2026-01-02T10:00:00Z" + s + "\tGeorgia\tTbilisi"}
-            << QStringList{"Georgia|Tbilisi|1|2026-01-02T10:00:00Z",
-                           "Georgia|Atlanta|1|2026-01-01T10:00:00Z"};
-        QTest::addRow("practice counts, the other kind and garbage do not")
-            << QStringList{"2026-01-01T10:00:00Z\tStates\t10\t5\tpractice\tOhio\tColumbus",
-                           "2026-01-02T10:00:00Z\tCountries\t10\t5\tscored\tOhio\tColumbus",
-                           "2026-01-03T10:00:00Z\tStates\tten\t5\tscored\tOhio\tColumbus",
-                           "2026-01-04T10:00:00Z" + s + "\tOhio\tColumbus"}
-            << QStringList{"Ohio|Columbus|2|2026-01-04T10:00:00Z"};
-        QTest::addRow("a clock put back: the latest time stands")
-            << QStringList{"2026-03-01T10:00:00Z" + s + "\tOhio\tColumbus",
-                           "2026-01-01T10:00:00Z" + s + "\tOhio\tColumbus\tUtah\tSalt Lake City",
-                           "2026-02-01T10:00:00Z" + s + "\tUtah\tSalt Lake City"}
-            << QStringList{"Ohio|Columbus|2|2026-03-01T10:00:00Z",
-                           "Utah|Salt Lake City|2|2026-02-01T10:00:00Z"};
-        QStringList many;
-        QStringList top;
-        for (int i = 0; i < 12; ++i) {
-            QString line =
-                QStringLiteral("2026-01-%1T10:00:00Z").arg(i + 1, 2, 10, QChar(u'0')) + s;
-            for (int k = 0; k <= i; ++k)
-                line += QStringLiteral("\tState %1\tCapital %1").arg(k, 2, 10, QChar(u'0'));
-            many << line;
-        }
-        for (int k = 0; k < 10; ++k)
-            top << QStringLiteral("State %1|Capital %1|%2|%3")
-                       .arg(k, 2, 10, QChar(u'0'))
-                       .arg(12 - k)
-                       .arg(QStringLiteral("2026-01-12T10:00:00Z"));
-        QTest::addRow("only the ten most missed") << many << top;
-        QTest::addRow("nothing missed") << QStringList{"2026-01-01T10:00:00Z" + s} << QStringList{};
-    }
-
-    void mostMissedRanking()
-    {
-        QFETCH(QStringList, lines);
-        QFETCH(QStringList, expected);
-        QByteArray bytes = lines.join(u'\n').toUtf8();
-        QBuffer buffer(&bytes);
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
-        const historyfile::Contents contents = historyfile::read(buffer);
-        QStringList ranking;
-        for (const historyfile::MissedCapital& m :
-             historyfile::mostMissed(contents.entries, Kind::States))
-            ranking << QStringLiteral("%1|%2|%3|%4")
-                           .arg(m.name, m.capital)
-                           .arg(m.timesMissed)
-                           .arg(m.lastMissed.toString(Qt::ISODate));
-        QCOMPARE(ranking, expected);
-        // The same history in reverse file order ranks the same.
-        QList<Entry> reversed(contents.entries.rbegin(), contents.entries.rend());
-        QCOMPARE(historyfile::mostMissed(reversed, Kind::States).size(), expected.size());
-        if (!expected.isEmpty())
-            QCOMPARE(historyfile::mostMissed(reversed, Kind::States).first().timesMissed,
-                     expected.first().section(u'|', 2, 2).toInt());
-    }
-
     // ---- The window ----
 
     void noHistoryIsSaidInWords()
@@ -722,11 +709,11 @@ private Q_SLOTS:
         auto* tabs = control<QTabWidget>(&window, "ProgressTabs");
         QVERIFY(tabs->isVisible());
         QCOMPARE(tabs->count(), module ? 2 : 1);
-        auto* figures = control<QTableWidget>(&window, "FiguresTable");
+        QAbstractItemModel* figures = control<QTableView>(&window, "FiguresTable")->model();
         QCOMPARE(figures->rowCount(), f.scored.size());
         // Newest first.
-        QCOMPARE(figures->item(0, 2)->text(), QString::number(f.scored.last().points));
-        QCOMPARE(figures->item(0, 0)->text(), QString::number(f.scored.size()));
+        QCOMPARE(figures->index(0, 2).data().toString(), QString::number(f.scored.last().points));
+        QCOMPARE(figures->index(0, 0).data().toString(), QString::number(f.scored.size()));
 
         // Without a list, the entries the history asked get levels; lines
         // of misses alone put every one in box 1, due on the fixed day.
@@ -808,7 +795,7 @@ private Q_SLOTS:
         QCOMPARE(entries.first().capital, window.toPractise().first().capital);
 
         // Escape closes the window from any control.
-        control<QTableWidget>(&window, "FiguresTable")->setFocus();
+        control<QTableView>(&window, "FiguresTable")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!window.isVisible());
     }
@@ -838,10 +825,10 @@ private Q_SLOTS:
         writeHistory(linesOf({entry("2026-01-01T00:00:00Z", Kind::Countries, 40)}));
         Progress window(moduleDirs(), fixedDay());
         QCOMPARE(window.kind(), Kind::Countries);
-        QCOMPARE(control<QTableWidget>(&window, "FiguresTable")->rowCount(), 1);
+        QCOMPARE(control<QTableView>(&window, "FiguresTable")->model()->rowCount(), 1);
         QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         window.refresh();
-        QCOMPARE(control<QTableWidget>(&window, "FiguresTable")->rowCount(), 2);
+        QCOMPARE(control<QTableView>(&window, "FiguresTable")->model()->rowCount(), 2);
         // The miss comes first, the right answers after it, all due by now.
         QCOMPARE(window.toPractise().first().name, QStringLiteral("Peru"));
         QCOMPARE(window.toPractise().first().box, 1);
@@ -965,10 +952,10 @@ private Q_SLOTS:
             QCOMPARE(app.progressWindow(), window.data());
 
             // A test that ends while it is open shows at once.
-            const int before = control<QTableWidget>(window, "FiguresTable")->rowCount();
+            const int before = control<QTableView>(window, "FiguresTable")->model()->rowCount();
             window->setKind(Kind::States);
             app.recordTest(finishedTest(Kind::States, {{"Ohio", "Columbus"}}));
-            QCOMPARE(control<QTableWidget>(window, "FiguresTable")->rowCount(), before + 1);
+            QCOMPARE(control<QTableView>(window, "FiguresTable")->model()->rowCount(), before + 1);
             TestRecord abandoned = finishedTest(Kind::States, {});
             abandoned.finished = false;
             app.recordTest(abandoned);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/HistoryFile.h"
+#include "core/Levels.h"
+#include "core/TestRecord.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace historyfile {
+
+// What the progress of both kinds of test looks like, from one reading of
+// the history: built once from its lines and then extended test by test, so
+// that showing it never reads or walks the whole history again.
+class Summary {
+public:
+    Summary() = default;
+    // The summary of a history as read.
+    explicit Summary(const Contents& contents);
+
+    // Counts one more finished test, newest last.
+    void add(const Entry& entry);
+    // The summary of the file withEntry(contents, entry) writes, from what
+    // is in hand: the oldest tests it leaves out are left out here too.
+    static Summary afterAdding(const Contents& contents, const Entry& entry);
+
+    bool exists() const { return m_exists; }
+    // Why the file could not be read; empty when it could.
+    const QString& error() const { return m_error; }
+    // Lines skipped because they could not be read.
+    int invalidLines() const { return m_invalidLines; }
+    bool isEmpty() const { return !m_newestKind.has_value(); }
+    // The kind of the newest test; none while there is none.
+    std::optional<TestRecord::Kind> newestKind() const { return m_newestKind; }
+
+    const Figures& figures(TestRecord::Kind kind) const { return m_figures[index(kind)]; }
+    const levels::Tracker& levels(TestRecord::Kind kind) const { return m_levels[index(kind)]; }
+
+private:
+    static std::size_t index(TestRecord::Kind kind)
+    {
+        return kind == TestRecord::Kind::States ? 0 : 1;
+    }
+
+    bool m_exists = false;
+    QString m_error;
+    int m_invalidLines = 0;
+    std::optional<TestRecord::Kind> m_newestKind;
+    Figures m_figures[2];
+    levels::Tracker m_levels[2] = {levels::Tracker(TestRecord::Kind::States),
+                                   levels::Tracker(TestRecord::Kind::Countries)};
+};
+
+} // namespace historyfile
