@@ -511,8 +511,14 @@ Chart chartOf(const Figures& figures, int maxPoints)
         ++point.tests;
         sum += scored[i].points;
         point.points = sum / point.tests;
-        point.average = figures.rollingAverage.value(i);
         point.best = figures.bestSoFar.value(i);
+    }
+    for (qsizetype i = 0; i < chart.points.size(); ++i) {
+        const qsizetype first = std::max<qsizetype>(0, i - 9);
+        double window = 0;
+        for (qsizetype k = first; k <= i; ++k)
+            window += chart.points[k].points;
+        chart.points[i].average = window / double(i - first + 1);
     }
     return chart;
 }

@@ -139,9 +139,12 @@ Figures figures(const QList<Entry>& entries, TestRecord::Kind kind);
 struct ChartPoint {
     QDate from; // local dates of the first and last test in it
     QDate to;
-    double points = 0;  // the mean of its tests
-    double average = 0; // the average of the last ten at its last test
-    int best = 0;       // the best up to its last test
+    double points = 0; // the mean of its tests
+    // The mean of its points and those of up to nine points before it: the
+    // average of the last ten tests while each point is a test, and as
+    // smooth as the points when each is a day, week or month.
+    double average = 0;
+    int best = 0; // the best up to its last test
     int tests = 0;
 };
 struct Chart {

@@ -89,7 +89,7 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     // The editor has no menu bar of its own here: its commands, import and
     // export among them, are in a menu where a user looks for them.
     m_listMenuButton =
-        controls::button(this, "ListMenuButton", tr("&List"), {218, 226, 66, 20}, bold);
+        controls::button(this, "ListMenuButton", tr("&List"), {216, 226, 62, 20}, bold);
     m_deleteRow =
         controls::button(this, "DeleteRow", tr("Delete Selected Row"), {224, 327, 157, 20}, bold);
     m_addRow = controls::button(this, "AddRow", tr("Add Row"), {27, 327, 85, 20}, bold);

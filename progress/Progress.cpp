@@ -271,10 +271,13 @@ void Progress::showFigures(const historyfile::Figures& figures)
                                   : tr("%Ln scored Countries tests from %1 to %2.", nullptr, count);
         // One test has one date, which its form names once.
         sentences << (dates.contains(u"%2") ? dates.arg(from, to) : dates.arg(to))
-                  << tr("Best: %L1.").arg(*figures.best)
-                  << tr("Best of the last %Ln: %L1.", nullptr, lastTen).arg(*figures.bestOfLastTen)
-                  << tr("Average of the last %Ln: %1.", nullptr, lastTen)
-                         .arg(averageText(*figures.averageOfLastTen));
+                  << tr("Best: %L1.").arg(*figures.best);
+        // Of one test alone they would only say its points again.
+        if (n > 1)
+            sentences
+                << tr("Best of the last %Ln: %L1.", nullptr, lastTen).arg(*figures.bestOfLastTen)
+                << tr("Average of the last %Ln: %1.", nullptr, lastTen)
+                       .arg(averageText(*figures.averageOfLastTen));
     }
     if (figures.practiceTests > 0)
         sentences << tr("%Ln practice tests not counted.", nullptr, int(figures.practiceTests));

@@ -654,6 +654,62 @@ private Q_SLOTS:
         QVERIFY(none.scored.isEmpty() && !none.best && !none.averageOfLastTen);
     }
 
+    // However many tests, the chart's points stay apart: one per test while
+    // they fit, else one per day, week or month. Each point is the mean of
+    // its tests; the average line is the mean of the last ten points and the
+    // best line the best test so far, on the same scale.
+    void chartKeepsItsPointsApart_data()
+    {
+        QTest::addColumn<int>("tests");
+        QTest::addColumn<int>("hoursApart");
+        QTest::addColumn<historyfile::Chart::Period>("period");
+        using Period = historyfile::Chart::Period;
+        QTest::addRow("one test") << 1 << 24 << Period::Test;
+        QTest::addRow("sixty, a day apart") << 60 << 24 << Period::Test;
+        QTest::addRow("two hundred, four a day") << 200 << 6 << Period::Day;
+        QTest::addRow("a thousand, four a day") << 1000 << 6 << Period::Week;
+        QTest::addRow("five thousand, four a day") << 5000 << 6 << Period::Month;
+    }
+
+    void chartKeepsItsPointsApart()
+    {
+        QFETCH(int, tests);
+        QFETCH(int, hoursApart);
+        QFETCH(historyfile::Chart::Period, period);
+        historyfile::Figures figures;
+        const QDateTime first = utc("2020-01-01T12:00:00Z");
+        for (int i = 0; i < tests; ++i) {
+            Entry e = entry("2020-01-01T12:00:00Z", Kind::States, (i * 37) % 121 - 20);
+            e.time = first.addSecs(qint64(i) * hoursApart * 3600);
+            figures.add(e);
+        }
+        const historyfile::Chart chart = historyfile::chartOf(figures, 60);
+        QCOMPARE(chart.period, period);
+        QVERIFY(chart.points.size() <= 60);
+        qsizetype test = 0;
+        for (qsizetype i = 0; i < chart.points.size(); ++i) {
+            const historyfile::ChartPoint& point = chart.points[i];
+            QVERIFY(point.tests > 0);
+            QCOMPARE(point.from, figures.scored[test].day);
+            double sum = 0;
+            for (int k = 0; k < point.tests; ++k)
+                sum += figures.scored[test + k].points;
+            test += point.tests;
+            QCOMPARE(point.to, figures.scored[test - 1].day);
+            QCOMPARE(point.points, sum / point.tests);
+            QCOMPARE(point.best, figures.bestSoFar[test - 1]);
+            double window = 0;
+            for (qsizetype k = std::max<qsizetype>(0, i - 9); k <= i; ++k)
+                window += chart.points[k].points;
+            QCOMPARE(point.average, window / double(std::min<qsizetype>(i + 1, 10)));
+            if (i > 0)
+                QVERIFY(chart.points[i - 1].to < point.from);
+        }
+        QCOMPARE(test, qsizetype(tests));
+        if (period == historyfile::Chart::Period::Test)
+            QCOMPARE(chart.points.size(), qsizetype(tests));
+    }
+
     // ---- The window ----
 
     void noHistoryIsSaidInWords()
@@ -826,6 +882,11 @@ private Q_SLOTS:
         Progress window(moduleDirs(), fixedDay());
         QCOMPARE(window.kind(), Kind::Countries);
         QCOMPARE(control<QTableView>(&window, "FiguresTable")->model()->rowCount(), 1);
+        // One test is its own best and average: said once.
+        const QString one = control<QLabel>(&window, "Summary")->text();
+        QVERIFY2(one.startsWith(u"1 scored Countries test, on ") && one.endsWith(u". Best: 40.") &&
+                     !one.contains(u"of the last"),
+                 qPrintable(one));
         QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         window.refresh();
         QCOMPARE(control<QTableView>(&window, "FiguresTable")->model()->rowCount(), 2);
