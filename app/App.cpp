@@ -113,6 +113,8 @@ Window1* App::start()
     connectTests();
     // A test of an earlier run can be reviewed.
     m_window1->menuItems().scoresReviewLastTest->setEnabled(history::newest().has_value());
+    // Read while the player starts, rather than when Progress first opens.
+    history::preload();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeListWindows);
     return m_window1;
 }

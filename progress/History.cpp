@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <future>
+#include <system_error>
 #include <utility>
 
 namespace history {
@@ -84,6 +86,26 @@ struct Kept {
 };
 Kept g_kept;
 
+Kept readKept(const QString& path)
+{
+    Stamp stamp = stampOf(path);
+    const historyfile::Contents contents = historyfile::read(path);
+    // A file being written while it was read is read again next time.
+    if (!(stampOf(path) == stamp))
+        stamp = {};
+    return {std::move(stamp), std::make_shared<const historyfile::Summary>(contents)};
+}
+
+// The summary being read in the background since start-up, until taken.
+std::future<Kept> g_reading;
+
+// Takes what the background reading found, waiting while it reads.
+void takeReading()
+{
+    if (g_reading.valid())
+        g_kept = g_reading.get();
+}
+
 } // namespace
 
 QString oldFilePath()
@@ -106,17 +128,31 @@ historyfile::Contents load()
     return historyfile::read(filePath());
 }
 
+void preload()
+{
+    if (g_reading.valid())
+        return;
+    // Here, not in the thread: finding the file may move it.
+    const QString path = filePath();
+    try {
+        g_reading = std::async(std::launch::async, [path] { return readKept(path); });
+    } catch (const std::system_error&) {
+        return; // no thread to spare: read when first needed
+    }
+    // Finished while the application, and all the reading uses, still exists.
+    static const bool waitAtExit = [] {
+        qAddPostRoutine(takeReading);
+        return true;
+    }();
+    Q_UNUSED(waitAtExit);
+}
+
 std::shared_ptr<const historyfile::Summary> summary()
 {
+    takeReading();
     const QString path = filePath();
-    Stamp stamp = stampOf(path);
-    if (!g_kept.summary || !(g_kept.stamp == stamp)) {
-        const historyfile::Contents contents = historyfile::read(path);
-        // A file being written while it was read is read again next time.
-        if (!(stampOf(path) == stamp))
-            stamp = {};
-        g_kept = {std::move(stamp), std::make_shared<const historyfile::Summary>(contents)};
-    }
+    if (!g_kept.summary || !(g_kept.stamp == stampOf(path)))
+        g_kept = readKept(path);
     return g_kept.summary;
 }
 
@@ -142,6 +178,7 @@ bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
         return false;
     }
     const historyfile::Entry entry = historyfile::entryFor(test, desktop.now());
+    takeReading();
     // Whether the summary kept is of the file as just read.
     const bool kept = g_kept.summary && g_kept.stamp == stampOf(path);
     if (!fileerrors::save(desktop, parent, path, historyfile::withEntry(contents, entry)))
@@ -164,6 +201,7 @@ void resetWarnings()
 {
     fileerrors::reset();
     g_moveTried = false;
+    takeReading();
     g_kept = {};
 }
 
