@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -64,14 +65,22 @@ QByteArray escaped(const QString& whole)
     return bytes;
 }
 
+// The text of a field's bytes, which are UTF-8 or no line of ours. A byte
+// order mark in front is part of the text, as it was written.
+std::optional<QString> text(QByteArrayView bytes)
+{
+    if (!bytes.isValidUtf8())
+        return std::nullopt;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // A longer text (from a hand-edited file) reads as it would be written.
+    return kept(decoder(bytes));
+}
+
 std::optional<QString> unescaped(QByteArrayView field)
 {
     // Most fields hold nothing to unescape: read them as they stand.
     if (field.indexOf('\\') < 0 && field.indexOf('\r') < 0 && field.indexOf('\n') < 0) {
-        // Bytes that are not UTF-8 are no line of ours.
-        if (!field.isValidUtf8())
-            return std::nullopt;
-        return kept(QString::fromUtf8(field));
+        return text(field);
     }
     QByteArray bytes;
     bytes.reserve(field.size());
@@ -102,10 +111,7 @@ std::optional<QString> unescaped(QByteArrayView field)
             return std::nullopt;
         }
     }
-    if (!bytes.isValidUtf8())
-        return std::nullopt;
-    // A longer text (from a hand-edited file) reads as it would be written.
-    return kept(QString::fromUtf8(bytes));
+    return text(bytes);
 }
 
 enum class Sign { Never, Allowed };

@@ -216,6 +216,9 @@ private Q_SLOTS:
             << entry("2026-03-04T05:06:07Z", Kind::Countries, 55, false,
                      {{QStringLiteral("Côte d’Ivoire"), QStringLiteral("Yamoussoukro")},
                       {QStringLiteral("日本"), QStringLiteral("東京 🗼")}});
+        QTest::addRow("a byte order mark in front of a name")
+            << entry("2026-03-04T05:06:07Z", Kind::States, 5, false,
+                     {{QStringLiteral("\uFEFFOhio"), QStringLiteral("\uFEFF")}});
         Entry every = entry("2026-12-12T21:30:00Z", Kind::States, 3, true);
         every.everyQuestion = true;
         every.rightAnswers = 1;
