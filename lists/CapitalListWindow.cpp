@@ -411,9 +411,11 @@ void CapitalListWindow::capitalContextMenu(const QPoint& at)
 {
     QMenu* menu = m_newCapital->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Its Paste item, known by the field's own caption for it.
+    // Its Paste item, known by the field's own caption for it (translated by
+    // Qt's catalogue, so kept out of ours).
+    static const char* const kPasteCaption = "&Paste";
     for (QAction* paste : menu->actions()) {
-        if (paste->text().section(u'\t', 0, 0) != QLineEdit::tr("&Paste"))
+        if (paste->text().section(u'\t', 0, 0) != QLineEdit::tr(kPasteCaption))
             continue;
         paste->disconnect();
         connect(paste, &QAction::triggered, this, [this] { pasteCapital(QClipboard::Clipboard); });

@@ -221,30 +221,6 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Wiederherstellen: %1</translation>
-    </message>
-    <message>
-        <source>Import List…</source>
-        <translation>Liste importieren…</translation>
-    </message>
-    <message>
-        <source>Export List…</source>
-        <translation>Liste exportieren…</translation>
-    </message>
-    <message>
         <source>Delete Row</source>
         <translation>Zeile löschen</translation>
     </message>
@@ -324,6 +300,46 @@
         <source>Your state list is the built-in list of an earlier version. These rows have changed since:</source>
         <translation>Ihre Liste der US-Staaten ist die eingebaute Liste einer früheren Version. Diese Zeilen haben sich seitdem geändert:</translation>
     </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import List…</source>
+        <translation>Liste &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export List…</source>
+        <translation>Liste &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>&amp;Zeile löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a capital fit here; the rest of what you pasted was left out. Edit the row in the list for a longer capital.</source>
+        <translation>Nur die ersten %1 Zeichen einer Hauptstadt passen hierher; der Rest des Eingefügten wurde weggelassen. Bearbeiten Sie die Zeile in der Liste für eine längere Hauptstadt.</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsWindow</name>
@@ -354,6 +370,29 @@
     <message>
         <source>Discard</source>
         <translation>Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>FiguresModel</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Average of the last ten</source>
+        <translation>Schnitt der letzten zehn</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestwert</translation>
     </message>
 </context>
 <context>
@@ -562,22 +601,6 @@
     <message>
         <source>Points per scored test</source>
         <translation>Punkte je gewertetem Test</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Punkte</translation>
-    </message>
-    <message>
-        <source>Average of the last ten</source>
-        <translation>Schnitt der letzten zehn</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Bestwert</translation>
     </message>
     <message>
         <source>Chart of points per scored test</source>
@@ -1111,16 +1134,16 @@ Die Liste bleibt, wie sie war.</translation>
         <translation>Der Atlas zeigt, wo jeder US-Staat und jedes Land liegt, damit eine Hauptstadt nicht nur einen Namen, sondern auch einen Ort hat.</translation>
     </message>
     <message>
-        <source>Import and export: right-click the list in a Maintenance window and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menu.</source>
-        <translation>Import und Export: Klicken Sie mit der rechten Maustaste auf die Liste in einem Listenfenster und wählen Sie „Liste exportieren“ (Strg+S), um sie in eine Textdatei zu schreiben, je Zeile ein US-Staat oder Land und seine Hauptstadt, getrennt durch einen Tabulator, oder „Liste importieren“ (Strg+O), um eine solche Datei anstelle der Liste einzulesen. „Rückgängig“ (Strg+Z) nimmt die letzte Änderung an der Liste zurück: eine hinzugefügte oder gelöschte Zeile, eine Bearbeitung, eine Sortierung, „Tabelle leeren“, „Standardliste“ oder einen Import; „Wiederherstellen“ (Strg+Umschalt+Z) stellt sie wieder her. Beide stehen im selben Menü.</translation>
-    </message>
-    <message>
         <source>Playing with the keyboard: type the capital or choose it with the arrow keys, press Return for &quot;My Answer&quot; and Return again for &quot;Next&quot;. Tab moves from control to control, Escape closes the review and progress windows, and Ctrl+Q quits.</source>
         <translation>Spielen mit der Tastatur: Geben Sie die Hauptstadt ein oder wählen Sie sie mit den Pfeiltasten, drücken Sie die Eingabetaste für „Antworten“ und noch einmal für „Weiter“. Die Tabulatortaste springt von Element zu Element, Esc schließt die Fenster „Letzter Test“ und „Fortschritt“, und Strg+Q beendet das Spiel.</translation>
     </message>
     <message>
         <source>Application icon by %1.</source>
         <translation>Programmsymbol von %1.</translation>
+    </message>
+    <message>
+        <source>Import and export: open the &quot;List&quot; menu beside the row count (Alt+L), or right-click the list in a Maintenance window, and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus.</source>
+        <translation>Import und Export: Öffnen Sie das Menü „Liste“ neben der Zeilenzahl (Alt+L) oder klicken Sie mit der rechten Maustaste auf die Liste in einem Listenfenster und wählen Sie „Liste exportieren“ (Strg+S), um sie in eine Textdatei zu schreiben, je Zeile ein US-Staat oder Land und seine Hauptstadt, getrennt durch einen Tabulator, oder „Liste importieren“ (Strg+O), um eine solche Datei anstelle der Liste einzulesen. „Rückgängig“ (Strg+Z) nimmt die letzte Änderung an der Liste zurück: eine hinzugefügte oder gelöschte Zeile, eine Bearbeitung, eine Sortierung, „Tabelle leeren“, „Standardliste“ oder einen Import; „Wiederherstellen“ (Strg+Umschalt+Z) stellt sie wieder her. Beide stehen in denselben Menüs.</translation>
     </message>
 </context>
 <context>

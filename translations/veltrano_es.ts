@@ -221,30 +221,6 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Deshacer</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rehacer</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Deshacer: %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Rehacer: %1</translation>
-    </message>
-    <message>
-        <source>Import List…</source>
-        <translation>Importar lista…</translation>
-    </message>
-    <message>
-        <source>Export List…</source>
-        <translation>Exportar lista…</translation>
-    </message>
-    <message>
         <source>Delete Row</source>
         <translation>Borrar fila</translation>
     </message>
@@ -324,6 +300,46 @@
         <source>Your state list is the built-in list of an earlier version. These rows have changed since:</source>
         <translation>Su lista de estados es la lista incorporada de una versión anterior. Estas filas han cambiado desde entonces:</translation>
     </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Lista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import List…</source>
+        <translation>&amp;Importar lista…</translation>
+    </message>
+    <message>
+        <source>&amp;Export List…</source>
+        <translation>&amp;Exportar lista…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>&amp;Borrar fila</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Ordenar</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a capital fit here; the rest of what you pasted was left out. Edit the row in the list for a longer capital.</source>
+        <translation>Solo caben aquí los primeros %1 caracteres de una capital; el resto de lo pegado se ha omitido. Edite la fila en la lista para una capital más larga.</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsWindow</name>
@@ -354,6 +370,29 @@
     <message>
         <source>Discard</source>
         <translation>Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>FiguresModel</name>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Average of the last ten</source>
+        <translation>Media de las diez últimas</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
     </message>
 </context>
 <context>
@@ -562,22 +601,6 @@
     <message>
         <source>Points per scored test</source>
         <translation>Puntos por prueba puntuada</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Puntos</translation>
-    </message>
-    <message>
-        <source>Average of the last ten</source>
-        <translation>Media de las diez últimas</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Mejor</translation>
     </message>
     <message>
         <source>Chart of points per scored test</source>
@@ -1111,16 +1134,16 @@ La lista queda como estaba.</translation>
         <translation>El atlas muestra dónde está cada estado y cada país, para que una capital tenga un lugar además de un nombre.</translation>
     </message>
     <message>
-        <source>Import and export: right-click the list in a Maintenance window and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menu.</source>
-        <translation>Importar y exportar: haga clic con el botón derecho en la lista de una ventana de lista y elija «Exportar lista» (Ctrl+S) para escribirla en un archivo de texto, un estado o país y su capital por línea, separados por un tabulador, o «Importar lista» (Ctrl+O) para leer un archivo así en lugar de la lista. Deshacer (Ctrl+Z) anula el último cambio de la lista: una fila añadida o borrada, una edición, una ordenación, «Vaciar tabla», «Lista original» o una importación; Rehacer (Ctrl+Mayús+Z) lo vuelve a aplicar. Los dos están en el mismo menú.</translation>
-    </message>
-    <message>
         <source>Playing with the keyboard: type the capital or choose it with the arrow keys, press Return for &quot;My Answer&quot; and Return again for &quot;Next&quot;. Tab moves from control to control, Escape closes the review and progress windows, and Ctrl+Q quits.</source>
         <translation>Jugar con el teclado: escriba la capital o elíjala con las flechas, pulse Intro para «Responder» y otra vez Intro para «Siguiente». Tab pasa de un control a otro, Esc cierra las ventanas «Última prueba» y «Progreso», y Ctrl+Q sale del juego.</translation>
     </message>
     <message>
         <source>Application icon by %1.</source>
         <translation>Icono de la aplicación por %1.</translation>
+    </message>
+    <message>
+        <source>Import and export: open the &quot;List&quot; menu beside the row count (Alt+L), or right-click the list in a Maintenance window, and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus.</source>
+        <translation>Importar y exportar: abra el menú «Lista» junto al número de filas (Alt+L) o haga clic con el botón derecho en la lista de una ventana de lista y elija «Exportar lista» (Ctrl+S) para escribirla en un archivo de texto, un estado o país y su capital por línea, separados por un tabulador, o «Importar lista» (Ctrl+O) para leer un archivo así en lugar de la lista. Deshacer (Ctrl+Z) anula el último cambio de la lista: una fila añadida o borrada, una edición, una ordenación, «Vaciar tabla», «Lista original» o una importación; Rehacer (Ctrl+Mayús+Z) lo vuelve a aplicar. Los dos están en los mismos menús.</translation>
     </message>
 </context>
 <context>

@@ -221,30 +221,6 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
-    </message>
-    <message>
-        <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
-    </message>
-    <message>
-        <source>Import List…</source>
-        <translation>Importer la liste…</translation>
-    </message>
-    <message>
-        <source>Export List…</source>
-        <translation>Exporter la liste…</translation>
-    </message>
-    <message>
         <source>Delete Row</source>
         <translation>Supprimer la ligne</translation>
     </message>
@@ -324,6 +300,46 @@
         <source>Your state list is the built-in list of an earlier version. These rows have changed since:</source>
         <translation>Votre liste d&apos;États est la liste intégrée d&apos;une version antérieure. Ces lignes ont changé depuis :</translation>
     </message>
+    <message>
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Import List…</source>
+        <translation>&amp;Importer la liste…</translation>
+    </message>
+    <message>
+        <source>&amp;Export List…</source>
+        <translation>&amp;Exporter la liste…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Row</source>
+        <translation>&amp;Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>Only the first %1 characters of a capital fit here; the rest of what you pasted was left out. Edit the row in the list for a longer capital.</source>
+        <translation>Seuls les %1 premiers caractères d’une capitale tiennent ici ; le reste de ce que vous avez collé a été laissé de côté. Modifiez la ligne dans la liste pour une capitale plus longue.</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsWindow</name>
@@ -354,6 +370,29 @@
     <message>
         <source>Discard</source>
         <translation>Abandonner</translation>
+    </message>
+</context>
+<context>
+    <name>FiguresModel</name>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Average of the last ten</source>
+        <translation>Moyenne des dix derniers</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
     </message>
 </context>
 <context>
@@ -562,22 +601,6 @@
     <message>
         <source>Points per scored test</source>
         <translation>Points par test noté</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Points</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>Average of the last ten</source>
-        <translation>Moyenne des dix derniers</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Meilleur</translation>
     </message>
     <message>
         <source>Chart of points per scored test</source>
@@ -1111,16 +1134,16 @@ La liste reste telle qu&apos;elle était.</translation>
         <translation>L&apos;atlas montre où se trouve chaque État et chaque pays : une capitale a ainsi un lieu en plus d&apos;un nom.</translation>
     </message>
     <message>
-        <source>Import and export: right-click the list in a Maintenance window and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menu.</source>
-        <translation>Import et export : cliquez avec le bouton droit sur la liste d&apos;une fenêtre de liste et choisissez « Exporter la liste » (Ctrl+S) pour l&apos;écrire dans un fichier texte, un État ou un pays et sa capitale par ligne, séparés par une tabulation, ou « Importer la liste » (Ctrl+O) pour lire un tel fichier à la place de la liste. Annuler (Ctrl+Z) reprend la dernière modification de la liste : une ligne ajoutée ou supprimée, une modification, un tri, « Vider la table », « Liste par défaut » ou un import ; Rétablir (Ctrl+Maj+Z) la refait. Les deux sont dans le même menu.</translation>
-    </message>
-    <message>
         <source>Playing with the keyboard: type the capital or choose it with the arrow keys, press Return for &quot;My Answer&quot; and Return again for &quot;Next&quot;. Tab moves from control to control, Escape closes the review and progress windows, and Ctrl+Q quits.</source>
         <translation>Jouer au clavier : tapez la capitale ou choisissez-la avec les flèches, appuyez sur Entrée pour « Répondre » et de nouveau sur Entrée pour « Suivant ». Tab passe d&apos;un contrôle à l&apos;autre, Échap ferme les fenêtres « Dernier test » et « Progression », et Ctrl+Q quitte le jeu.</translation>
     </message>
     <message>
         <source>Application icon by %1.</source>
         <translation>Icône de l&apos;application par %1.</translation>
+    </message>
+    <message>
+        <source>Import and export: open the &quot;List&quot; menu beside the row count (Alt+L), or right-click the list in a Maintenance window, and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus.</source>
+        <translation>Import et export : ouvrez le menu « Liste » à côté du nombre de lignes (Alt+L) ou cliquez avec le bouton droit sur la liste d&apos;une fenêtre de liste et choisissez « Exporter la liste » (Ctrl+S) pour l&apos;écrire dans un fichier texte, un État ou un pays et sa capitale par ligne, séparés par une tabulation, ou « Importer la liste » (Ctrl+O) pour lire un tel fichier à la place de la liste. Annuler (Ctrl+Z) reprend la dernière modification de la liste : une ligne ajoutée ou supprimée, une modification, un tri, « Vider la table », « Liste par défaut » ou un import ; Rétablir (Ctrl+Maj+Z) la refait. Les deux sont dans les mêmes menus.</translation>
     </message>
 </context>
 <context>
