@@ -8,11 +8,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <sys/stat.h>
 
-#include <future>
-#include <system_error>
 #include <utility>
 
 namespace history {
@@ -96,16 +95,6 @@ Kept readKept(const QString& path)
     return {std::move(stamp), std::make_shared<const historyfile::Summary>(contents)};
 }
 
-// The summary being read in the background since start-up, until taken.
-std::future<Kept> g_reading;
-
-// Takes what the background reading found, waiting while it reads.
-void takeReading()
-{
-    if (g_reading.valid())
-        g_kept = g_reading.get();
-}
-
 } // namespace
 
 QString oldFilePath()
@@ -130,26 +119,16 @@ historyfile::Contents load()
 
 void preload()
 {
-    if (g_reading.valid())
-        return;
-    // Here, not in the thread: finding the file may move it.
-    const QString path = filePath();
-    try {
-        g_reading = std::async(std::launch::async, [path] { return readKept(path); });
-    } catch (const std::system_error&) {
-        return; // no thread to spare: read when first needed
-    }
-    // Finished while the application, and all the reading uses, still exists.
-    static const bool waitAtExit = [] {
-        qAddPostRoutine(takeReading);
-        return true;
-    }();
-    Q_UNUSED(waitAtExit);
+    // On this thread like everything else, once the first window has had
+    // time to draw: a long history holds the window for a moment then,
+    // rather than when Progress is asked for. Opened sooner, Progress reads
+    // it itself.
+    constexpr int kAfterStartMs = 300;
+    QTimer::singleShot(kAfterStartMs, qApp, [] { summary(); });
 }
 
 std::shared_ptr<const historyfile::Summary> summary()
 {
-    takeReading();
     const QString path = filePath();
     if (!g_kept.summary || !(g_kept.stamp == stampOf(path)))
         g_kept = readKept(path);
@@ -178,7 +157,6 @@ bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
         return false;
     }
     const historyfile::Entry entry = historyfile::entryFor(test, desktop.now());
-    takeReading();
     // Whether the summary kept is of the file as just read.
     const bool kept = g_kept.summary && g_kept.stamp == stampOf(path);
     if (!fileerrors::save(desktop, parent, path, historyfile::withEntry(contents, entry)))
@@ -201,7 +179,6 @@ void resetWarnings()
 {
     fileerrors::reset();
     g_moveTried = false;
-    takeReading();
     g_kept = {};
 }
 

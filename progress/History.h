@@ -27,8 +27,8 @@ historyfile::Contents load();
 // The summary of the file, read once and kept for the run: a finished test
 // extends it, and the file is read again only when something else changed it.
 std::shared_ptr<const historyfile::Summary> summary();
-// Starts reading the summary in the background, so that the first Progress
-// of a run finds it ready; what needs it before then waits for it.
+// Reads the summary shortly after start-up, so that the first Progress of
+// a run finds it ready.
 void preload();
 
 // The newest test in the file, if any, read from the file's end.

@@ -469,8 +469,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         if (!before.isEmpty())
             writeHistory(before);
-        // Read in the background, as at start-up; taken when first needed.
-        history::preload();
         const auto first = history::summary();
         QCOMPARE(history::summary(), first); // not read again
         compareSummaries(*first, historyfile::Summary(history::load()));
