@@ -2,6 +2,9 @@
 
 #include "BuildSettings.h"
 #include "atlas/Atlas.h"
+#include "core/Game.h"
+#include "core/HistoryFile.h"
+#include "core/RowsModel.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
@@ -11,11 +14,12 @@
 #include "lists/StateMaintenance.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
+#include "platform/FileErrors.h"
 #include "platform/Icons.h"
 #include "platform/MenuBars.h"
 #include "platform/ModuleLoader.h"
 #include "platform/PasteGuard.h"
-#include "platform/RowsModel.h"
+#include "platform/Preferences.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
@@ -50,6 +54,23 @@ std::size_t slot(App::Kind kind)
     return std::size_t(kind);
 }
 
+// Where each window goes when the program shows it: left and top as drawn
+// for a 10 pt desktop font (windowhelpers::placeAt scales them).
+namespace placements {
+constexpr QPoint help{50, 70};
+constexpr QPoint progress{120, 70};
+constexpr QPoint lastTest{140, 70};
+// A top-ten window shown by its command or by a name entry, and the entry.
+constexpr QPoint scores{600, 70};
+constexpr QPoint nameEntry{600, 70};
+// Where the main window's reset puts the top-ten windows as it hides them.
+constexpr QPoint scoresPutAway{740, 70};
+// The list windows move to this top and keep their left edge.
+constexpr int listTop = 70;
+// In screen pixels, not scaled.
+constexpr QPoint atlas{100, 60};
+} // namespace placements
+
 // What `held` holds, created by `make` when there is nothing (not yet, or
 // the close box discarded the window).
 template <typename Held, typename Make> auto* holdOne(Held& held, Make make)
@@ -61,7 +82,8 @@ template <typename Held, typename Make> auto* holdOne(Held& held, Make make)
 
 } // namespace
 
-App::App(Desktop& desktop, QObject* parent) : QObject(parent), m_desktop(desktop)
+App::App(Desktop& desktop, QObject* parent)
+    : QObject(parent), m_desktop(desktop), m_game(new Game(*this, this))
 {
     // For every text control of every window, whichever is made later.
     QCoreApplication::instance()->installEventFilter(new PasteGuard(this));
@@ -70,7 +92,7 @@ App::App(Desktop& desktop, QObject* parent) : QObject(parent), m_desktop(desktop
 App::~App()
 {
     // The main window first: it reads the others. The lists and tables go
-    // last, after every window that shows them.
+    // last, after every window that shows them, and Game (a child) after them.
     delete m_window1.data();
     for (const auto& entry : m_nameEntries)
         delete entry.data();
@@ -99,32 +121,31 @@ Window1* App::start()
 {
     // The top-ten tables, then the lists, then the main window's settings:
     // the order in which files that cannot be read are reported.
-    Window1Links links;
-    links.stateScores = scoreTable(Kind::States);
-    links.countryScores = scoreTable(Kind::Countries);
+    scoreTable(Kind::States);
+    scoreTable(Kind::Countries);
     Event_Open();
-    links.stateList = capitalList(Kind::States);
-    links.countryList = capitalList(Kind::Countries);
-    links.nameEntry = [this](Kind kind) { return nameEntry(kind); };
-    m_window1 = new Window1(m_desktop, std::move(links));
+    m_window1 = new Window1(m_desktop, *m_game);
     m_window1->setAttribute(Qt::WA_DeleteOnClose);
+    m_window1->setCloseGuard([this] { return mayCloseMainWindow(); });
+    m_window1->Event_Open();
     connect(m_window1, &Window1::initialized, this, &App::hideScoresWindows);
     registerMenuHandlers();
     connectTests();
     // A test of an earlier run can be reviewed.
-    m_window1->menuItems().scoresReviewLastTest->setEnabled(history::newest().has_value());
+    m_window1->menuItems().scoresReviewLastTest->setEnabled(m_game->lastTest().has_value());
     // Read while the player starts, rather than when Progress first opens.
     history::preload();
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &App::closeListWindows);
     return m_window1;
 }
 
 CapitalList* App::capitalList(Kind kind)
 {
     return holdOne(m_capitalLists[slot(kind)], [this, kind] {
-        auto list = std::make_unique<CapitalList>(
-            m_desktop, kind == Kind::States ? StateMaintenance::description()
-                                            : CountryMaintenance::description());
+        auto list =
+            std::make_unique<CapitalList>(m_desktop,
+                                          kind == Kind::States ? StateMaintenance::description()
+                                                               : CountryMaintenance::description(),
+                                          m_game->list(kind));
         // Loaded before any window exists: a file that cannot be read is
         // reported over no window.
         list->loadPersistedList(nullptr);
@@ -135,9 +156,11 @@ CapitalList* App::capitalList(Kind kind)
 ScoreTable* App::scoreTable(Kind kind)
 {
     return holdOne(m_scoreTables[slot(kind)], [this, kind] {
-        auto table = std::make_unique<ScoreTable>(
-            m_desktop, kind == Kind::States ? StatesGameScores::description()
-                                            : CountriesGameScores::description());
+        auto table =
+            std::make_unique<ScoreTable>(m_desktop,
+                                         kind == Kind::States ? StatesGameScores::description()
+                                                              : CountriesGameScores::description(),
+                                         m_game->scores(kind));
         table->getScoresPlist(nullptr);
         return table;
     });
@@ -178,12 +201,43 @@ GameScoresWindow* App::scoresWindow(Kind kind)
 CongratulationsWindow* App::nameEntry(Kind kind)
 {
     return holdOne(m_nameEntries[slot(kind)], [this, kind]() -> CongratulationsWindow* {
-        ScoreTable* table = scoreTable(kind);
-        auto scores = [this, kind] { return scoresWindow(kind); };
-        if (kind == Kind::States)
-            return new StatesCongratulations(m_desktop, table, scores);
-        return new CountriesCongratulations(m_desktop, table, scores);
+        CongratulationsWindow* entry =
+            kind == Kind::States
+                ? static_cast<CongratulationsWindow*>(new StatesCongratulations(m_desktop))
+                : new CountriesCongratulations(m_desktop);
+        entry->setPlace(placements::nameEntry);
+        connect(
+            entry, &CongratulationsWindow::nameEntered, this,
+            [this, kind](const QString& name, qint32 points) { enterName(kind, name, points); });
+        connect(entry, &CongratulationsWindow::entryAbandoned, m_game,
+                [this, kind] { m_game->nameEntryAbandoned(kind); });
+        return entry;
     });
+}
+
+void App::openNameEntry(Kind kind, qint32 points, const QString& lastName)
+{
+    nameEntry(kind)->showForScore(points, lastName);
+}
+
+void App::enterName(Kind kind, const QString& name, qint32 points)
+{
+    // The window first: one made anew after its close box discarded the last
+    // loads the ten rows from the file again, so the new row is row 10.
+    GameScoresWindow* scores = scoresWindow(kind);
+    windowhelpers::placeAt(scores, placements::scores);
+    scores->show();
+    scores->raise();
+    m_game->enterName(kind, name, points);
+}
+
+bool App::mayCloseMainWindow()
+{
+    for (Kind kind : {Kind::States, Kind::Countries}) {
+        if (m_game->session().pendingEntry(kind) && !nameEntry(kind)->mayDiscard())
+            return false;
+    }
+    return true;
 }
 
 Help* App::help()
@@ -206,8 +260,7 @@ void App::quit()
 
 void App::saveAll()
 {
-    if (m_window1)
-        m_window1->saveRun();
+    m_game->saveAll();
 }
 
 void App::quitFromOutside()
@@ -217,8 +270,7 @@ void App::quitFromOutside()
     // failed save's message box returns at once instead of holding up a
     // logout with nobody there to read it.
     QCoreApplication::exit(0);
-    if (m_window1)
-        m_window1->endRun();
+    m_game->endRun();
 }
 
 AboutBox* App::aboutBox()
@@ -251,7 +303,7 @@ void App::hideScoresWindows()
 {
     for (const auto& scores : m_scores) {
         if (scores) {
-            windowhelpers::placeAt(scores, {740, 70});
+            windowhelpers::placeAt(scores, placements::scoresPutAway);
             scores->hide();
         }
     }
@@ -301,16 +353,6 @@ void App::Event_Open()
     capitalList(Kind::Countries);
 }
 
-void App::closeListWindows()
-{
-    for (Kind kind : {Kind::States, Kind::Countries}) {
-        if (CapitalListWindow* window = m_lists[slot(kind)])
-            window->close();
-        else if (CapitalList* list = m_capitalLists[slot(kind)].get())
-            list->savePersistedList(nullptr);
-    }
-}
-
 void App::setSoundFlag(bool on)
 {
     if (m_window1)
@@ -330,7 +372,7 @@ void App::SoundSoundOff()
 void App::HelpShow()
 {
     Help* window = help();
-    windowhelpers::placeAt(window, {50, 70});
+    windowhelpers::placeAt(window, placements::help);
     present(window);
 }
 
@@ -346,13 +388,11 @@ void App::MaintenanceShowCountries()
 
 void App::showListWindow(Kind kind)
 {
-    if (m_window1 && m_window1->testRunning()) {
-        m_desktop.message(m_window1, tr("No peeking during a test!"));
+    if (refusePeeking())
         return;
-    }
     CapitalListWindow* window = listWindow(kind);
     // Only the top edge moves: a list window keeps its left edge.
-    window->move(window->x(), controls::scaled(70));
+    window->move(window->x(), controls::scaled(placements::listTop));
     present(window);
 }
 
@@ -368,7 +408,7 @@ void App::ScoresShowCountryScores()
 
 void App::showScoresWindow(QWidget* window)
 {
-    windowhelpers::placeAt(window, {600, 70});
+    windowhelpers::placeAt(window, placements::scores);
     present(window);
 }
 
@@ -385,22 +425,20 @@ void App::VeltranoHelpAbout()
 void App::ScoresShowProgress()
 {
     // The most-missed table lists capitals, which would answer the question.
-    if (m_window1 && m_window1->testRunning()) {
-        m_desktop.message(m_window1, tr("No peeking during a test!"));
+    if (refusePeeking())
         return;
-    }
     if (!m_progress) {
         ProgressLinks links;
         links.list = [this](Kind kind) {
             QList<CapitalPair> list;
-            for (const Row& row : capitalList(kind)->wordwell()->rows())
+            for (const Row& row : m_game->list(kind)->rows())
                 list.append({row[0], row[1]});
             return list;
         };
         links.today = [this] { return m_desktop.now().toLocalTime().date(); };
         m_progress = new Progress(Progress::chartModuleDirs(), std::move(links));
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
-        windowhelpers::placeAt(m_progress, {120, 70});
+        windowhelpers::placeAt(m_progress, placements::progress);
         connect(m_progress, &Progress::practiceRequested, this, &App::practise);
     } else {
         m_progress->refresh();
@@ -413,23 +451,25 @@ Progress* App::progressWindow() const
     return m_progress.data();
 }
 
-void App::recordTest(const TestRecord& test)
-{
-    if (history::recordTest(m_desktop, test, m_window1) && m_progress)
-        m_progress->refresh();
-}
-
 void App::connectTests()
 {
-    const QuizSession* session = &m_window1->session();
+    const QuizSession* session = &m_game->session();
     connect(session, &QuizSession::testStarted, this, &App::hideTestAids);
-    connect(session, &QuizSession::testEnded, this, &App::testEnded);
+    connect(session, &QuizSession::testEnded, this,
+            [this] { m_window1->menuItems().scoresReviewLastTest->setEnabled(true); });
+    connect(m_game, &Game::historyChanged, this, [this] {
+        if (m_progress)
+            m_progress->refresh();
+    });
+    connect(m_game, &Game::nameEntryRequested, this, &App::openNameEntry);
 }
 
-void App::testEnded(const TestRecord& test)
+bool App::refusePeeking()
 {
-    m_window1->menuItems().scoresReviewLastTest->setEnabled(true);
-    recordTest(test);
+    if (m_game->mayPeek())
+        return false;
+    m_desktop.message(m_window1, tr("No peeking during a test!"));
+    return true;
 }
 
 void App::hideTestAids()
@@ -454,22 +494,13 @@ void App::ScoresReviewLastTest()
 {
     if (!m_window1)
         return;
-    // The last test of this run, else the newest one the history holds.
-    std::optional<TestRecord> last = m_window1->session().lastTest();
-    if (!last) {
-        if (const std::optional<historyfile::Entry> newest = history::newest())
-            last = historyfile::recordOf(*newest);
-    }
-    if (!last)
+    const std::optional<TestRecord> last = m_game->lastTest();
+    if (!last || refusePeeking())
         return;
-    if (m_window1->testRunning()) {
-        m_desktop.message(m_window1, tr("No peeking during a test!"));
-        return;
-    }
     if (!m_review) {
         m_review = new LastTest();
         m_review->setAttribute(Qt::WA_DeleteOnClose);
-        windowhelpers::placeAt(m_review, {140, 70});
+        windowhelpers::placeAt(m_review, placements::lastTest);
         connect(m_review, &LastTest::retryRequested, this, &App::practise);
     }
     m_review->showRecord(*last);
@@ -484,22 +515,19 @@ LastTest* App::reviewWindow() const
 void App::ScoresShowAtlas()
 {
     // A map names every capital.
-    if (m_window1 && m_window1->testRunning()) {
-        m_desktop.message(m_window1, tr("No peeking during a test!"));
+    if (refusePeeking())
         return;
-    }
     if (!m_atlas) {
         m_atlas = new Atlas(modules::searchDirs(), [this](Atlas::Kind kind) {
             QStringList names;
             const RowsModel* rows =
-                capitalList(kind == Atlas::Kind::States ? Kind::States : Kind::Countries)
-                    ->wordwell();
+                m_game->list(kind == Atlas::Kind::States ? Kind::States : Kind::Countries);
             for (int row = 0; row < rows->rowCount(); ++row)
                 names << rows->cell(row, 0);
             return names;
         });
         m_atlas->setAttribute(Qt::WA_DeleteOnClose);
-        m_atlas->move(100, 60);
+        m_atlas->move(placements::atlas);
     }
     present(m_atlas);
 }
@@ -507,4 +535,46 @@ void App::ScoresShowAtlas()
 Atlas* App::atlasWindow() const
 {
     return m_atlas.data();
+}
+
+Settings App::loadSettings()
+{
+    const QString path = preferences::filePath(QString::fromLatin1(kSettingsFileName));
+    const fileio::Read<Settings> read = readSettingsFile(path);
+    if (read.missing)
+        fileerrors::save(m_desktop, m_window1, path, settingsBytes(Settings{}));
+    else if (!read.ok())
+        fileerrors::readFailed(m_desktop, m_window1, path, read.error);
+    // A missing or unreadable file leaves the defaults.
+    return read.ok() ? read.value : Settings{};
+}
+
+void App::saveSettings(const Settings& settings)
+{
+    fileerrors::save(m_desktop, m_window1,
+                     preferences::filePath(QString::fromLatin1(kSettingsFileName)),
+                     settingsBytes(settings));
+}
+
+void App::saveList(Kind kind)
+{
+    capitalList(kind)->savePersistedList(m_window1);
+}
+
+void App::saveScores(Kind kind)
+{
+    // A name entry, which the player asked for: every failure is told.
+    scoreTable(kind)->saveScoresPlist(m_scores[slot(kind)], fileerrors::Asked::ByUser);
+}
+
+bool App::recordTest(const TestRecord& test)
+{
+    return history::recordTest(m_desktop, test, m_window1);
+}
+
+std::optional<TestRecord> App::newestTest()
+{
+    if (const std::optional<historyfile::Entry> newest = history::newest())
+        return historyfile::recordOf(*newest);
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GameStore.h"
 #include "core/QuizSession.h"
 #include "core/TestRecord.h"
 
@@ -16,6 +17,7 @@ class CapitalList;
 class CapitalListWindow;
 class CongratulationsWindow;
 class Desktop;
+class Game;
 class GameScoresWindow;
 class Help;
 class Progress;
@@ -26,15 +28,16 @@ class selfTest;
 class updateWindow;
 struct TestRecord;
 
-// The application object: starts the program, creates, holds and frees every
-// window and the lists and tables they show, and carries out the commands
-// that work whichever window is in front. The two capital lists and the two
-// top-ten tables are loaded at start-up and kept for the run; each window is
-// made on first use and exists at most once because App holds it: the list
-// windows for the rest of the run, the others until their close box discards
-// them, after which the next command makes them again. App holds the desktop
-// seam and hands it to each window and data object that needs a person.
-class App : public QObject {
+// The application object: the window factory. It makes Game (the run: the
+// session, the lists and tables, every rule of the game), reads the files
+// into it, makes each window as a view of Game on first use, places it, and
+// connects the two; it holds no rule of the game. Each window exists at most
+// once because App holds it: the list windows for the rest of the run, the
+// others until their close box discards them, after which the next command
+// makes them again. App holds the desktop seam and hands it to each window
+// and file object that needs a person; it is Game's store, writing under
+// the file-error policy.
+class App : public QObject, private GameStore {
     Q_OBJECT
 public:
     using Kind = QuizSession::Kind;
@@ -48,6 +51,9 @@ public:
     // Loads both top-ten tables and both lists, creates the main window and
     // registers the menu handlers. The caller shows the main window.
     Window1* start();
+
+    // The run: session, lists, tables and their rules.
+    Game& game() const { return *m_game; }
 
     // Saves the settings and both lists (an edit still open in a cell
     // included) without ending the run: a session manager saving before a
@@ -75,9 +81,6 @@ public:
     void ScoresReviewLastTest();
     void ScoresShowAtlas();
 
-    // Called at the end of every test, finished or abandoned: a finished
-    // one joins the history, and an open Progress window shows it.
-    void recordTest(const TestRecord& test);
     // The Progress window while it is open, else null.
     Progress* progressWindow() const;
     // The "Last Test" window while it is open, else null.
@@ -85,8 +88,8 @@ public:
     // The Atlas window while it is open, else null.
     Atlas* atlasWindow() const;
 
-    // The lists and tables, each loaded when first asked for (start() asks
-    // for all four) and kept for the run.
+    // The files of the lists and tables, whose rows Game keeps; each loaded
+    // when first asked for (start() asks for all four) and kept for the run.
     CapitalList* capitalList(Kind kind);
     ScoreTable* scoreTable(Kind kind);
 
@@ -113,16 +116,29 @@ private:
     void showScoresWindow(QWidget* window);
     // "Quit" puts the top-ten windows out of sight.
     void hideScoresWindows();
-    // As the program ends, each list is saved once more, by its window's
-    // closing where it has one.
-    void closeListWindows();
-    // Review and practice: wired once the main window exists.
+    // Review, practice and the name entries: wired once the main window exists.
     void connectTests();
-    void testEnded(const TestRecord& test);
     void hideTestAids();
     void practise(TestRecord::Kind kind, const QList<CapitalPair>& entries);
+    // True, after telling the player, when a study window would give the
+    // answers away.
+    bool refusePeeking();
+    void openNameEntry(Kind kind, qint32 points, const QString& lastName);
+    void enterName(Kind kind, const QString& name, qint32 points);
+    // Whether the main window may close: no top-ten score waits for a name
+    // the player wants to keep.
+    bool mayCloseMainWindow();
+
+    // GameStore: Game's files, written under the file-error policy.
+    Settings loadSettings() override;
+    void saveSettings(const Settings& settings) override;
+    void saveList(Kind kind) override;
+    void saveScores(Kind kind) override;
+    bool recordTest(const TestRecord& test) override;
+    std::optional<TestRecord> newestTest() override;
 
     Desktop& m_desktop;
+    Game* m_game;
     std::array<std::unique_ptr<CapitalList>, 2> m_capitalLists;
     std::array<std::unique_ptr<ScoreTable>, 2> m_scoreTables;
     QPointer<Window1> m_window1;

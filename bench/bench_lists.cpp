@@ -1,8 +1,8 @@
 // Import, export and memory of a 100,000-row capital list in the editor,
 // each beside the same work done with bare QFile loops in the same run.
+#include "core/RowsModel.h"
 #include "lists/CapitalList.h"
 #include "lists/StateMaintenance.h"
-#include "platform/RowsModel.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 
@@ -111,7 +111,8 @@ int main(int argc, char* argv[])
         }
     }
 
-    CapitalList capitals(desktop, StateMaintenance::description());
+    RowsModel rows;
+    CapitalList capitals(desktop, StateMaintenance::description(), &rows);
     capitals.loadPersistedList(nullptr);
     const auto window = std::make_unique<StateMaintenance>(desktop, &capitals);
     window->show();

@@ -40,6 +40,13 @@ QuizSession::QuizSession(QObject* parent) : QObject(parent), m_random(QRandomGen
 
 QuizSession::~QuizSession() = default;
 
+void QuizSession::placeTimers(QObject* window)
+{
+    for (QTimer* timer : m_timers)
+        if (timer)
+            timer->setParent(window);
+}
+
 void QuizSession::setRandomSource(QRandomGenerator* random)
 {
     m_random = random;
@@ -80,14 +87,16 @@ void QuizSession::arm(Timer timer)
 {
     // Arming a pending timer starts its period again.
     m_armed[slot(timer)] = true;
-    m_timers[slot(timer)]->start();
+    if (QTimer* pending = m_timers[slot(timer)])
+        pending->start();
 }
 
 void QuizSession::stopTimers()
 {
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
         m_armed[i] = false;
-        m_timers[i]->stop();
+        if (m_timers[i])
+            m_timers[i]->stop();
     }
 }
 
@@ -390,7 +399,8 @@ void QuizSession::NextQuestion()
     // left: pressed by hand first, it must not skip the next question's
     // correct answer a moment after it shows.
     m_armed[slot(Timer::Timer3)] = false;
-    m_timers[slot(Timer::Timer3)]->stop();
+    if (m_timers[slot(Timer::Timer3)])
+        m_timers[slot(Timer::Timer3)]->stop();
 
     QuizDisplay& d = m_display;
     d.nextEnabled = false;
@@ -409,7 +419,8 @@ void QuizSession::timerExpired(Timer timer)
     if (!m_armed[slot(timer)])
         return;
     m_armed[slot(timer)] = false;
-    m_timers[slot(timer)]->stop();
+    if (m_timers[slot(timer)])
+        m_timers[slot(timer)]->stop();
     QuizDisplay& d = m_display;
     switch (timer) {
     case Timer::Timer1:

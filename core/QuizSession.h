@@ -4,6 +4,7 @@
 #include "core/TestRecord.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -88,6 +89,9 @@ public:
     explicit QuizSession(QObject* parent = nullptr);
     ~QuizSession() override;
 
+    // The three timers belong to the window that shows the session, where
+    // they are found by name, and go with it.
+    void placeTimers(QObject* window);
     // Draws come from the system's generator unless a test hands in its own.
     void setRandomSource(QRandomGenerator* random);
     // The score text in the tenth row of a kind's top-ten table.
@@ -178,7 +182,8 @@ private:
     QuestionPool m_countriesPool{kCountriesCapacity};
     QRandomGenerator* m_random;
     std::function<QString(Kind)> m_tenthScore;
-    std::array<QTimer*, 3> m_timers{};
+    // Gone once the window that held them is (the run is over by then).
+    std::array<QPointer<QTimer>, 3> m_timers{};
     std::array<bool, 3> m_armed{};
     std::array<std::optional<qint32>, 2> m_pendingEntries;
     int m_testLength = kQuestionsPerTest;

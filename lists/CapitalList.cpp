@@ -1,10 +1,10 @@
 #include "lists/CapitalList.h"
 
 #include "core/ListFile.h"
+#include "core/RowsModel.h"
 #include "core/TextUtil.h"
 #include "platform/FileErrors.h"
 #include "platform/Preferences.h"
-#include "platform/RowsModel.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,8 +17,9 @@ const char kKeptListsFile[] = "veltrano-keptlists.txt";
 
 } // namespace
 
-CapitalList::CapitalList(Desktop& desktop, const CapitalListKind& kind, QObject* parent)
-    : QObject(parent), m_desktop(desktop), m_kind(kind), m_wordwell(new RowsModel(this)),
+CapitalList::CapitalList(Desktop& desktop, const CapitalListKind& kind, RowsModel* wordwell,
+                         QObject* parent)
+    : QObject(parent), m_desktop(desktop), m_kind(kind), m_wordwell(wordwell),
       m_wordwell1(new RowsModel(this))
 {
 }

@@ -17,7 +17,9 @@ class RowsModel;
 class CapitalList : public QObject {
     Q_OBJECT
 public:
-    CapitalList(Desktop& desktop, const CapitalListKind& kind, QObject* parent = nullptr);
+    // `wordwell` is the live list, which Game keeps.
+    CapitalList(Desktop& desktop, const CapitalListKind& kind, RowsModel* wordwell,
+                QObject* parent = nullptr);
 
     const CapitalListKind& kind() const { return m_kind; }
     // The live list.

@@ -1,6 +1,7 @@
 #include "lists/CapitalListWindow.h"
 
 #include "core/FileIO.h"
+#include "core/RowsModel.h"
 #include "core/TextUtil.h"
 #include "lists/CapitalList.h"
 #include "lists/ListEdit.h"
@@ -9,7 +10,6 @@
 #include "platform/Desktop.h"
 #include "platform/ListBox.h"
 #include "platform/Preferences.h"
-#include "platform/RowsModel.h"
 #include "platform/WindowHelpers.h"
 
 #include <QAccessible>

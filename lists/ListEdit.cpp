@@ -1,6 +1,6 @@
 #include "lists/ListEdit.h"
 
-#include "platform/RowsModel.h"
+#include "core/RowsModel.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "platform/ListBox.h"
 
-#include "platform/RowsModel.h"
+#include "core/RowsModel.h"
 
 #include <QAbstractItemDelegate>
 #include <QEvent>

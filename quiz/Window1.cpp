@@ -1,27 +1,21 @@
 #include "quiz/Window1.h"
 
 #include "BuildSettings.h"
-#include "core/SettingsFile.h"
-#include "lists/CapitalList.h"
+#include "core/Game.h"
+#include "core/RowsModel.h"
 #include "platform/Accessibility.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
-#include "platform/FileErrors.h"
 #include "platform/MenuBars.h"
-#include "platform/Preferences.h"
-#include "platform/RowsModel.h"
 #include "platform/SoundEffects.h"
 #include "platform/WindowHelpers.h"
-#include "scores/CongratulationsWindow.h"
-#include "scores/ScoreTable.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -37,9 +31,8 @@ using Kind = QuizSession::Kind;
 using Default = QuizDisplay::Default;
 using Banner = QuizDisplay::Banner;
 
-Window1::Window1(Desktop& desktop, Window1Links links, QWidget* parent)
-    : QMainWindow(parent), m_desktop(desktop), m_links(std::move(links)),
-      m_session(new QuizSession(this))
+Window1::Window1(Desktop& desktop, Game& game, QWidget* parent)
+    : QMainWindow(parent), m_desktop(desktop), m_game(game), m_session(&game.session())
 {
     setObjectName(QStringLiteral("Window1"));
     setWindowTitle(tr("Veltrano!"));
@@ -52,13 +45,22 @@ Window1::Window1(Desktop& desktop, Window1Links links, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectSession();
     AddMenuHandlers();
-    Event_Open();
     // The empty read-only question field is first in the tab order, but the
     // player starts at "Start Test".
     m_startTest->setFocus();
 }
 
 Window1::~Window1() = default;
+
+const QuizSession& Window1::session() const
+{
+    return *m_session;
+}
+
+void Window1::setCloseGuard(std::function<bool()> mayClose)
+{
+    m_mayClose = std::move(mayClose);
+}
 
 void Window1::setRandomSource(QRandomGenerator* random)
 {
@@ -182,13 +184,11 @@ bool Window1::FilePrintHelp_Action()
 
 void Window1::connectSession()
 {
-    m_session->setTenthScoreSource([this](Kind kind) {
-        return (kind == Kind::States ? m_links.stateScores : m_links.countryScores)->scoreText(9);
-    });
+    // Timer1 to Timer3 are the window's, found by name among its children.
+    m_session->placeTimers(this);
     connect(m_session, &QuizSession::changed, this, &Window1::render);
     connect(m_session, &QuizSession::questionDrawn, this, &Window1::showChoices);
     connect(m_session, &QuizSession::soundRequested, this, &Window1::playSound);
-    connect(m_session, &QuizSession::nameEntryRequested, this, &Window1::openNameEntry);
     m_shown = m_session->display();
 }
 
@@ -301,31 +301,18 @@ void Window1::playSound(QuizSession::Sound sound)
     }
 }
 
-void Window1::openNameEntry(Kind kind, qint32 points, const QString& lastName)
-{
-    CongratulationsWindow* entry = m_links.nameEntry(kind);
-    // The entry reports back; what a completed entry means is the quiz's matter.
-    QPointer<CongratulationsWindow>& connected = m_entries[std::size_t(kind)];
-    if (connected != entry) {
-        connected = entry;
-        connect(entry, &CongratulationsWindow::nameEntered, this,
-                [this, kind](const QString& name) { m_session->nameEntered(kind, name); });
-        connect(entry, &CongratulationsWindow::entryAbandoned, this,
-                [this, kind] { m_session->nameEntryAbandoned(kind); });
-    }
-    entry->showForScore(points, lastName);
-}
-
 void Window1::setSoundFlag(bool on)
 {
-    m_session->setSoundFlag(on);
+    m_game.setSoundFlag(on);
     setSoundChecks();
     prepareSound();
 }
 
 void Window1::Event_Open()
 {
-    getPlist();
+    m_game.getPlist();
+    setSoundChecks();
+    render();
     Initialize();
 }
 
@@ -362,19 +349,13 @@ void Window1::refuseList(QuizSession::StartResult result, Kind listKind, int row
                   needs.arg(kRowsForFullTest).arg(states ? kStatesCapacity : kCountriesCapacity));
 }
 
-const RowsModel* Window1::list(Kind kind) const
-{
-    return (kind == Kind::States ? m_links.stateList : m_links.countryList)->wordwell();
-}
-
 void Window1::StartTest_Action()
 {
     if (!m_session->display().startEnabled)
         return;
-    const RowsModel* rows = list(m_session->kind());
-    const QuizSession::StartResult result = m_session->StartTest(rows->rows());
+    const QuizSession::StartResult result = m_game.startTest();
     if (result != QuizSession::StartResult::Started) {
-        refuseList(result, m_session->kind(), rows->count());
+        refuseList(result, m_session->kind(), m_game.list(m_session->kind())->count());
         return;
     }
     m_nPoints->repaint();
@@ -391,12 +372,11 @@ void Window1::prepareSound()
 
 QuizSession::StartResult Window1::startPractice(Kind kind, const QList<CapitalPair>& entries)
 {
-    const RowsModel* rows = list(kind);
-    const QuizSession::StartResult result = m_session->StartPractice(rows->rows(), kind, entries);
+    const QuizSession::StartResult result = m_game.startPractice(kind, entries);
     if (result == QuizSession::StartResult::NoneInList)
         m_desktop.message(this, tr("None of these are in the list any more."));
     if (result != QuizSession::StartResult::Started) {
-        refuseList(result, kind, rows->count());
+        refuseList(result, kind, m_game.list(kind)->count());
         return result;
     }
     // The player is at the main window, ready to answer.
@@ -437,24 +417,6 @@ void Window1::Timer3_Action()
     m_session->timerExpired(QuizSession::Timer::Timer3);
 }
 
-void Window1::getPlist()
-{
-    const QString path = preferences::filePath(QString::fromLatin1(kSettingsFileName));
-    const fileio::Read<Settings> read = readSettingsFile(path);
-    if (read.missing)
-        fileerrors::save(m_desktop, this, path, settingsBytes(Settings{}));
-    else if (!read.ok())
-        fileerrors::readFailed(m_desktop, this, path, read.error);
-    // A missing or unreadable file leaves the defaults.
-    const Settings settings = read.ok() ? read.value : Settings{};
-    m_session->setSoundFlag(settings.sound);
-    setSoundChecks();
-    if (settings.states)
-        m_states->setChecked(true);
-    else
-        m_countries->setChecked(true);
-}
-
 void Window1::setSoundChecks()
 {
     const bool on = m_session->state().SoundFlag;
@@ -462,54 +424,21 @@ void Window1::setSoundChecks()
     m_menu.soundSoundOff->setChecked(!on);
 }
 
-void Window1::savePlist()
-{
-    fileerrors::save(
-        m_desktop, this, preferences::filePath(QString::fromLatin1(kSettingsFileName)),
-        settingsBytes({m_session->state().SoundFlag, m_session->kind() == Kind::States}));
-}
-
-void Window1::saveRun()
-{
-    savePlist();
-    m_links.stateList->savePersistedList(this);
-    m_links.countryList->savePersistedList(this);
-}
-
 void Window1::Event_Close()
 {
-    saveRun();
+    m_game.saveAll();
     QCoreApplication::quit();
-}
-
-bool Window1::leaveRun()
-{
-    if (std::exchange(m_closed, true))
-        return false;
-    m_session->abandonTest();
-    m_session->stopTimers();
-    return true;
-}
-
-void Window1::endRun()
-{
-    if (leaveRun())
-        saveRun();
 }
 
 void Window1::closeEvent(QCloseEvent* event)
 {
     // A top-ten score waiting for its name is not thrown away without a word.
-    // Only the close asks: a quit from outside goes through endRun.
-    if (!m_closed) {
-        for (Kind kind : {Kind::States, Kind::Countries}) {
-            if (m_session->pendingEntry(kind) && !m_links.nameEntry(kind)->mayDiscard()) {
-                event->ignore();
-                return;
-            }
-        }
+    // Only the close asks: a quit from outside ends the run through Game.
+    if (!m_game.ended() && m_mayClose && !m_mayClose()) {
+        event->ignore();
+        return;
     }
-    if (leaveRun())
+    if (m_game.leaveRun())
         Event_Close();
     event->accept();
 }

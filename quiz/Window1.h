@@ -4,15 +4,12 @@
 #include "platform/MenuBars.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
-#include <array>
 #include <functional>
 
-class CapitalList;
-class CongratulationsWindow;
 class DefaultButtons;
 class Desktop;
+class Game;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -20,33 +17,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QRandomGenerator;
-class RowsModel;
-class ScoreTable;
 
-// What the main window reads and drives, handed over by their owner.
-struct Window1Links {
-    using Kind = QuizSession::Kind;
-    // The capital lists a test reads; they outlive the main window.
-    CapitalList* stateList = nullptr;
-    CapitalList* countryList = nullptr;
-    // The top-ten tables, whose row 9 decides whether a score is new.
-    ScoreTable* stateScores = nullptr;
-    ScoreTable* countryScores = nullptr;
-    // The name-entry window of a kind, created when needed.
-    std::function<CongratulationsWindow*(Kind)> nameEntry;
-};
-
-// The main window, where every test is played: a view of the quiz session.
+// The main window, where every test is played: a view of Game's quiz
+// session, which hands the player's events to Game.
 class Window1 : public QMainWindow {
     Q_OBJECT
 public:
-    Window1(Desktop& desktop, Window1Links links, QWidget* parent = nullptr);
+    Window1(Desktop& desktop, Game& game, QWidget* parent = nullptr);
     ~Window1() override;
 
     // Tests draw from a seeded generator; the program uses the system's.
     void setRandomSource(QRandomGenerator* random);
 
-    const QuizSession& session() const { return *m_session; }
+    const QuizSession& session() const;
     // True while a test runs ("Start Test" disabled).
     bool testRunning() const;
     // The items of the window's menu bar, MenuBar1.
@@ -58,15 +41,13 @@ public:
     // The Sound menu's "On" and "Off": the flag and both check marks.
     void setSoundFlag(bool on);
 
+    // Asked before the window closes; false keeps it open (a top-ten score
+    // still waiting for its name that the player keeps).
+    void setCloseGuard(std::function<bool()> mayClose);
+
+    // Opening: the settings read, the window at rest.
+    void Event_Open();
     void Initialize();
-    void getPlist();
-    void savePlist();
-    // Saves the settings and both lists, as closing does, and goes on.
-    void saveRun();
-    // Ends the run as closing does, asking nothing and leaving the event
-    // loop to the caller: the test abandoned, the timers stopped, everything
-    // saved. Once per run, whichever way it ends.
-    void endRun();
 
     // Handlers, public so menu commands and tests reach them as a click would.
     void StartTest_Action();
@@ -90,10 +71,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Event_Open();
     void Event_Close();
-    // Abandons the test and stops the timers; false once the run has ended.
-    bool leaveRun();
     void AddMenuHandlers();
     void buildControls();
     void connectSession();
@@ -102,23 +80,19 @@ private:
     // The correct capital in the largest size up to its own that fits "Answer".
     void showCorrectAnswer(const QString& capital);
     void playSound(QuizSession::Sound sound);
-    void openNameEntry(QuizSession::Kind kind, qint32 points, const QString& lastName);
     void setSoundChecks();
     // Opens the audio output ahead of the next sound while sound is on.
     void prepareSound();
     void refuseList(QuizSession::StartResult result, QuizSession::Kind kind, int rows);
-    const RowsModel* list(QuizSession::Kind kind) const;
 
     Desktop& m_desktop;
-    Window1Links m_links;
+    Game& m_game;
+    QuizSession* m_session;
+    std::function<bool()> m_mayClose;
     menubars::MenuBar1Items m_menu;
-    QuizSession* m_session = nullptr;
     DefaultButtons* m_defaults = nullptr;
-    bool m_closed = false;
     // What the controls showed before the last change, to announce what appears.
     QuizDisplay m_shown;
-    // The name entries whose signals reach the session, by kind.
-    std::array<QPointer<CongratulationsWindow>, 2> m_entries;
 
     QLineEdit* m_chosenState = nullptr;
     QLabel* m_staticText1 = nullptr;

@@ -4,10 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
-#include "platform/RowsModel.h"
 #include "platform/WindowHelpers.h"
-#include "scores/GameScoresWindow.h"
-#include "scores/ScoreTable.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,9 +18,8 @@ namespace {
 constexpr int nameLength = 10;
 }
 
-CongratulationsWindow::CongratulationsWindow(Desktop& desktop, const char* windowName,
-                                             ScoreTable* table, ScoresWindowSource scoresWindow)
-    : m_desktop(desktop), m_table(table), m_scoresWindow(std::move(scoresWindow))
+CongratulationsWindow::CongratulationsWindow(Desktop& desktop, const char* windowName)
+    : m_desktop(desktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     controls::setUpWindow(this, windowName, tr("Congratulations!"), 358, 95);
@@ -65,7 +61,7 @@ void CongratulationsWindow::showForScore(qint32 points, const QString& lastName)
         m_nameField->setText(lastName);
     }
     m_points = points;
-    windowhelpers::placeAt(this, {600, 70});
+    windowhelpers::placeAt(this, m_place);
     show();
     raise();
     activateWindow();
@@ -112,19 +108,7 @@ void CongratulationsWindow::Enter_Action()
     if (!points)
         return;
 
-    // The window first: one made anew after its close box discarded the last
-    // loads the ten rows from the file again, so the new row is row 10.
-    GameScoresWindow* scores = m_scoresWindow();
-    RowsModel* list = m_table->list();
-    list->appendRow(name);
-    list->setCell(list->count() - 1, 1, QString::number(*points));
-    m_table->sortScores();
-    windowhelpers::placeAt(scores, {600, 70});
-    scores->show();
-    scores->raise();
-    m_table->saveScoresPlist(scores, fileerrors::Asked::ByUser);
-    list->removeRow(10);
-    Q_EMIT nameEntered(name);
+    Q_EMIT nameEntered(name, *points);
 }
 
 void CongratulationsWindow::closeEvent(QCloseEvent* event)

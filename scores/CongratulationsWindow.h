@@ -2,29 +2,24 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class DefaultButtons;
 class Desktop;
-class GameScoresWindow;
 class QLabel;
 class QLineEdit;
 class QCloseEvent;
 class QPushButton;
-class ScoreTable;
 
-// The window of the top-ten table, from the window's owner, which makes it
-// when there is none (not yet, or its close box discarded it).
-using ScoresWindowSource = std::function<GameScoresWindow*()>;
-
-// The "Congratulations!" window: asks for the player's name and enters it,
-// with the score of the test that opened the window, into the top-ten table
-// of its kind, then shows the table's window. The close box discards it
-// without entering anything, once the player has said so.
+// The "Congratulations!" window: asks for the player's name and hands it,
+// with the score of the test that opened the window, to whoever keeps the
+// top-ten table of its kind. The close box discards it without entering
+// anything, once the player has said so.
 class CongratulationsWindow : public QWidget {
     Q_OBJECT
 public:
+    // Where each showing puts the window (as drawn, scaled when placed).
+    void setPlace(QPoint place) { m_place = place; }
     // Keeps the score to record, then shows the window at its place. The
     // first showing of a window fills its field with the name last entered.
     void showForScore(qint32 points, const QString& lastName = {});
@@ -39,20 +34,18 @@ public:
     bool mayDiscard();
 
 Q_SIGNALS:
-    // The entry is in the table, recorded once for the score it was shown for.
-    void nameEntered(const QString& name);
+    // The player entered a name, once for the score the window was shown for.
+    void nameEntered(const QString& name, qint32 points);
     // The close box discarded the window while its entry was still wanted.
     void entryAbandoned();
 
 protected:
-    CongratulationsWindow(Desktop& desktop, const char* windowName, ScoreTable* table,
-                          ScoresWindowSource scoresWindow);
+    CongratulationsWindow(Desktop& desktop, const char* windowName);
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Desktop& m_desktop;
-    ScoreTable* m_table;
-    ScoresWindowSource m_scoresWindow;
+    QPoint m_place;
     std::optional<qint32> m_points;
     bool m_opened = false;
     QLabel* m_staticText1;

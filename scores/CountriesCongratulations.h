@@ -6,5 +6,5 @@
 class CountriesCongratulations : public CongratulationsWindow {
     Q_OBJECT
 public:
-    CountriesCongratulations(Desktop& desktop, ScoreTable* table, ScoresWindowSource scoresWindow);
+    explicit CountriesCongratulations(Desktop& desktop);
 };

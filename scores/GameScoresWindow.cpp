@@ -1,10 +1,10 @@
 #include "scores/GameScoresWindow.h"
 
+#include "core/RowsModel.h"
 #include "core/ScoreFile.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/ListBox.h"
-#include "platform/RowsModel.h"
 #include "platform/WindowHelpers.h"
 #include "scores/ScoreTable.h"
 

@@ -1,15 +1,15 @@
 #include "scores/ScoreTable.h"
 
 #include "core/LineFile.h"
+#include "core/RowsModel.h"
 #include "core/ScoreFile.h"
 #include "platform/FileErrors.h"
 #include "platform/Preferences.h"
-#include "platform/RowsModel.h"
 
 #include <algorithm>
 
-ScoreTable::ScoreTable(Desktop& desktop, const ScoresKind& kind, QObject* parent)
-    : QObject(parent), m_desktop(desktop), m_kind(kind), m_list(new RowsModel(this))
+ScoreTable::ScoreTable(Desktop& desktop, const ScoresKind& kind, RowsModel* rows, QObject* parent)
+    : QObject(parent), m_desktop(desktop), m_kind(kind), m_list(rows)
 {
     m_list->setHeadings(tr("Name"), tr("Score"));
     m_list->setAlignment(0, Qt::AlignCenter);
@@ -60,13 +60,6 @@ void ScoreTable::setSaved(bool saved)
         return;
     m_saved = saved;
     Q_EMIT savedChanged(saved);
-}
-
-void ScoreTable::sortScores()
-{
-    Rows rows = m_list->rows();
-    scorefile::sortScores(rows);
-    m_list->setRows(std::move(rows));
 }
 
 void ScoreTable::clearScores(QWidget* parent)

@@ -9,14 +9,16 @@ class Desktop;
 class QWidget;
 class RowsModel;
 
-// The top ten of one kind of test for the whole run: the names and scores,
-// kept in step with their file. The application loads it at start-up, since
-// the end of every test compares with its tenth row; the window that shows
-// it is made only when wanted. File errors are told through `desktop`.
+// The file of one top-ten table: reads it into the rows Game keeps and writes
+// them back. The application loads it at start-up, since the end of every
+// test compares with its tenth row; the window that shows it is made only
+// when wanted. File errors are told through `desktop`.
 class ScoreTable : public QObject {
     Q_OBJECT
 public:
-    ScoreTable(Desktop& desktop, const ScoresKind& kind, QObject* parent = nullptr);
+    // `rows` is the table as Game keeps it; the headings and alignment are set here.
+    ScoreTable(Desktop& desktop, const ScoresKind& kind, RowsModel* rows,
+               QObject* parent = nullptr);
 
     const ScoresKind& kind() const { return m_kind; }
     // The table, ten rows (eleven while an entry is being inserted).
@@ -31,8 +33,6 @@ public:
     // Writes rows 0 to 9 to the file. A failure is told every time when the
     // user asked for the save (a name entry), else once per run.
     void saveScoresPlist(QWidget* parent, fileerrors::Asked asked = fileerrors::Asked::ByProgram);
-    // Orders rows 0 to 10 by descending score, equal scores keeping their order.
-    void sortScores();
     // Empty names and zero scores in all ten rows, saved.
     void clearScores(QWidget* parent);
     // Whether the file holds the rows as they stand: false after a failed or

@@ -1,9 +1,6 @@
 #include "scores/StatesCongratulations.h"
 
-#include <utility>
-
-StatesCongratulations::StatesCongratulations(Desktop& desktop, ScoreTable* table,
-                                             ScoresWindowSource scoresWindow)
-    : CongratulationsWindow(desktop, "StatesCongratulations", table, std::move(scoresWindow))
+StatesCongratulations::StatesCongratulations(Desktop& desktop)
+    : CongratulationsWindow(desktop, "StatesCongratulations")
 {
 }

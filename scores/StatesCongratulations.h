@@ -6,5 +6,5 @@
 class StatesCongratulations : public CongratulationsWindow {
     Q_OBJECT
 public:
-    StatesCongratulations(Desktop& desktop, ScoreTable* table, ScoresWindowSource scoresWindow);
+    explicit StatesCongratulations(Desktop& desktop);
 };

@@ -1,4 +1,5 @@
 #include "core/ListFile.h"
+#include "core/RowsModel.h"
 #include "core/TextUtil.h"
 #include "lists/CapitalList.h"
 #include "lists/CountryMaintenance.h"
@@ -8,7 +9,6 @@
 #include "platform/ListBox.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
-#include "platform/RowsModel.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
@@ -977,7 +977,8 @@ private Q_SLOTS:
         for (int i = 0; i < 1233; ++i)
             bytes += "n\tc\n";
         testenv::writePreference(fileOf(Countries), bytes);
-        CapitalList list(desktop(), CountryMaintenance::description());
+        RowsModel rows;
+        CapitalList list(desktop(), CountryMaintenance::description(), &rows);
         list.loadPersistedList(nullptr);
         list.wordwell()->appendRow(QStringLiteral("Atlantis"), QStringLiteral("Poseidonia"));
         {
@@ -1507,6 +1508,8 @@ private Q_SLOTS:
 private:
     // The lists and their windows under test, freed at the end of each case.
     struct Held {
+        // The live rows, which Game keeps in the program.
+        std::unique_ptr<RowsModel> rows;
         std::unique_ptr<CapitalList> list;
         std::unique_ptr<CapitalListWindow> window;
     };
@@ -1516,6 +1519,7 @@ private:
     {
         held.window.reset();
         held.list.reset();
+        held.rows.reset();
     }
 
     // A list loaded afresh, as at start-up, and a window over it.
@@ -1523,9 +1527,11 @@ private:
     {
         Held& held = m_held[kind];
         release(held);
+        held.rows = std::make_unique<RowsModel>();
         held.list = std::make_unique<CapitalList>(
             desktop(),
-            kind == States ? StateMaintenance::description() : CountryMaintenance::description());
+            kind == States ? StateMaintenance::description() : CountryMaintenance::description(),
+            held.rows.get());
         held.list->loadPersistedList(nullptr);
         if (kind == States)
             held.window = std::make_unique<StateMaintenance>(desktop(), held.list.get());

@@ -5,12 +5,12 @@
 
 #include "app/App.h"
 #include "atlas/Atlas.h"
+#include "core/RowsModel.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "lists/CapitalList.h"
 #include "lists/CapitalListWindow.h"
 #include "platform/Controls.h"
-#include "platform/RowsModel.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"

@@ -2,11 +2,11 @@
 // the clipboard and the primary selection start with no owner and an owner
 // can go away: Qt's paste path crashed on both.
 #include "app/App.h"
+#include "core/RowsModel.h"
 #include "help/Help.h"
 #include "lists/CapitalListWindow.h"
 #include "platform/ListBox.h"
 #include "platform/PasteGuard.h"
-#include "platform/RowsModel.h"
 #include "quiz/Window1.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"

@@ -1,4 +1,5 @@
 #include "core/LineFile.h"
+#include "core/RowsModel.h"
 #include "core/TextUtil.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
@@ -7,7 +8,6 @@
 #include "platform/MenuBars.h"
 #include "platform/ModuleLoader.h"
 #include "platform/Preferences.h"
-#include "platform/RowsModel.h"
 #include "platform/SingleRun.h"
 #include "platform/SoundEffects.h"
 #include "platform/WindowHelpers.h"

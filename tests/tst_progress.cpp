@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/Game.h"
 #include "core/HistoryFile.h"
 #include "core/HistorySummary.h"
 #include "core/Levels.h"
@@ -1018,11 +1019,11 @@ private Q_SLOTS:
             // A test that ends while it is open shows at once.
             const int before = control<QTableView>(window, "FiguresTable")->model()->rowCount();
             window->setKind(Kind::States);
-            app.recordTest(finishedTest(Kind::States, {{"Ohio", "Columbus"}}));
+            app.game().recordTest(finishedTest(Kind::States, {{"Ohio", "Columbus"}}));
             QCOMPARE(control<QTableView>(window, "FiguresTable")->model()->rowCount(), before + 1);
             TestRecord abandoned = finishedTest(Kind::States, {});
             abandoned.finished = false;
-            app.recordTest(abandoned);
+            app.game().recordTest(abandoned);
             QCOMPARE(history::load().entries.size(), aFewDozenTests().size() + 1);
 
             // Closed, it is gone; the next command opens a fresh one.

@@ -2,8 +2,8 @@
 // is checked against what it then reports about itself, with a view and a
 // proxy attached as the windows have them, through scripted sequences and a
 // seeded random walk compared with a plain vector of rows.
+#include "core/RowsModel.h"
 #include "core/TextUtil.h"
-#include "platform/RowsModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>

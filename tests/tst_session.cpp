@@ -3,7 +3,7 @@
 #include "core/QuizSession.h"
 #include "core/TextUtil.h"
 #include "platform/MenuBars.h"
-#include "platform/RowsModel.h"
+#include "core/RowsModel.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"

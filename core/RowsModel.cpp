@@ -1,4 +1,4 @@
-#include "platform/RowsModel.h"
+#include "core/RowsModel.h"
 
 #include "core/TextUtil.h"
 
