@@ -1,11 +1,14 @@
 #include "core/FileIO.h"
+#include "core/Game.h"
 #include "core/HistoryFile.h"
 #include "core/Levels.h"
 #include "core/LineFile.h"
 #include "core/ListFile.h"
+#include "core/RowsModel.h"
 #include "core/ScoreFile.h"
 #include "core/SettingsFile.h"
 #include "core/TextUtil.h"
+#include "support/MemoryStore.h"
 #include "support/TestEnvironment.h"
 
 #include <QBuffer>
@@ -48,6 +51,49 @@ historyfile::Entry testOn(const char* day, const QStringList& asked, Kind kind =
     }
     return entry;
 }
+
+// `count` rows "Place n" with "Capital n".
+Rows placeRows(int count)
+{
+    Rows rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({u"Place %1"_s.arg(i), u"Capital %1"_s.arg(i)});
+    return rows;
+}
+
+// A top-ten table of these scores, named P0, P1 …
+Rows scoreRows(const QList<int>& scores)
+{
+    Rows rows;
+    for (int score : scores)
+        rows.push_back({u"P%1"_s.arg(rows.size()), QString::number(score)});
+    return rows;
+}
+
+// A Game over a memory store, both lists long enough for a test.
+struct GameBench {
+    MemoryStore store;
+    Game game{store};
+    GameBench()
+    {
+        store.attach(&game);
+        game.list(Kind::States)->setRows(placeRows(50));
+        game.list(Kind::Countries)->setRows(placeRows(60));
+    }
+    // Plays a whole test of the chosen kind, `right` answers right.
+    void play(int right)
+    {
+        QuizSession& session = game.session();
+        QCOMPARE(game.startTest(), Game::StartResult::Started);
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            session.ComboBox1_TextChanged(question <= right ? session.state().CorrectAnswer
+                                                            : u"Nowhere"_s);
+            session.Enter();
+            session.NextQuestion();
+        }
+        QVERIFY(!session.testRunning());
+    }
+};
 
 using testenv::readBytes;
 using testenv::writeBytes;
@@ -677,6 +723,156 @@ private:
                  (QStringList{"Utah", "Ohio", "Maine", "Idaho", "Iowa"}));
         QCOMPARE(names(QDate(2026, 12, 10), 2), (QStringList{"Utah", "Ohio"}));
         QVERIFY(names(QDate(2026, 12, 1), 20).isEmpty());
+    }
+
+    // --- Game: the rules between the session, the lists and the tables -----
+
+    // A test that beats the tenth score opens the name entry; the name joins
+    // the table below every row of its score or more, the table is saved
+    // with eleven rows (the file keeps ten) and then cut back to ten.
+    void gameEntersANameIntoTheTable_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QList<int>>("table");
+        QTest::addColumn<int>("row"); // where the name lands; -1: no entry
+        const QList<int> full = {90, 85, 80, 75, 70, 60, 60, 55, 50, 45};
+        QTest::addRow("best") << 20 << full << 0;
+        QTest::addRow("between") << 13 << full << 5;
+        QTest::addRow("equal stays below") << 12 << full << 7;
+        QTest::addRow("just above the tenth") << 10 << full << 9;
+        QTest::addRow("equal to the tenth") << 9 << full << -1;
+        QTest::addRow("below the table") << 3 << full << -1;
+        QTest::addRow("an empty table takes any score")
+            << 1 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0;
+        QTest::addRow("no points, no entry") << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << -1;
+    }
+    void gameEntersANameIntoTheTable()
+    {
+        QFETCH(int, right);
+        QFETCH(QList<int>, table);
+        QFETCH(int, row);
+        GameBench bench;
+        bench.game.applySettings({false, false});
+        bench.game.scores(Kind::Countries)->setRows(scoreRows(table));
+        QSignalSpy entry(&bench.game, &Game::nameEntryRequested);
+
+        bench.play(right);
+        QCOMPARE(entry.size(), row < 0 ? 0 : 1);
+        if (row < 0) {
+            QCOMPARE(bench.game.scores(Kind::Countries)->rows(), scoreRows(table));
+            QVERIFY(bench.store.saves.isEmpty());
+            return;
+        }
+        const qint32 points = entry[0][1].value<qint32>();
+        QCOMPARE(entry[0][0].value<Kind>(), Kind::Countries);
+        QCOMPARE(points, bench.game.session().state().Points);
+        bench.game.enterName(Kind::Countries, u"Ann"_s, points);
+
+        const RowsModel* after = bench.game.scores(Kind::Countries);
+        QCOMPARE(after->count(), 10);
+        QCOMPARE(bench.store.rowsAtLastScoreSave, 11);
+        QCOMPARE(bench.store.saves, QStringList{u"Countries scores"_s});
+        QCOMPARE(scorefile::parse(linefile::splitLines(*bench.store.files.scores[1])),
+                 after->rows());
+        QCOMPARE(after->cell(row, 0), u"Ann"_s);
+        QCOMPARE(after->cell(row, 1), QString::number(points));
+        for (int i = 1; i < 10; ++i)
+            QVERIFY(after->cell(i - 1, 1).toInt() >= after->cell(i, 1).toInt());
+        QCOMPARE(bench.game.scores(Kind::States)->count(), 0);
+        QCOMPARE(bench.game.session().state().Name, u"Ann"_s);
+        QVERIFY(!bench.game.session().pendingEntry(Kind::Countries));
+    }
+
+    // A test reads the list as it stands; the lists and the study windows
+    // stay shut while it runs; the end of the run saves the settings and
+    // both lists once, whichever way it ends.
+    void gameRulesAroundATest()
+    {
+        GameBench bench;
+        Game& game = bench.game;
+        game.applySettings({false, true});
+        game.list(Kind::States)->setRows(placeRows(kRowsForFullTest - 1));
+        QVERIFY(game.mayPeek());
+        QCOMPARE(game.startTest(), Game::StartResult::TooFewRows);
+        game.list(Kind::States)->appendRow(u"Ohio"_s, u"Columbus"_s);
+        QCOMPARE(game.startTest(), Game::StartResult::Started);
+        QVERIFY(!game.mayPeek());
+        game.session().Initialize();
+        QVERIFY(game.mayPeek());
+
+        QCOMPARE(game.startPractice(Kind::Countries, {{u"Place 3"_s, u"Capital 3"_s}}),
+                 Game::StartResult::Started);
+        QCOMPARE(game.session().kind(), Kind::Countries);
+        QVERIFY(!game.mayPeek());
+        QVERIFY(bench.store.saves.isEmpty());
+
+        QVERIFY(!game.ended());
+        game.endRun();
+        QVERIFY(game.ended());
+        QVERIFY(!game.session().testRunning());
+        QVERIFY(!game.session().isArmed(QuizSession::Timer::Timer1));
+        // The practice ended unfinished: the kind the player chose is saved.
+        QCOMPARE(bench.store.saves,
+                 (QStringList{u"settings"_s, u"States list"_s, u"Countries list"_s}));
+        QCOMPARE(*bench.store.files.settings, settingsBytes({false, true}));
+        game.endRun();
+        QVERIFY(!game.leaveRun());
+        QCOMPARE(bench.store.saves.size(), 3);
+    }
+
+    // The last test is this run's, else the newest the history holds; only
+    // a finished test joins the history.
+    void gameKeepsTheLastTest()
+    {
+        GameBench bench;
+        Game& game = bench.game;
+        QVERIFY(!game.lastTest());
+        TestRecord earlier;
+        earlier.kind = Kind::Countries;
+        earlier.finished = true;
+        earlier.questions = {{u"Peru"_s, u"Lima"_s, u"Lima"_s, true}};
+        bench.store.files.history = {earlier};
+        QCOMPARE(*game.lastTest(), earlier);
+
+        QSignalSpy history(&game, &Game::historyChanged);
+        QCOMPARE(game.startTest(), Game::StartResult::Started);
+        game.session().Initialize();
+        QCOMPARE(history.size(), 0);
+        QCOMPARE(bench.store.files.history.size(), 1);
+        QVERIFY(!game.lastTest()->finished);
+        QCOMPARE(game.lastTest()->kind, Kind::States);
+
+        bench.play(20);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(bench.store.files.history.size(), 2);
+        QCOMPARE(*game.lastTest(), bench.store.files.history.back());
+        QCOMPARE(game.lastTest()->points, 100);
+    }
+
+    // A Game started from what another saved holds the same lists, tables
+    // and settings.
+    void gameStartsFromWhatItSaved()
+    {
+        GameBench bench;
+        bench.game.applySettings({false, false});
+        bench.game.list(Kind::States)->setRows(placeRows(31));
+        bench.game.scores(Kind::States)->setRows(scoreRows({9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+        bench.game.enterName(Kind::States, u"Bo"_s, 5);
+        bench.game.endRun();
+
+        MemoryStore::Files files = bench.store.files;
+        MemoryStore store;
+        store.files = files;
+        Game next(store);
+        store.attach(&next);
+        store.load(next);
+        for (Kind kind : {Kind::States, Kind::Countries}) {
+            QCOMPARE(next.list(kind)->rows(), bench.game.list(kind)->rows());
+            QCOMPARE(next.scores(kind)->rows(), bench.game.scores(kind)->rows());
+        }
+        QCOMPARE(next.settings().sound, bench.game.settings().sound);
+        QCOMPARE(next.settings().states, bench.game.settings().states);
+        QCOMPARE(next.scores(Kind::States)->cell(5, 0), u"Bo"_s);
     }
 };
 

@@ -1,9 +1,10 @@
 #include "app/App.h"
+#include "core/Game.h"
 #include "core/QuestionPool.h"
 #include "core/QuizSession.h"
+#include "core/RowsModel.h"
 #include "core/TextUtil.h"
 #include "platform/MenuBars.h"
-#include "core/RowsModel.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
@@ -12,6 +13,7 @@
 #include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
 #include "support/GuiTest.h"
+#include "support/MemoryStore.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -307,11 +309,12 @@ struct Model {
     }
 };
 
-// --- random play against the session alone ---------------------------------
+// --- random play against Game alone ----------------------------------------
 
 // Thousands of sequences within seconds: no window, the clock's events fired
-// by hand. The model knows only what a player sees and what the record
-// of each test must say.
+// by hand, the files in memory. The model knows only what a player sees, what
+// the record of each test must say, and what the tables and files hold; now
+// and then the program ends and a new Game starts from what the last saved.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSessionSequences = 600;
 #else
@@ -323,32 +326,31 @@ class SessionWalk {
 public:
     explicit SessionWalk(quint32 seed) : m_dice(seed), m_draws(seed ^ 0x5bd1e995u)
     {
-        // Lists of 29 to 60 rows; a few capitals shared, as lists have.
+        // Lists of 29 to 60 rows; a few capitals shared, as lists have. Top
+        // tens whose tenth score is -10, 20 or 50.
         for (Kind kind : {Kind::States, Kind::Countries}) {
             const int n = 29 + int(m_dice.bounded(32));
+            Rows list;
             for (int i = 0; i < n; ++i) {
                 const QString name =
                     QStringLiteral("%1 %2").arg(kind == Kind::States ? u'S' : u'C').arg(i);
                 const int capital = i % 17 == 16 ? i - 1 : i;
-                m_rows[slot(kind)].push_back({name, QStringLiteral("Cap %1").arg(capital)});
+                list.push_back({name, QStringLiteral("Cap %1").arg(capital)});
             }
-            m_tenth[slot(kind)] = int(m_dice.bounded(3)) * 30 - 10;
+            m_store.files.lists[slot(kind)] = listfile::toBytes(list);
+            m.lists[slot(kind)] = list;
+            const int tenth = int(m_dice.bounded(3)) * 30 - 10;
+            Rows table;
+            for (int i = 9; i >= 0; --i)
+                table.push_back({QStringLiteral("T%1").arg(i), QString::number(tenth + 5 * i)});
+            m_store.files.scores[slot(kind)] = scorefile::toBytes(table);
+            m.tables[slot(kind)] = table;
         }
-        m_session.setRandomSource(&m_draws);
-        m_session.setTenthScoreSource(
-            [this](Kind kind) { return QString::number(m_tenth[slot(kind)]); });
-        QObject::connect(&m_session, &QuizSession::nameEntryRequested, &m_session,
-                         [this](Kind kind, qint32 points, const QString&) {
-                             m_entryRequests.append({kind, points});
-                         });
-        QObject::connect(&m_session, &QuizSession::testEnded, &m_session,
-                         [this](const TestRecord& record) { m_ended.append(record); });
-        QObject::connect(&m_session, &QuizSession::testStarted, &m_session,
-                         [this] { ++m_started; });
-        m_session.Initialize();
+        startProgram();
     }
 
-    // The first broken invariant, with the events that led to it.
+    // The first broken invariant, with the events that led to it.    // The first broken invariant,
+    // with the events that led to it.
     QString play(int length)
     {
         for (int step = 0; step < length; ++step) {
@@ -364,13 +366,65 @@ public:
     int finishedTests = 0;
     int practiceTests = 0;
     int abandonedTests = 0;
+    int restarts = 0;
 
 private:
     static std::size_t slot(Kind kind) { return std::size_t(kind); }
 
+    QuizSession& session() { return m_game->session(); }
+
+    // A Game as App makes one: the tables and lists read, then the settings.
+    void startProgram()
+    {
+        m_game = std::make_unique<Game>(m_store);
+        m_store.attach(m_game.get());
+        m_store.load(*m_game);
+        QuizSession& started = session();
+        started.setRandomSource(&m_draws);
+        QObject::connect(&started, &QuizSession::nameEntryRequested, &started,
+                         [this](Kind kind, qint32 points, const QString&) {
+                             m_entryRequests.append({kind, points});
+                         });
+        QObject::connect(&started, &QuizSession::testEnded, &started,
+                         [this](const TestRecord& record) { m_ended.append(record); });
+        QObject::connect(&started, &QuizSession::testStarted, &started, [this] { ++m_started; });
+        started.Initialize();
+        m.endedThisRun = false;
+    }
+
+    // The program ends and starts again: everything saved once, and the new
+    // Game holds what the old one did.
+    void restart()
+    {
+        m_game->endRun();
+        endTest(false);
+        m.armed = {};
+        m_expectFault(m_store.saves.mid(m.saves.size()) ==
+                          QStringList({QStringLiteral("settings"), QStringLiteral("States list"),
+                                       QStringLiteral("Countries list")}),
+                      "the end of the run saves other than settings and both lists once");
+        m.saves = m_store.saves;
+        m_game->endRun();
+        m_expectFault(m_store.saves.size() == m.saves.size(), "a second end saves again");
+        startProgram();
+        ++restarts;
+        // Waiting entries went with the old run; its last test is the
+        // newest in the history now.
+        m.pending = {};
+        m.last = m.history.isEmpty() ? std::nullopt : std::optional(m.history.last());
+        m.question = 0;
+        m.points = 0;
+        m.testOver = false;
+        m.text.clear();
+        for (Kind kind : {Kind::States, Kind::Countries}) {
+            m_expectFault(m_game->list(kind)->rows() == m.lists[slot(kind)],
+                          "a list changed over a restart");
+        }
+    }
+
     QString step_()
     {
-        const QuizDisplay& d = m_session.display();
+        const QuizDisplay& d = session().display();
         const int roll = int(m_dice.bounded(1000));
         if (roll < 40) {
             startTest();
@@ -382,8 +436,8 @@ private:
         }
         if (roll < 310) {
             // Choose or type the right capital, now and then in capitals.
-            const QString text = m_dice.bounded(4) ? m_session.state().CorrectAnswer
-                                                   : m_session.state().CorrectAnswer.toUpper();
+            const QString text = m_dice.bounded(4) ? session().state().CorrectAnswer
+                                                   : session().state().CorrectAnswer.toUpper();
             give(text);
             return QStringLiteral("right text");
         }
@@ -415,7 +469,7 @@ private:
         }
         if (roll < 940) {
             const Kind kind = m_dice.bounded(2) ? Kind::States : Kind::Countries;
-            m_session.setKind(kind);
+            session().setKind(kind);
             if (!m.running)
                 m.kind = kind;
             return QStringLiteral("kind");
@@ -423,27 +477,43 @@ private:
         if (roll < 998) {
             const Kind kind = m_dice.bounded(2) ? Kind::States : Kind::Countries;
             if (m_dice.bounded(4)) {
-                m_session.nameEntered(kind, QStringLiteral("Ann"));
+                const QString name = QStringLiteral("N%1").arg(m_dice.bounded(100));
+                // Only a waiting entry has a score to enter; without one the
+                // session is told all the same and must change nothing.
+                if (const std::optional<int> points = m.pending[slot(kind)]) {
+                    m_game->enterName(kind, name, *points);
+                    enterIntoModel(kind, name, *points);
+                } else {
+                    session().nameEntered(kind, name);
+                }
                 m.pending[slot(kind)].reset();
                 m.testOver = false;
             } else {
-                m_session.nameEntryAbandoned(kind);
+                m_game->nameEntryAbandoned(kind);
                 m.pending[slot(kind)].reset();
             }
             return QStringLiteral("name entry");
         }
-        // The window closes; the next program starts from a reset.
-        m_session.abandonTest();
-        m_session.stopTimers();
-        endTest(false);
-        m.armed = {};
-        quit();
-        return QStringLiteral("close");
+        restart();
+        return QStringLiteral("restart");
+    }
+
+    // The row joins the table below every row of its score or more; the
+    // file gets the ten best.
+    void enterIntoModel(Kind kind, const QString& name, int points)
+    {
+        Rows& table = m.tables[slot(kind)];
+        auto below = std::find_if(table.begin(), table.end(),
+                                  [&](const Row& row) { return row[1].toInt() < points; });
+        table.insert(below, Row{name, QString::number(points)});
+        table.resize(10);
+        m.saves << (kind == Kind::States ? QStringLiteral("States scores")
+                                         : QStringLiteral("Countries scores"));
     }
 
     void give(const QString& text)
     {
-        m_session.ComboBox1_TextChanged(text);
+        session().ComboBox1_TextChanged(text);
         if (text != m.text) {
             m.text = text;
             if (!text.isEmpty() && m.running && !m.answered)
@@ -456,15 +526,14 @@ private:
         m.answered = false;
         m.offered = false;
         m.text.clear();
-        m.record.questions.append({m_session.display().chosenState, std::nullopt,
-                                   m_session.state().CorrectAnswer, false});
+        m.record.questions.append({session().display().chosenState, std::nullopt,
+                                   session().state().CorrectAnswer, false});
         m.expectChoices = true;
     }
 
     void startTest()
     {
-        const auto& rows = m_rows[slot(m.kind)];
-        const auto result = m_session.StartTest(rows);
+        const auto result = m_game->startTest();
         if (m.running) {
             m_expectFault(result == QuizSession::StartResult::NotIdle, "Start Test during a test");
             return;
@@ -483,14 +552,14 @@ private:
             entries = m.last->misses();
             kind = m.last->kind;
         } else {
-            const auto& rows = m_rows[slot(kind)];
+            const Rows& rows = m.lists[slot(kind)];
             const int n = int(m_dice.bounded(12));
             for (int i = 0; i < n; ++i) {
                 const auto& row = rows[m_dice.bounded(quint32(rows.size()))];
                 entries.append({row[0], row[1]});
             }
         }
-        const auto result = m_session.StartPractice(m_rows[slot(kind)], kind, entries);
+        const auto result = m_game->startPractice(kind, entries);
         if (m.running) {
             m_expectFault(result == QuizSession::StartResult::NotIdle, "practice during a test");
             return;
@@ -529,7 +598,7 @@ private:
 
     void answer()
     {
-        m_session.Enter();
+        session().Enter();
         if (!m.running || m.answered || !m.offered)
             return;
         const bool right = textutil::sameAnswer(m.text, m.record.questions.last().capital);
@@ -545,8 +614,10 @@ private:
         if (m.question < m.length)
             return;
         // The end: a scored test may reach its table, a practice test never.
-        if (!m.practice && m.points > 0 && m.points > m_tenth[slot(m.kind)])
+        if (!m.practice && m.points > 0 && m.points > m.tables[slot(m.kind)][9][1].toInt()) {
             m.pending[slot(m.kind)] = m.points;
+            ++m.entryRequests;
+        }
         m.testOver = true;
         if (right)
             m.text.clear();
@@ -563,6 +634,7 @@ private:
         m.last = m.record;
         m.kind = m.practice ? m.kindBefore : m.kind;
         ++m.endedTests;
+        m.endedThisRun = true;
         if (finished) {
             ++finishedTests;
             practiceTests += m.practice ? 1 : 0;
@@ -575,7 +647,7 @@ private:
 
     void next()
     {
-        m_session.NextQuestion();
+        session().NextQuestion();
         if (!m.running || !m.answered || m.question >= m.length)
             return;
         m.armed[2] = false;
@@ -585,7 +657,7 @@ private:
 
     void fire(Timer timer)
     {
-        m_session.timerExpired(timer);
+        session().timerExpired(timer);
         if (!std::exchange(m.armed[std::size_t(timer)], false))
             return;
         if (timer == Timer::Timer3)
@@ -596,7 +668,7 @@ private:
 
     void quit()
     {
-        m_session.Initialize();
+        session().Initialize();
         endTest(false);
         m.armed = {};
         m.question = 0;
@@ -618,14 +690,15 @@ private:
             if (!holds)
                 f << QString::fromLatin1(what);
         };
-        const QuizState& s = m_session.state();
-        const QuizDisplay& d = m_session.display();
-        expect(m_session.testRunning() == m.running, "test running");
-        expect(m_session.practiceRunning() == (m.running && m.practice), "practice running");
+        const QuizSession& quiz = session();
+        const QuizState& s = quiz.state();
+        const QuizDisplay& d = quiz.display();
+        expect(quiz.testRunning() == m.running, "test running");
+        expect(quiz.practiceRunning() == (m.running && m.practice), "practice running");
         expect(d.practice == (m.running && m.practice), "practice shown");
         expect(s.Points == m.points && d.points == m.points, "points");
         expect(s.Question == m.question, "question number");
-        expect(m_session.kind() == m.kind, "kind");
+        expect(quiz.kind() == m.kind, "kind");
         expect(d.kindEnabled == !m.running, "kind choice enabled");
         expect(d.startEnabled == !m.running, "Start Test enabled");
         expect(d.enterEnabled == (m.running && !m.answered && m.offered), "My Answer enabled");
@@ -633,9 +706,9 @@ private:
         expect(d.testOver == m.testOver, "Test Over!");
         expect(d.answerText == m.text, "answer text");
         for (std::size_t i = 0; i < 3; ++i)
-            expect(m_session.isArmed(Timer(i)) == m.armed[i], "timer armed");
+            expect(quiz.isArmed(Timer(i)) == m.armed[i], "timer armed");
         if (m.running) {
-            expect(m_session.testLength() == m.length, "test length");
+            expect(quiz.testLength() == m.length, "test length");
             const auto& q = m.record.questions;
             expect(q.size() == m.question, "questions recorded");
             if (m.expectChoices) {
@@ -644,7 +717,7 @@ private:
                 expect(d.choices.contains(capital), "the correct capital is no choice");
                 expect(d.choices.size() == kChoices, "not ten choices");
                 QStringList capitals;
-                for (const CapitalRow& row : m_rows[slot(m.kind)])
+                for (const Row& row : m.lists[slot(m.kind)])
                     capitals << row[1];
                 for (const QString& choice : d.choices)
                     expect(choice == capital || capitals.contains(choice),
@@ -662,22 +735,24 @@ private:
         // Each test ended is told exactly once, with what happened in it.
         expect(m_ended.size() == m.endedTests, "tests ended told");
         expect(m_started == m.startedTests, "tests started told");
-        if (m.last) {
-            expect(m_session.lastTest() == m.last, "last test record");
+        expect(m_game->lastTest() == m.last, "last test record");
+        if (m.endedThisRun)
             expect(!m_ended.isEmpty() && m_ended.last() == *m.last, "record told");
-        }
         // Practice never reaches a table: every request is a scored test's.
-        int scoredEntries = 0;
-        for (const TestRecord& t : m.history)
-            if (!t.practice && t.points > 0 && t.points > m_tenth[slot(t.kind)])
-                ++scoredEntries;
-        expect(m_entryRequests.size() == scoredEntries, "name entries requested");
+        expect(m_entryRequests.size() == m.entryRequests, "name entries requested");
         int historyLines = 0;
         for (const TestRecord& t : m_ended)
             historyLines += t.finished ? 1 : 0;
         expect(historyLines == m.history.size(), "history lines");
-        for (Kind kind : {Kind::States, Kind::Countries})
-            expect(m_session.pendingEntry(kind) == m.pending[slot(kind)], "pending entry");
+        expect(m_store.files.history == m.history, "history");
+        expect(m_game->mayPeek() == !m.running, "the study windows open during a test");
+        for (Kind kind : {Kind::States, Kind::Countries}) {
+            expect(quiz.pendingEntry(kind) == m.pending[slot(kind)], "pending entry");
+            expect(m_game->scores(kind)->rows() == m.tables[slot(kind)], "top-ten table");
+        }
+        // Nothing but a name entry is saved during play: the scores at once,
+        // the settings and lists at the end.
+        expect(m_store.saves == m.saves, "saves");
         return f.join(QStringLiteral("; "));
     }
 
@@ -702,13 +777,17 @@ private:
         QList<TestRecord> history;
         int endedTests = 0;
         int startedTests = 0;
+        int entryRequests = 0;
+        bool endedThisRun = false;
+        std::array<Rows, 2> lists;
+        std::array<Rows, 2> tables;
+        QStringList saves;
     } m;
 
     QRandomGenerator m_dice;
     QRandomGenerator m_draws;
-    std::array<std::vector<CapitalRow>, 2> m_rows;
-    std::array<int, 2> m_tenth{};
-    QuizSession m_session;
+    MemoryStore m_store;
+    std::unique_ptr<Game> m_game;
     QList<std::pair<Kind, qint32>> m_entryRequests;
     QList<TestRecord> m_ended;
     int m_started = 0;
@@ -1710,6 +1789,7 @@ private Q_SLOTS:
         int finished = 0;
         int practice = 0;
         int abandoned = 0;
+        int restarts = 0;
         QElapsedTimer clock;
         clock.start();
         for (quint32 seed = first; seed < first + quint32(sequences); ++seed) {
@@ -1721,12 +1801,14 @@ private Q_SLOTS:
             finished += walk.finishedTests;
             practice += walk.practiceTests;
             abandoned += walk.abandonedTests;
+            restarts += walk.restarts;
         }
         qInfo("%d session sequences of %d events from seed %u: %d finished tests (%d practice), "
-              "%d abandoned, %lld ms",
-              sequences, kSessionSequenceLength, first, finished, practice, abandoned,
+              "%d abandoned, %d restarts, %lld ms",
+              sequences, kSessionSequenceLength, first, finished, practice, abandoned, restarts,
               qint64(clock.elapsed()));
         QVERIFY(practice > sequences / 4 && finished - practice > sequences / 4);
+        QVERIFY(restarts > sequences / 4);
     }
 
     // --- random play against the real program ---------------------------------
