@@ -66,23 +66,13 @@ class AccessibilityTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<App> m_app;
-    QPointer<Window1> m_window;
     QRandomGenerator m_random{20261213};
     QProcess m_listener;
     QList<Heard> m_heard;
     QByteArray m_pending;
 
     // The main window, activated: keys reach it only then.
-    void openWindow()
-    {
-        m_app = std::make_unique<App>(desktop());
-        m_window = m_app->start();
-        m_window->setRandomSource(&m_random);
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
-    }
+    void openWindow() { startApp(&m_random, Wait::Active); }
 
     QComboBox* combo() { return control<QComboBox>(m_window, "ComboBox1"); }
     QPushButton* button(const char* name) { return control<QPushButton>(m_window, name); }

@@ -145,20 +145,11 @@ class AppTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<App> m_app;
-    QPointer<Window1> m_window;
     QRandomGenerator m_random{19990817};
     // The top-ten files' time, which a quit leaves alone.
     const QDateTime m_scoresTime = QDateTime::currentDateTime().addDays(-3);
 
-    void startApp()
-    {
-        m_app = std::make_unique<App>(desktop());
-        m_window = m_app->start();
-        m_window->setRandomSource(&m_random);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
-    }
+    void startApp() { GuiTest::startApp(&m_random); }
 
     void trigger(const char* item) { control<QAction>(m_window, item)->trigger(); }
 

@@ -103,14 +103,10 @@ class PasteTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<App> m_app;
-
     // The control named by the test row, in its window, shown.
     Target open(const QByteArray& which)
     {
-        m_app = std::make_unique<App>(desktop());
-        Window1* main = m_app->start();
-        main->show();
+        Window1* main = startApp(nullptr, Wait::None);
         if (which == "help text") {
             m_app->HelpShow();
             auto* text = control<QPlainTextEdit>(window<Help>("Help"), "TextArea1");

@@ -60,8 +60,6 @@ class QuizTest : public GuiTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<App> m_app;
-    QPointer<Window1> m_window;
     QRandomGenerator m_random{20261212};
 
     // A control of the main window.
@@ -85,11 +83,7 @@ private:
     void openWindow()
     {
         // The main window with the windows it reads, as the program has them.
-        m_app = std::make_unique<App>(desktop());
-        m_window = m_app->start();
-        m_window->setRandomSource(&m_random);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+        startApp(&m_random);
     }
 
     // Chooses the right or a wrong row of the drop-down, then presses "My Answer".

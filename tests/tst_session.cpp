@@ -802,8 +802,6 @@ class SessionTest : public GuiTest {
 
 private:
     // --- the walk ------------------------------------------------------------
-    std::unique_ptr<App> m_app;
-    QPointer<Window1> m_window;
     std::unique_ptr<QRandomGenerator> m_draws;
     QRandomGenerator m_dice;
     Model m_model;
@@ -867,17 +865,13 @@ private:
             testenv::writePreference(scoreFileName(kind), tableText(table).toUtf8());
         }
         QFile::remove(history::filePath());
-        m_app = std::make_unique<App>(desktop());
-        m_window = m_app->start();
-        m_window->setRandomSource(m_draws.get());
-        m_window->show();
+        startApp(m_draws.get(), Wait::None);
     }
 
     void stopProgram()
     {
         // The application frees every window it holds.
-        m_app.reset();
-        flushDeferredDeletes();
+        stopApp();
     }
 
     const Weighted& pickEvent()

@@ -1,10 +1,41 @@
 #include "support/GuiTest.h"
 
+#include "app/App.h"
+#include "quiz/Window1.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QtTest>
+
+GuiTest::GuiTest() = default;
+
+GuiTest::~GuiTest() = default;
+
+Window1* GuiTest::startApp(QRandomGenerator* random, Wait wait)
+{
+    m_app = std::make_unique<App>(desktop());
+    m_window = m_app->start();
+    if (random)
+        m_window->setRandomSource(random);
+    m_window->show();
+    // A failed wait fails the case, as QVERIFY would.
+    if (wait == Wait::Active) {
+        m_window->activateWindow();
+        QTest::qVerify(QTest::qWaitForWindowActive(m_window.data()), "main window active", "",
+                       __FILE__, __LINE__);
+    } else if (wait == Wait::Exposed) {
+        QTest::qVerify(QTest::qWaitForWindowExposed(m_window.data()), "main window exposed", "",
+                       __FILE__, __LINE__);
+    }
+    return m_window;
+}
+
+void GuiTest::stopApp()
+{
+    m_app.reset();
+    flushDeferredDeletes();
+}
 
 void GuiTest::flushDeferredDeletes()
 {
@@ -24,7 +55,7 @@ void GuiTest::init()
 
 void GuiTest::cleanup()
 {
-    flushDeferredDeletes();
+    stopApp();
     m_desktop.reset();
     // Nothing may outlive the case: the next one starts from no windows.
     QVERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u' ')));

@@ -5,20 +5,29 @@
 #include <QAnyStringView>
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 #include <source_location>
 
+class App;
+class QRandomGenerator;
+class Window1;
+
 // The fixture the window suites share: each case starts from an empty
 // test-mode preferences folder, no remembered file failures and a fresh fake
-// desktop, and ends with the discarded windows deleted and none left over.
+// desktop, and ends with the program it started freed, the discarded windows
+// deleted and none left over.
 // A suite with more to set up declares its own init()/cleanup() and calls
 // these; QtTest calls the most derived one.
 class GuiTest : public QObject {
     Q_OBJECT
 
 public:
+    GuiTest();
+    ~GuiTest() override;
+
     // The child of `parent` named `name`. A missing one fails the case,
     // naming it, and stops the suite, which could only dereference null.
     template <typename T>
@@ -64,6 +73,19 @@ public:
 
 protected:
     FakeDesktop& desktop() const { return *m_desktop; }
+
+    enum class Wait { None, Exposed, Active };
+    // The program as it starts: App made over the fake desktop and started,
+    // the draws from `random` (the system's when null), the main window
+    // shown and, as asked, waited for until exposed or active (keys reach
+    // it only then).
+    Window1* startApp(QRandomGenerator* random = nullptr, Wait wait = Wait::Exposed);
+    // App frees every window it holds, as the program ends.
+    void stopApp();
+
+    std::unique_ptr<App> m_app;
+    // The main window, null once its close has deleted it.
+    QPointer<Window1> m_window;
 
 protected Q_SLOTS:
     void initTestCase();
