@@ -18,6 +18,42 @@ foreach(rule IN LISTS rules)
 endforeach()
 
 set(failures "")
+
+# Opening a module is a dependency too, though no header says so: a folder
+# that names a module's file (its sources or its CMakeLists.txt use the
+# module's VELTRANO_<NAME>_MODULE_FILE) must be allowed the module's folder.
+file(STRINGS ${SOURCE_DIR}/cmake/layering.txt module_rules REGEX "^module [a-z]+:")
+set(module_names "")
+foreach(rule IN LISTS module_rules)
+  string(REGEX MATCH "^module ([a-z]+):[ \t]*([a-z]+)(/[a-z/]*)?[ \t]*$" _ "${rule}")
+  if(NOT CMAKE_MATCH_1 OR NOT CMAKE_MATCH_2)
+    message(FATAL_ERROR "CheckLayering: cannot read \"${rule}\"")
+  endif()
+  string(TOUPPER ${CMAKE_MATCH_1} name)
+  list(APPEND module_names ${name})
+  set(module_folder_${name} ${CMAKE_MATCH_2}${CMAKE_MATCH_3})
+  set(module_owner_${name} ${CMAKE_MATCH_2})
+endforeach()
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
+       ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp
+       ${SOURCE_DIR}/${folder}/CMakeLists.txt)
+  foreach(source IN LISTS files)
+    file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "VELTRANO_[A-Z]+_MODULE_FILE")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCHALL "VELTRANO_[A-Z]+_MODULE_FILE" macros "${line}")
+      foreach(macro IN LISTS macros)
+        string(REGEX REPLACE "^VELTRANO_([A-Z]+)_MODULE_FILE$" "\\1" name ${macro})
+        if(NOT name IN_LIST module_names)
+          list(APPEND failures "${source}: names ${macro}, a module cmake/layering.txt does not list")
+        elseif(NOT module_owner_${name} IN_LIST allowed_${folder})
+          list(APPEND failures "${source}: opens the module in ${module_folder_${name}}/, but ${folder}/ may not use ${module_owner_${name}}/")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
 set(units "")
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}

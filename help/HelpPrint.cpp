@@ -18,12 +18,14 @@ namespace {
 constexpr char kBodyFontFamily[] = "Liberation Mono";
 
 // The print module asks for a printer through a plain function, which
-// reaches the desktop of the print under way: the seam lives in the program.
+// reaches the desktop of the print under way (the seam lives in the
+// program) with the module's own dialog.
 Desktop* g_printingDesktop = nullptr;
+printmodule::ChoosePrinter g_printDialog = nullptr;
 
 bool askDesktop(QPrinter* printer, QWidget* parent)
 {
-    return g_printingDesktop->choosePrinter(*printer, parent);
+    return g_printingDesktop->choosePrinter(*printer, parent, g_printDialog);
 }
 
 } // namespace
@@ -52,6 +54,12 @@ QStringList printModuleDirs()
     return modules::searchDirs();
 }
 
+printmodule::ChoosePrinter printDialog(const QStringList& moduleDirs)
+{
+    return reinterpret_cast<printmodule::ChoosePrinter>(modules::resolve(
+        moduleDirs, QStringLiteral(VELTRANO_PRINT_MODULE_FILE), printmodule::kPrintDialogSymbol));
+}
+
 bool printHelp(Desktop& desktop, QWidget* parent, const QString& text,
                const QStringList& moduleDirs)
 {
@@ -70,6 +78,7 @@ bool printHelp(Desktop& desktop, QWidget* parent, const QString& text,
     const QFont body = bodyFont();
     const QFont footer = controls::arial(10);
     const QScopedValueRollback printing(g_printingDesktop, &desktop);
+    const QScopedValueRollback dialog(g_printDialog, printDialog(moduleDirs));
     print(parent, &text, &body, &footer, &stamp, &askDesktop);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PrintModule.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,10 @@ namespace helpprint {
 
 // Where the print module is looked for: the program's own places.
 QStringList printModuleDirs();
+
+// The module's print dialog, which the desktop seam shows; null when the
+// module cannot be opened from `moduleDirs`.
+printmodule::ChoosePrinter printDialog(const QStringList& moduleDirs = printModuleDirs());
 
 // Asks `desktop` for a printer and prints `text` with "page N" and a time stamp at the
 // foot of every page. The caller passes the help window's text as it stands

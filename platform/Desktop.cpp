@@ -112,13 +112,10 @@ QString QtDesktop::saveFileName(QWidget* parent, const QString& path)
     return QFileDialog::getSaveFileName(parent, QString(), path);
 }
 
-bool QtDesktop::choosePrinter(QPrinter& printer, QWidget* parent)
+bool QtDesktop::choosePrinter(QPrinter& printer, QWidget* parent, printmodule::ChoosePrinter dialog)
 {
     // The dialog is the print module's, so that the program links no Qt
-    // PrintSupport. The printer comes from that module, which is open by now.
-    const auto dialog = reinterpret_cast<printmodule::ChoosePrinter>(
-        modules::resolve(modules::searchDirs(), QStringLiteral(VELTRANO_PRINT_MODULE_FILE),
-                         printmodule::kPrintDialogSymbol));
+    // PrintSupport.
     return dialog && dialog(&printer, parent);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PrintModule.h"
 #include "platform/sound/SoundOutput.h"
 
 #include <QDateTime>
@@ -46,10 +47,12 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filters) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& path) = 0;
-    // The print dialog; false when the user cancels. The printer comes from
-    // the print module, the only code linking Qt PrintSupport (see
-    // platform/PrintModule.h); tests answer with a printer of their own.
-    virtual bool choosePrinter(QPrinter& printer, QWidget* parent) = 0;
+    // The print dialog `dialog`; false when the user cancels or there is no
+    // dialog. Printer and dialog come from the print module, the only code
+    // linking Qt PrintSupport (see platform/PrintModule.h), which its user
+    // (help/) opens and hands down; tests answer with a printer of their own.
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent,
+                               printmodule::ChoosePrinter dialog) = 0;
     // Hands a web or mailto: address to the user's default program.
     virtual void openUrl(const QUrl& url) = 0;
     virtual void beep() = 0;
@@ -75,7 +78,8 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filters) override;
     QString saveFileName(QWidget* parent, const QString& path) override;
-    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    bool choosePrinter(QPrinter& printer, QWidget* parent,
+                       printmodule::ChoosePrinter dialog) override;
     void openUrl(const QUrl& url) override;
     void beep() override;
     bool shiftHeld() override;

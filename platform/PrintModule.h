@@ -6,7 +6,8 @@
 // print, from the folders of modules::searchDirs().
 //
 // Besides the help's pages (help/print/HelpPages.h) it exports the Qt print
-// dialog, which the Qt desktop's choosePrinter shows:
+// dialog, which help/ takes from the module it opened and hands to the
+// desktop seam's choosePrinter (platform/ opens no module of a higher folder):
 //
 //   bool veltrano_print_dialog(QPrinter* printer, QWidget* parent);
 //

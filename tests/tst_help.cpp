@@ -375,7 +375,7 @@ private Q_SLOTS:
                 dialog->close();
         });
         QtDesktop qt;
-        QVERIFY(!qt.choosePrinter(printer, nullptr));
+        QVERIFY(!qt.choosePrinter(printer, nullptr, helpprint::printDialog()));
         QVERIFY(shown);
     }
 

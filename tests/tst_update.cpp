@@ -289,9 +289,10 @@ public:
     {
         return m_fake.saveFileName(parent, path);
     }
-    bool choosePrinter(QPrinter& printer, QWidget* parent) override
+    bool choosePrinter(QPrinter& printer, QWidget* parent,
+                       printmodule::ChoosePrinter dialog) override
     {
-        return m_fake.choosePrinter(printer, parent);
+        return m_fake.choosePrinter(printer, parent, dialog);
     }
     void openUrl(const QUrl& url) override { m_fake.openUrl(url); }
     void beep() override { m_fake.beep(); }

@@ -67,7 +67,7 @@ QString FakeDesktop::saveFileName(QWidget*, const QString& path)
     return takeFirstOr(saveFileAnswers, QString());
 }
 
-bool FakeDesktop::choosePrinter(QPrinter& printer, QWidget*)
+bool FakeDesktop::choosePrinter(QPrinter& printer, QWidget*, printmodule::ChoosePrinter)
 {
     ++printDialogs;
     if (printToPdf.isEmpty())

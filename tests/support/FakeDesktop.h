@@ -50,7 +50,8 @@ public:
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filters) override;
     QString saveFileName(QWidget* parent, const QString& path) override;
-    bool choosePrinter(QPrinter& printer, QWidget* parent) override;
+    bool choosePrinter(QPrinter& printer, QWidget* parent,
+                       printmodule::ChoosePrinter dialog) override;
     void openUrl(const QUrl& url) override;
     void beep() override;
     bool shiftHeld() override;
