@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-void QuestionPool::fill(const std::vector<CapitalRow>& rows)
+void QuestionPool::fill(const Rows& rows)
 {
     const int n = int(rows.size());
     Q_ASSERT(n <= m_capacity);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Row.h"
+
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,6 @@ inline constexpr int kChoices = 10;
 inline constexpr int kQuestionsPerTest = 20;
 // A full test draws twenty times, each from at least ten entries.
 inline constexpr int kRowsForFullTest = kQuestionsPerTest + kChoices - 1;
-
-// A row of a capital list: the state or country name, then its capital.
-using CapitalRow = std::array<QString, 2>;
 
 // Shuffles into a uniformly random order (Fisher-Yates).
 template <typename T> void shuffle(std::vector<T>& items, QRandomGenerator& random)
@@ -54,7 +53,7 @@ public:
 
     // Sizes the pool to its capacity, fills it from the rows in order and
     // shrinks it to the row count. There must be no more rows than the capacity.
-    void fill(const std::vector<CapitalRow>& rows);
+    void fill(const Rows& rows);
 
     // One draw: picks an entry not yet asked, nine further entries for the
     // other choices, shuffles the choices, removes the asked entry and lowers

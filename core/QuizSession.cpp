@@ -146,8 +146,7 @@ void QuizSession::Initialize()
     Q_EMIT changed();
 }
 
-QuizSession::StartResult QuizSession::checkRows(const std::vector<CapitalRow>& rows,
-                                                Kind kind) const
+QuizSession::StartResult QuizSession::checkRows(const Rows& rows, Kind kind) const
 {
     if (!m_display.startEnabled)
         return StartResult::NotIdle;
@@ -159,7 +158,7 @@ QuizSession::StartResult QuizSession::checkRows(const std::vector<CapitalRow>& r
     return StartResult::Started;
 }
 
-QuizSession::StartResult QuizSession::StartTest(const std::vector<CapitalRow>& rows)
+QuizSession::StartResult QuizSession::StartTest(const Rows& rows)
 {
     if (const StartResult refused = checkRows(rows, m_kind); refused != StartResult::Started)
         return refused;
@@ -168,7 +167,7 @@ QuizSession::StartResult QuizSession::StartTest(const std::vector<CapitalRow>& r
     return StartResult::Started;
 }
 
-QuizSession::StartResult QuizSession::StartPractice(const std::vector<CapitalRow>& rows, Kind kind,
+QuizSession::StartResult QuizSession::StartPractice(const Rows& rows, Kind kind,
                                                     const QList<CapitalPair>& entries)
 {
     if (const StartResult refused = checkRows(rows, kind); refused != StartResult::Started)
@@ -184,7 +183,7 @@ QuizSession::StartResult QuizSession::StartPractice(const std::vector<CapitalRow
     order.resize(std::min(order.size(), std::size_t(kQuestionsPerTest)));
     m_practiceEntries = QList<CapitalPair>(order.cbegin(), order.cend());
     m_practiceCapitals.clear();
-    for (const CapitalRow& row : rows)
+    for (const Row& row : rows)
         m_practiceCapitals.append(row[1]);
     // The kind is the practised one while it runs; the player's choice (and
     // so the settings) comes back at its end.
@@ -194,8 +193,7 @@ QuizSession::StartResult QuizSession::StartPractice(const std::vector<CapitalRow
     return StartResult::Started;
 }
 
-QList<CapitalPair> QuizSession::practiceEntries(const std::vector<CapitalRow>& rows,
-                                                const QList<CapitalPair>& entries)
+QList<CapitalPair> QuizSession::practiceEntries(const Rows& rows, const QList<CapitalPair>& entries)
 {
     // The entries were recorded in earlier tests; the list may have been
     // corrected since. Each is asked as the list holds it now (the first row
@@ -208,9 +206,8 @@ QList<CapitalPair> QuizSession::practiceEntries(const std::vector<CapitalRow>& r
         if (entry.name.isEmpty() || seen.contains(name))
             continue;
         seen.append(name);
-        const auto row = std::find_if(rows.cbegin(), rows.cend(), [&](const CapitalRow& r) {
-            return textutil::folded(r[0]) == name;
-        });
+        const auto row = std::find_if(rows.cbegin(), rows.cend(),
+                                      [&](const Row& r) { return textutil::folded(r[0]) == name; });
         if (row != rows.cend())
             current.append({(*row)[0], (*row)[1]});
     }

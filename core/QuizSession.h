@@ -122,19 +122,17 @@ public:
     // The window's reset to the idle state; abandons a running test.
     void Initialize();
     // "Start Test" with the rows of the list of the current kind.
-    StartResult StartTest(const std::vector<CapitalRow>& rows);
+    StartResult StartTest(const Rows& rows);
     // A practice test of that kind on these entries, each asked once in random
     // order as `rows`, the current list of that kind, holds it now (see
     // practiceEntries), the choices drawn from the same rows. It ends after
     // the last entry (at most twenty), opens no name entry and leaves the
     // kind chosen for the next test as it was.
-    StartResult StartPractice(const std::vector<CapitalRow>& rows, Kind kind,
-                              const QList<CapitalPair>& entries);
+    StartResult StartPractice(const Rows& rows, Kind kind, const QList<CapitalPair>& entries);
     // The entries looked up by name (folded as answers are) in `rows`: each
     // once, with the name and capital of its first row there; an entry no
     // row names is left out.
-    static QList<CapitalPair> practiceEntries(const std::vector<CapitalRow>& rows,
-                                              const QList<CapitalPair>& entries);
+    static QList<CapitalPair> practiceEntries(const Rows& rows, const QList<CapitalPair>& entries);
     // The window closes: a running test ends unfinished.
     void abandonTest();
     void ComboBox1_TextChanged(const QString& text);
@@ -167,7 +165,7 @@ private:
     void play(Sound sound);
     void draw();
     void openQuestion();
-    StartResult checkRows(const std::vector<CapitalRow>& rows, Kind kind) const;
+    StartResult checkRows(const Rows& rows, Kind kind) const;
     void beginTest(bool practice, int length);
     void finishRecord(bool finished);
     void endTest();

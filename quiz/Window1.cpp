@@ -47,7 +47,7 @@ Window1::Window1(Desktop& desktop, Game& game, QWidget* parent)
     AddMenuHandlers();
     // The empty read-only question field is first in the tab order, but the
     // player starts at "Start Test".
-    m_startTest->setFocus();
+    m_startButton->setFocus();
 }
 
 Window1::~Window1() = default;
@@ -83,92 +83,92 @@ void Window1::buildControls()
     const QFont bold = controls::arial(12, true);
     const QFont plain = controls::arial(12, false);
 
-    m_chosenState = controls::lineEdit(content, "ChosenState", {166, 104, 237, 26}, bold);
-    m_chosenState->setReadOnly(true);
-    m_chosenState->setAccessibleName(tr("Question"));
-    m_staticText1 = controls::label(content, "StaticText1", tr("Select the capital of:"),
-                                    {166, 82, 237, 20}, bold, Qt::AlignHCenter);
-    m_staticText2 =
-        controls::label(content, "StaticText2", tr("Choose capital from drop-down menu"),
-                        {166, 142, 237, 20}, bold, Qt::AlignHCenter);
-    m_enter = controls::button(content, "Enter", tr("My Answer"), {435, 181, 100, 20}, bold);
-    m_staticText5 = controls::label(content, "StaticText5", tr("Points:"), {432, 56, 60, 20}, bold,
-                                    Qt::AlignRight);
-    m_nPoints = controls::label(content, "NPoints", QStringLiteral("0"), {496, 56, 35, 20}, bold,
-                                Qt::AlignHCenter);
-    m_quit = controls::button(content, "Quit", tr("Quit"), {34, 56, 100, 20}, bold);
-    m_startTest = controls::button(content, "StartTest", tr("Start Test"), {34, 22, 100, 20}, bold);
-    m_banner = controls::label(content, "Banner", QString(), {193, 37, 180, 30},
-                               controls::arial(22, true), Qt::AlignHCenter);
-    controls::makeRed(m_banner);
-    accessibility::makeNotification(m_banner);
-
-    m_comboBox1 = controls::comboBox(content, "ComboBox1", {166, 168, 237, 18}, plain);
-    m_comboBox1->setEditable(true);
-    // Typed text must never become a row, and must not be completed for the player.
-    m_comboBox1->setInsertPolicy(QComboBox::NoInsert);
-    m_comboBox1->setCompleter(nullptr);
-    m_comboBox1->setMaxVisibleItems(kChoices);
-    m_comboBox1->setAccessibleName(tr("Answer"));
-    m_comboBox1->lineEdit()->setAccessibleName(tr("Answer"));
-    accessibility::keepName(m_comboBox1);
-
-    m_staticText9 = controls::label(content, "StaticText9", tr("Answer:"), {428, 22, 64, 20}, bold,
-                                    Qt::AlignRight);
-    m_questionNo = controls::label(content, "QuestionNo", QStringLiteral("0"), {503, 22, 20, 20},
-                                   bold, Qt::AlignHCenter);
-    m_answerFont = controls::arial(22, true);
-    m_answer = controls::label(content, "Answer", QString(), {134, 247, 300, 30}, m_answerFont,
+    m_question = controls::lineEdit(content, "ChosenState", {166, 104, 237, 26}, bold);
+    m_question->setReadOnly(true);
+    m_question->setAccessibleName(tr("Question"));
+    m_questionCaption = controls::label(content, "StaticText1", tr("Select the capital of:"),
+                                        {166, 82, 237, 20}, bold, Qt::AlignHCenter);
+    m_answerHint = controls::label(content, "StaticText2", tr("Choose capital from drop-down menu"),
+                                   {166, 142, 237, 20}, bold, Qt::AlignHCenter);
+    m_answerButton = controls::button(content, "Enter", tr("My Answer"), {435, 181, 100, 20}, bold);
+    m_pointsCaption = controls::label(content, "StaticText5", tr("Points:"), {432, 56, 60, 20},
+                                      bold, Qt::AlignRight);
+    m_points = controls::label(content, "NPoints", QStringLiteral("0"), {496, 56, 35, 20}, bold,
                                Qt::AlignHCenter);
-    controls::makeRed(m_answer);
-    m_label = controls::label(content, "Label", tr("Correct answer was"), {184, 226, 200, 20}, bold,
-                              Qt::AlignHCenter);
-    m_nextQuestion =
-        controls::button(content, "NextQuestion", tr("Next"), {435, 223, 100, 20}, bold);
-    m_testOver = controls::label(content, "TestOver", tr("Test Over!"), {423, 95, 119, 20},
-                                 controls::arial(20, true), Qt::AlignHCenter);
-    controls::makeRed(m_testOver);
-    accessibility::makeNotification(m_testOver);
-    m_kagi = controls::button(content, "Kagi", tr("Support Quorvane"), {26, 286, 115, 20}, bold);
+    m_quitButton = controls::button(content, "Quit", tr("Quit"), {34, 56, 100, 20}, bold);
+    m_startButton =
+        controls::button(content, "StartTest", tr("Start Test"), {34, 22, 100, 20}, bold);
+    m_verdict = controls::label(content, "Banner", QString(), {193, 37, 180, 30},
+                                controls::arial(22, true), Qt::AlignHCenter);
+    controls::makeRed(m_verdict);
+    accessibility::makeNotification(m_verdict);
 
-    m_groupBox1 = new QGroupBox(content);
-    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    controls::place(m_groupBox1, {39, 122, 90, 67});
-    m_groupBox1->setFont(plain);
-    m_groupBox1->setAccessibleName(tr("Kind of test"));
-    m_states = controls::radioButton(m_groupBox1, "States", tr("States"),
-                                     {44 - 39, 132 - 122, 75, 20}, bold);
-    m_countries = controls::radioButton(m_groupBox1, "Countries", tr("Countries"),
-                                        {44 - 39, 157 - 122, 78, 20}, bold);
-    m_states->setChecked(true);
+    m_answerBox = controls::comboBox(content, "ComboBox1", {166, 168, 237, 18}, plain);
+    m_answerBox->setEditable(true);
+    // Typed text must never become a row, and must not be completed for the player.
+    m_answerBox->setInsertPolicy(QComboBox::NoInsert);
+    m_answerBox->setCompleter(nullptr);
+    m_answerBox->setMaxVisibleItems(kChoices);
+    m_answerBox->setAccessibleName(tr("Answer"));
+    m_answerBox->lineEdit()->setAccessibleName(tr("Answer"));
+    accessibility::keepName(m_answerBox);
+
+    m_questionNumberCaption = controls::label(content, "StaticText9", tr("Answer:"),
+                                              {428, 22, 64, 20}, bold, Qt::AlignRight);
+    m_questionNumber = controls::label(content, "QuestionNo", QStringLiteral("0"),
+                                       {503, 22, 20, 20}, bold, Qt::AlignHCenter);
+    m_correctCapitalFont = controls::arial(22, true);
+    m_correctCapital = controls::label(content, "Answer", QString(), {134, 247, 300, 30},
+                                       m_correctCapitalFont, Qt::AlignHCenter);
+    controls::makeRed(m_correctCapital);
+    m_correctCaption = controls::label(content, "Label", tr("Correct answer was"),
+                                       {184, 226, 200, 20}, bold, Qt::AlignHCenter);
+    m_nextButton = controls::button(content, "NextQuestion", tr("Next"), {435, 223, 100, 20}, bold);
+    m_testOverLabel = controls::label(content, "TestOver", tr("Test Over!"), {423, 95, 119, 20},
+                                      controls::arial(20, true), Qt::AlignHCenter);
+    controls::makeRed(m_testOverLabel);
+    accessibility::makeNotification(m_testOverLabel);
+    m_orderButton =
+        controls::button(content, "Kagi", tr("Support Quorvane"), {26, 286, 115, 20}, bold);
+
+    m_kindBox = new QGroupBox(content);
+    m_kindBox->setObjectName(QStringLiteral("GroupBox1"));
+    controls::place(m_kindBox, {39, 122, 90, 67});
+    m_kindBox->setFont(plain);
+    m_kindBox->setAccessibleName(tr("Kind of test"));
+    m_statesButton = controls::radioButton(m_kindBox, "States", tr("States"),
+                                           {44 - 39, 132 - 122, 75, 20}, bold);
+    m_countriesButton = controls::radioButton(m_kindBox, "Countries", tr("Countries"),
+                                              {44 - 39, 157 - 122, 78, 20}, bold);
+    m_statesButton->setChecked(true);
 
     // Each caption names the value beside it for assistive technology.
-    m_staticText1->setBuddy(m_chosenState);
-    m_staticText5->setBuddy(m_nPoints);
-    m_staticText9->setBuddy(m_questionNo);
-    m_label->setBuddy(m_answer);
+    m_questionCaption->setBuddy(m_question);
+    m_pointsCaption->setBuddy(m_points);
+    m_questionNumberCaption->setBuddy(m_questionNumber);
+    m_correctCaption->setBuddy(m_correctCapital);
     // Labels take no focus; the rest follow in the window's tab order.
-    QWidget* order[] = {m_chosenState,  m_enter, m_quit,   m_startTest, m_comboBox1,
-                        m_nextQuestion, m_kagi,  m_states, m_countries};
+    QWidget* order[] = {m_question,   m_answerButton, m_quitButton,   m_startButton,    m_answerBox,
+                        m_nextButton, m_orderButton,  m_statesButton, m_countriesButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(m_startTest, &QPushButton::clicked, this, &Window1::StartTest_Action);
-    connect(m_comboBox1, &QComboBox::editTextChanged, this, &Window1::ComboBox1_TextChanged);
-    connect(m_enter, &QPushButton::clicked, this, &Window1::Enter_Action);
-    connect(m_nextQuestion, &QPushButton::clicked, this, &Window1::NextQuestion_Action);
-    connect(m_states, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_startButton, &QPushButton::clicked, this, &Window1::StartTest_Action);
+    connect(m_answerBox, &QComboBox::editTextChanged, this, &Window1::ComboBox1_TextChanged);
+    connect(m_answerButton, &QPushButton::clicked, this, &Window1::Enter_Action);
+    connect(m_nextButton, &QPushButton::clicked, this, &Window1::NextQuestion_Action);
+    connect(m_statesButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             m_session->setKind(Kind::States);
         render();
     });
-    connect(m_countries, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_countriesButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             m_session->setKind(Kind::Countries);
         render();
     });
-    connect(m_quit, &QPushButton::clicked, this, &Window1::Quit_Action);
-    connect(m_kagi, &QPushButton::clicked, this, &Window1::Kagi_Action);
+    connect(m_quitButton, &QPushButton::clicked, this, &Window1::Quit_Action);
+    connect(m_orderButton, &QPushButton::clicked, this, &Window1::Kagi_Action);
 }
 
 void Window1::AddMenuHandlers()
@@ -195,66 +195,66 @@ void Window1::connectSession()
 void Window1::render()
 {
     const QuizDisplay& d = m_session->display();
-    const bool answerHadFocus = m_comboBox1->hasFocus();
+    const bool answerHadFocus = m_answerBox->hasFocus();
 
-    if (m_chosenState->text() != d.chosenState)
-        m_chosenState->setText(d.chosenState);
-    m_comboBox1->setEnabled(d.comboEnabled);
-    if (m_comboBox1->currentText() != d.answerText) {
-        const QSignalBlocker blocker(m_comboBox1);
-        m_comboBox1->setEditText(d.answerText);
+    if (m_question->text() != d.chosenState)
+        m_question->setText(d.chosenState);
+    m_answerBox->setEnabled(d.comboEnabled);
+    if (m_answerBox->currentText() != d.answerText) {
+        const QSignalBlocker blocker(m_answerBox);
+        m_answerBox->setEditText(d.answerText);
     }
-    m_startTest->setEnabled(d.startEnabled);
-    m_enter->setEnabled(d.enterEnabled);
-    m_nextQuestion->setEnabled(d.nextEnabled);
-    m_defaults->setDefault(m_startTest, d.defaultButton == Default::StartTest);
-    m_defaults->setDefault(m_enter, d.defaultButton == Default::Enter);
-    m_defaults->setDefault(m_nextQuestion, d.defaultButton == Default::NextQuestion);
-    m_groupBox1->setEnabled(d.kindEnabled);
+    m_startButton->setEnabled(d.startEnabled);
+    m_answerButton->setEnabled(d.enterEnabled);
+    m_nextButton->setEnabled(d.nextEnabled);
+    m_defaults->setDefault(m_startButton, d.defaultButton == Default::StartTest);
+    m_defaults->setDefault(m_answerButton, d.defaultButton == Default::Enter);
+    m_defaults->setDefault(m_nextButton, d.defaultButton == Default::NextQuestion);
+    m_kindBox->setEnabled(d.kindEnabled);
     {
-        const QSignalBlocker states(m_states);
-        const QSignalBlocker countries(m_countries);
-        (m_session->kind() == Kind::States ? m_states : m_countries)->setChecked(true);
+        const QSignalBlocker states(m_statesButton);
+        const QSignalBlocker countries(m_countriesButton);
+        (m_session->kind() == Kind::States ? m_statesButton : m_countriesButton)->setChecked(true);
     }
 
-    m_banner->setText(d.banner == Banner::Nope ? tr("Nope!") : tr("Excellent!"));
+    m_verdict->setText(d.banner == Banner::Nope ? tr("Nope!") : tr("Excellent!"));
     // A reader hears the whole verdict at once, the correct answer included.
-    m_banner->setAccessibleName(d.banner == Banner::Nope
-                                    ? tr("Nope! Correct answer was %1").arg(d.correctAnswer)
-                                    : m_banner->text());
+    m_verdict->setAccessibleName(d.banner == Banner::Nope
+                                     ? tr("Nope! Correct answer was %1").arg(d.correctAnswer)
+                                     : m_verdict->text());
     if (d.banner != Banner::Hidden && d.banner != m_shown.banner)
-        accessibility::announce(m_banner);
+        accessibility::announce(m_verdict);
     else
-        m_banner->setVisible(d.banner != Banner::Hidden);
+        m_verdict->setVisible(d.banner != Banner::Hidden);
     showCorrectAnswer(d.correctAnswer);
-    m_answer->setVisible(d.correctAnswerShown);
-    m_label->setVisible(d.correctAnswerShown);
+    m_correctCapital->setVisible(d.correctAnswerShown);
+    m_correctCaption->setVisible(d.correctAnswerShown);
     if (d.testOver && !m_shown.testOver)
-        accessibility::announce(m_testOver);
+        accessibility::announce(m_testOverLabel);
     else
-        m_testOver->setVisible(d.testOver);
+        m_testOverLabel->setVisible(d.testOver);
     // The question, read out where the player types the answer; a new one
     // changes the description, which readers speak for the focused control.
     const QString prompt =
         d.prompts && !d.chosenState.isEmpty()
             ? tr("Question %1. Select the capital of: %2").arg(d.question).arg(d.chosenState)
             : QString();
-    m_comboBox1->setAccessibleDescription(prompt);
-    m_comboBox1->lineEdit()->setAccessibleDescription(prompt);
+    m_answerBox->setAccessibleDescription(prompt);
+    m_answerBox->lineEdit()->setAccessibleDescription(prompt);
     // A practice test says so where the player always sees it.
     setWindowTitle(d.practice ? tr("Veltrano! - Practice") : tr("Veltrano!"));
-    m_staticText1->setVisible(d.prompts);
-    m_staticText2->setVisible(d.prompts);
-    m_nPoints->setText(QString::number(d.points));
-    m_questionNo->setText(QString::number(d.question));
+    m_questionCaption->setVisible(d.prompts);
+    m_answerHint->setVisible(d.prompts);
+    m_points->setText(QString::number(d.points));
+    m_questionNumber->setText(QString::number(d.question));
 
     // The answer keeps the focus through the test, so the keyboard alone
     // plays it; once the answer field goes, "Start Test" takes it.
     if (d.comboEnabled && d.question != m_shown.question)
-        m_comboBox1->setFocus();
+        m_answerBox->setFocus();
     else if (!d.comboEnabled && d.startEnabled &&
-             (answerHadFocus || (!m_shown.startEnabled && !m_comboBox1->isEnabled())))
-        m_startTest->setFocus();
+             (answerHadFocus || (!m_shown.startEnabled && !m_answerBox->isEnabled())))
+        m_startButton->setFocus();
     m_shown = d;
 }
 
@@ -262,28 +262,28 @@ void Window1::showChoices()
 {
     // Refilling an empty combo box selects its first row, which would set the
     // text and offer "My Answer" before the player has chosen anything.
-    const QSignalBlocker blocker(m_comboBox1);
-    const QString text = m_comboBox1->currentText();
-    m_comboBox1->clear();
-    m_comboBox1->addItems(m_session->display().choices);
-    m_comboBox1->setCurrentIndex(-1);
-    m_comboBox1->setEditText(text);
+    const QSignalBlocker blocker(m_answerBox);
+    const QString text = m_answerBox->currentText();
+    m_answerBox->clear();
+    m_answerBox->addItems(m_session->display().choices);
+    m_answerBox->setCurrentIndex(-1);
+    m_answerBox->setEditText(text);
     // The drop-down may be wider than the box, so a long capital shows whole.
-    QAbstractItemView* popup = m_comboBox1->view();
+    QAbstractItemView* popup = m_answerBox->view();
     popup->setMinimumWidth(popup->sizeHintForColumn(0) +
                            2 * popup->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 }
 
 void Window1::showCorrectAnswer(const QString& capital)
 {
-    if (m_answer->text() == capital)
+    if (m_correctCapital->text() == capital)
         return;
-    QFont font = m_answerFont;
-    const int room = m_answer->contentsRect().width();
+    QFont font = m_correctCapitalFont;
+    const int room = m_correctCapital->contentsRect().width();
     while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(capital) > room)
         font.setPixelSize(font.pixelSize() - 1);
-    m_answer->setFont(font);
-    m_answer->setText(capital);
+    m_correctCapital->setFont(font);
+    m_correctCapital->setText(capital);
 }
 
 void Window1::playSound(QuizSession::Sound sound)
@@ -358,7 +358,7 @@ void Window1::StartTest_Action()
         refuseList(result, m_session->kind(), m_game.list(m_session->kind())->count());
         return;
     }
-    m_nPoints->repaint();
+    m_points->repaint();
     prepareSound();
 }
 
@@ -393,28 +393,13 @@ void Window1::ComboBox1_TextChanged(const QString& text)
 void Window1::Enter_Action()
 {
     m_session->Enter();
-    if (m_comboBox1->isEnabled())
-        m_comboBox1->setFocus();
+    if (m_answerBox->isEnabled())
+        m_answerBox->setFocus();
 }
 
 void Window1::NextQuestion_Action()
 {
     m_session->NextQuestion();
-}
-
-void Window1::Timer1_Action()
-{
-    m_session->timerExpired(QuizSession::Timer::Timer1);
-}
-
-void Window1::Timer2_Action()
-{
-    m_session->timerExpired(QuizSession::Timer::Timer2);
-}
-
-void Window1::Timer3_Action()
-{
-    m_session->timerExpired(QuizSession::Timer::Timer3);
 }
 
 void Window1::setSoundChecks()

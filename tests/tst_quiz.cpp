@@ -33,9 +33,9 @@ QString capitalOf(int i)
     return QStringLiteral("Capital %1").arg(i);
 }
 
-std::vector<CapitalRow> listRows(int rows)
+Rows listRows(int rows)
 {
-    std::vector<CapitalRow> all;
+    Rows all;
     for (int i = 0; i < rows; ++i)
         all.push_back({QStringLiteral("Place %1").arg(i), capitalOf(i)});
     return all;
@@ -169,7 +169,7 @@ private Q_SLOTS:
 
     void identicalRowsAreSeparateEntries()
     {
-        std::vector<CapitalRow> rows = listRows(kChoices);
+        Rows rows = listRows(kChoices);
         rows[1] = rows[0];
         QuestionPool pool(kCountriesCapacity);
         pool.fill(rows);
@@ -180,7 +180,7 @@ private Q_SLOTS:
 
     void drawsVary()
     {
-        const std::vector<CapitalRow> rows = listRows(50);
+        const Rows rows = listRows(50);
         QuestionPool pool(kStatesCapacity);
         std::set<QString> firstQuestions;
         std::set<QStringList> orders;
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(desktop().soundsPlayed.last(), QStringLiteral("APPLAUSE LOOP.wav"));
 
         // The automatic press of "Next" finds it disabled: no 21st question.
-        m_window->Timer3_Action();
+        fireTimer(QuizSession::Timer::Timer3);
         QCOMPARE(state().Question, kQuestionsPerTest);
     }
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(label("Answer")->isVisible());
         QCOMPARE(control<QTimer>("Timer1")->interval(), 5000);
         QVERIFY(control<QTimer>("Timer1")->isActive());
-        m_window->Timer1_Action();
+        fireTimer(QuizSession::Timer::Timer1);
         QVERIFY(!combo()->isEnabled());
         QVERIFY(label("Answer")->isHidden());
         QVERIFY(control<QLineEdit>("ChosenState")->text().isEmpty());
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(button("NextQuestion")->isDefault());
 
         // Timer3 moves on to question 2 with an empty answer field.
-        m_window->Timer3_Action();
+        fireTimer(QuizSession::Timer::Timer3);
         QCOMPARE(state().Question, 2);
         QVERIFY(combo()->currentText().isEmpty());
         QVERIFY(!state().AnswerGivenFlag);
@@ -397,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(desktop().soundsPlayed, QStringList{"Laser.wav"});
         QVERIFY(!control<QTimer>("Timer1")->isActive());
         QVERIFY(!control<QTimer>("Timer3")->isActive());
-        m_window->Timer2_Action();
+        fireTimer(QuizSession::Timer::Timer2);
         QVERIFY(label("Banner")->isHidden());
         QVERIFY(label("Answer")->isVisible());
         QVERIFY(button("NextQuestion")->isEnabled());
@@ -409,9 +409,9 @@ private Q_SLOTS:
     {
         openWindow();
         const QString longest = QStringLiteral("Sri Jayawardenepura Kotte");
-        std::vector<CapitalRow> rows = listRows(29);
+        Rows rows = listRows(29);
         // Wider than the box at any font the tests meet.
-        for (CapitalRow& row : rows)
+        for (Row& row : rows)
             row[1] = longest + u' ' + longest + u' ' + row[1];
         m_app->capitalList(Kind::States)->wordwell()->setRows(rows);
         button("StartTest")->click();
@@ -428,7 +428,7 @@ private Q_SLOTS:
         button("Quit")->click();
 
         rows = listRows(29);
-        for (CapitalRow& row : rows)
+        for (Row& row : rows)
             row[1] = longest + u' ' + QString::number(&row - rows.data());
         m_app->capitalList(Kind::States)->wordwell()->setRows(rows);
         button("StartTest")->click();
@@ -584,7 +584,7 @@ private Q_SLOTS:
         QVERIFY(!timer3->isActive());
         answer(false);
         // What the press would have done: nothing, the correct answer stays.
-        m_window->Timer3_Action();
+        fireTimer(QuizSession::Timer::Timer3);
         QCOMPARE(state().Question, 2);
         QVERIFY(label("Answer")->isVisible());
         QVERIFY(button("NextQuestion")->isEnabled());

@@ -37,9 +37,9 @@ using Timer = QuizSession::Timer;
 
 namespace {
 
-std::vector<CapitalRow> listRows(int rows)
+Rows listRows(int rows)
 {
-    std::vector<CapitalRow> all;
+    Rows all;
     for (int i = 0; i < rows; ++i)
         all.push_back({QStringLiteral("Place %1").arg(i), QStringLiteral("Capital %1").arg(i)});
     return all;
@@ -1097,7 +1097,7 @@ private:
             break;
         }
         case Event::Timer1:
-            m_window->Timer1_Action();
+            fireTimer(QuizSession::Timer::Timer1);
             if (std::exchange(m.armed[0], false)) {
                 m.correctShown = false;
                 m.text.clear();
@@ -1105,12 +1105,12 @@ private:
             }
             break;
         case Event::Timer2:
-            m_window->Timer2_Action();
+            fireTimer(QuizSession::Timer::Timer2);
             if (std::exchange(m.armed[1], false))
                 m.banner = false;
             break;
         case Event::Timer3:
-            m_window->Timer3_Action();
+            fireTimer(QuizSession::Timer::Timer3);
             if (std::exchange(m.armed[2], false))
                 modelNext();
             break;
@@ -1570,7 +1570,7 @@ private Q_SLOTS:
         Bench bench;
         QuizSession& session = bench.session;
         session.setSoundFlag(true);
-        const std::vector<CapitalRow> rows = listRows(40);
+        const Rows rows = listRows(40);
         QList<CapitalPair> practise;
         for (int i = 0; i < entries; ++i)
             practise.append({rows[std::size_t(i)][0], rows[std::size_t(i)][1]});
@@ -1634,8 +1634,8 @@ private Q_SLOTS:
     {
         Bench bench;
         QuizSession& session = bench.session;
-        std::vector<CapitalRow> rows = listRows(29);
-        for (CapitalRow& row : rows)
+        Rows rows = listRows(29);
+        for (Row& row : rows)
             row[1] = QStringLiteral("Bogota");
         QCOMPARE(session.StartTest(rows), QuizSession::StartResult::Started);
         for (int question = 1; question <= kQuestionsPerTest; ++question) {
@@ -1680,7 +1680,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<CapitalPair>, entries);
         QFETCH(QList<CapitalPair>, asked);
-        std::vector<CapitalRow> rows = listRows(3);
+        Rows rows = listRows(3);
         rows.push_back({QStringLiteral("Curacao"), QStringLiteral("Willemstad")});
         rows.push_back({QStringLiteral("Place 0"), QStringLiteral("A second row")});
         QCOMPARE(QuizSession::practiceEntries(rows, entries), asked);
@@ -1693,7 +1693,7 @@ private Q_SLOTS:
     {
         Bench bench;
         QuizSession& session = bench.session;
-        std::vector<CapitalRow> rows = listRows(40);
+        Rows rows = listRows(40);
         const QList<CapitalPair> missed = {
             {rows[1][0], rows[1][1]}, {rows[2][0], rows[2][1]}, {rows[3][0], rows[3][1]}};
         rows[1][1] = QStringLiteral("Corrected 1");

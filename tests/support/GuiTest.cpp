@@ -1,6 +1,7 @@
 #include "support/GuiTest.h"
 
 #include "app/App.h"
+#include "core/Game.h"
 #include "quiz/Window1.h"
 #include "support/TestEnvironment.h"
 
@@ -35,6 +36,11 @@ void GuiTest::stopApp()
 {
     m_app.reset();
     flushDeferredDeletes();
+}
+
+void GuiTest::fireTimer(QuizSession::Timer timer)
+{
+    m_app->game().session().timerExpired(timer);
 }
 
 void GuiTest::flushDeferredDeletes()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QuizSession.h"
 #include "support/FakeDesktop.h"
 
 #include <QAnyStringView>
@@ -82,6 +83,9 @@ protected:
     Window1* startApp(QRandomGenerator* random = nullptr, Wait wait = Wait::Exposed);
     // App frees every window it holds, as the program ends.
     void stopApp();
+    // The main window's timer runs out now (its handler, Timer1_Action …):
+    // tests do not wait out the seconds.
+    void fireTimer(QuizSession::Timer timer);
 
     std::unique_ptr<App> m_app;
     // The main window, null once its close has deleted it.
