@@ -338,7 +338,7 @@ private:
     {
         QPointer<updateWindow> window = m_app->showUpdateWindow();
         // Read only when the reply comes in, after the event loop has run.
-        window->automaticCheck = automatic;
+        window->setAutomaticCheck(automatic);
         return window;
     }
 
@@ -529,9 +529,11 @@ private Q_SLOTS:
         QCOMPARE(window->objectName(), QStringLiteral("selfTest"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
         QCOMPARE(window->size(), QSize(231, 92));
-        QCOMPARE(window->StaticText2->text(), QString::fromUtf8(buildsettings::kLongVersion));
-        QVERIFY(window->PushButton1->isDefault());
-        QCOMPARE(window->PushButton1->text(), QStringLiteral("Check for Updates"));
+        QCOMPARE(control<QLabel>(window, "StaticText2")->text(),
+                 QString::fromUtf8(buildsettings::kLongVersion));
+        QVERIFY(control<QPushButton>(window, "PushButton1")->isDefault());
+        QCOMPARE(control<QPushButton>(window, "PushButton1")->text(),
+                 QStringLiteral("Check for Updates"));
     }
 
     void checkFromSelfTest()
@@ -548,10 +550,11 @@ private Q_SLOTS:
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
         QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
         QCOMPARE(window->size(), QSize(300, 120));
-        QCOMPARE(window->StaticText1->text(), QStringLiteral("Checking for updates..."));
-        QCOMPARE(window->ProgressBar1->maximum(), 0);
-        QVERIFY(window->ProgressBar1->isVisible());
-        QVERIFY(window->PushButton1->isDefault());
+        QCOMPARE(control<QLabel>(window, "StaticText1")->text(),
+                 QStringLiteral("Checking for updates..."));
+        QCOMPARE(control<QProgressBar>(window, "ProgressBar1")->maximum(), 0);
+        QVERIFY(control<QProgressBar>(window, "ProgressBar1")->isVisible());
+        QVERIFY(control<QPushButton>(window, "PushButton1")->isDefault());
         QTRY_VERIFY(self.isNull());
 
         // A plain GET of the version file, nothing of our own added.
@@ -718,9 +721,10 @@ private Q_SLOTS:
         }
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(window->ProgressBar1->isHidden());
-        QCOMPARE(window->StaticText1->text(), QStringLiteral("Checking for updates..."));
-        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+        QVERIFY(control<QProgressBar>(window, "ProgressBar1")->isHidden());
+        QCOMPARE(control<QLabel>(window, "StaticText1")->text(),
+                 QStringLiteral("Checking for updates..."));
+        QTest::mouseClick(control<QPushButton>(window, "PushButton1"), Qt::LeftButton);
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().questions.size(), 1);
         QVERIFY(desktop().messages.isEmpty());
@@ -938,10 +942,10 @@ private Q_SLOTS:
         m_server->release();
         QTest::qWait(50);
         QVERIFY(window);
-        QVERIFY(window->ProgressBar1->isVisible());
+        QVERIFY(control<QProgressBar>(window, "ProgressBar1")->isVisible());
 
         if (how == QLatin1String("click"))
-            QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(window, "PushButton1"), Qt::LeftButton);
         else if (how == QLatin1String("return"))
             QTest::keyClick(window, Qt::Key_Return);
         else if (how == QLatin1String("escape"))
@@ -1113,7 +1117,7 @@ private Q_SLOTS:
         const QPointer<QTcpSocket> socket = m_server->held.first();
         if (socket)
             socket->disconnectFromHost();
-        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, "PushButton1"), Qt::LeftButton);
 
         QVERIFY(waitClosed(window));
         QTest::qWait(100);

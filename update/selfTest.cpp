@@ -14,27 +14,26 @@ selfTest::selfTest()
     controls::setUpWindow(this, "selfTest", tr("Self Test"), 231, 92);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    StaticText1 = controls::label(this, "StaticText1", tr("Version:"), QRect(53, 20, 53, 20),
-                                  controls::arial(12, true));
-    StaticText2 =
-        controls::label(this, "StaticText2", QStringLiteral("1.3.0 Intel"), QRect(104, 19, 73, 20),
-                        controls::systemFont(true), Qt::AlignRight);
-    StaticText1->setBuddy(StaticText2);
-    PushButton1 = controls::button(this, "PushButton1", tr("Check for Updates"),
-                                   QRect(45, 51, 140, 21), controls::arial(12, true));
+    m_versionCaption = controls::label(this, "StaticText1", tr("Version:"), QRect(53, 20, 53, 20),
+                                       controls::arial(12, true));
+    m_version = controls::label(this, "StaticText2", QStringLiteral("1.3.0 Intel"),
+                                QRect(104, 19, 73, 20), controls::systemFont(true), Qt::AlignRight);
+    m_versionCaption->setBuddy(m_version);
+    m_checkButton = controls::button(this, "PushButton1", tr("Check for Updates"),
+                                     QRect(45, 51, 140, 21), controls::arial(12, true));
 
     m_defaults = new DefaultButtons(this);
-    m_defaults->setDefault(PushButton1, true);
-    PushButton1->setFocus();
+    m_defaults->setDefault(m_checkButton, true);
+    m_checkButton->setFocus();
 
-    connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
+    connect(m_checkButton, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
     StaticText2_Open();
     windowhelpers::setUpSecondaryWindow(this);
 }
 
 void selfTest::StaticText2_Open()
 {
-    StaticText2->setText(QString::fromUtf8(buildsettings::kLongVersion));
+    m_version->setText(QString::fromUtf8(buildsettings::kLongVersion));
 }
 
 void selfTest::PushButton1_Action()

@@ -20,11 +20,10 @@ Q_SIGNALS:
     // "Check for Updates" pressed.
     void checkRequested();
 
-public:
-    QLabel* StaticText1;
-    QLabel* StaticText2;
-    QPushButton* PushButton1;
-
 private:
+    // StaticText1 ("Version:"), StaticText2 (the version) and PushButton1.
+    QLabel* m_versionCaption;
+    QLabel* m_version;
+    QPushButton* m_checkButton;
     DefaultButtons* m_defaults;
 };

@@ -22,29 +22,29 @@ updateWindow::updateWindow(Desktop& desktop) : m_desktop(desktop)
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    StaticText1 = controls::label(this, "StaticText1", tr("Checking for updates..."),
-                                  QRect(20, 19, 266, 20), controls::arial(12));
+    m_message = controls::label(this, "StaticText1", tr("Checking for updates..."),
+                                QRect(20, 19, 266, 20), controls::arial(12));
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setAccessibleName(tr("Checking for updates"));
-    controls::place(ProgressBar1, {20, 46, 260, 12});
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setAccessibleName(tr("Checking for updates"));
+    controls::place(m_progressBar, {20, 46, 260, 12});
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
 
-    hp = new UpdateChecker(this);
-    hp->setObjectName(QStringLiteral("hp"));
-    connect(hp, &UpdateChecker::pageReceived, this, &updateWindow::hp_PageReceived);
-    connect(hp, &UpdateChecker::failed, this, &updateWindow::hp_Error);
+    m_checker = new UpdateChecker(this);
+    m_checker->setObjectName(QStringLiteral("hp"));
+    connect(m_checker, &UpdateChecker::pageReceived, this, &updateWindow::hp_PageReceived);
+    connect(m_checker, &UpdateChecker::failed, this, &updateWindow::hp_Error);
 
-    PushButton1 = controls::button(this, "PushButton1", tr("Cancel"), QRect(208, 80, 72, 20),
-                                   controls::systemFont());
+    m_cancelButton = controls::button(this, "PushButton1", tr("Cancel"), QRect(208, 80, 72, 20),
+                                      controls::systemFont());
     m_defaults = new DefaultButtons(this);
-    m_defaults->setDefault(PushButton1, true);
-    PushButton1->setFocus();
+    m_defaults->setDefault(m_cancelButton, true);
+    m_cancelButton->setFocus();
 
-    connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
+    connect(m_cancelButton, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
     // Escape presses Cancel (below).
     windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No);
 }
@@ -110,8 +110,8 @@ void updateWindow::showEvent(QShowEvent* event)
 
 void updateWindow::Event_Open()
 {
-    ProgressBar1->setMaximum(0);
-    hp->start();
+    m_progressBar->setMaximum(0);
+    m_checker->start();
     // The Self Test window that asked for the check closes now.
     Q_EMIT opened();
 }
@@ -123,7 +123,7 @@ void updateWindow::hp_PageReceived(const UpdateReply& reply)
         return;
     }
 
-    ProgressBar1->hide();
+    m_progressBar->hide();
     if (!reply.hasVersion) {
         // An error page or a cut reply: never "Version  is now available".
         m_desktop.beep();
@@ -149,9 +149,9 @@ void updateWindow::hp_PageReceived(const UpdateReply& reply)
         return;
     }
 
-    StaticText1->setText(tr("This version is current."));
-    StaticText1->repaint();
-    if (!automaticCheck) {
+    m_message->setText(tr("This version is current."));
+    m_message->repaint();
+    if (!m_automaticCheck) {
         const QPointer<updateWindow> alive(this);
         m_desktop.message(this, tr("You are using the current version. No update is available."));
         if (!alive)
@@ -220,7 +220,7 @@ void updateWindow::PushButton1_Action()
 
 void updateWindow::closeEvent(QCloseEvent* event)
 {
-    hp->cancel();
+    m_checker->cancel();
     QWidget::closeEvent(event);
 }
 
@@ -228,8 +228,8 @@ void updateWindow::keyPressEvent(QKeyEvent* event)
 {
     // Cancel is also the cancel button: Escape presses it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        PushButton1->isEnabled()) {
-        PushButton1->click();
+        m_cancelButton->isEnabled()) {
+        m_cancelButton->click();
         return;
     }
     QWidget::keyPressEvent(event);

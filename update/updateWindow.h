@@ -41,12 +41,7 @@ public:
 
     // Set by a caller that checks without being asked: a current version then
     // closes the window without a message.
-    bool automaticCheck = false;
-
-    QLabel* StaticText1;
-    QProgressBar* ProgressBar1;
-    UpdateChecker* hp;
-    QPushButton* PushButton1;
+    void setAutomaticCheck(bool automatic) { m_automaticCheck = automatic; }
 
 Q_SIGNALS:
     // The window has opened and its request is on its way.
@@ -58,6 +53,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool m_automaticCheck = false;
+    // StaticText1, ProgressBar1, hp and PushButton1 ("Cancel").
+    QLabel* m_message;
+    QProgressBar* m_progressBar;
+    UpdateChecker* m_checker;
+    QPushButton* m_cancelButton;
     Desktop& m_desktop;
     DefaultButtons* m_defaults;
     bool m_opened = false;
