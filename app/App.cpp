@@ -455,7 +455,8 @@ void App::connectTests()
 {
     const QuizSession* session = &m_game->session();
     connect(session, &QuizSession::testStarted, this, &App::hideTestAids);
-    connect(session, &QuizSession::testEnded, this,
+    // The main window is the context: the session outlives it.
+    connect(session, &QuizSession::testEnded, m_window1,
             [this] { m_window1->menuItems().scoresReviewLastTest->setEnabled(true); });
     connect(m_game, &Game::historyChanged, this, [this] {
         if (m_progress)
