@@ -43,7 +43,7 @@ public:
     void savePersistedList();
 
     // The row count as last formatted for NumRows.
-    int NoRows = 0;
+    int noRows() const { return NoRows; }
 
 protected:
     CapitalListWindow(Desktop& desktop, CapitalList* list);
@@ -53,6 +53,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Read through the property of the same name; nothing else reads it.
+    int NoRows = 0;
+
     void Event_Open();
     void Wordwell_Open();
     void Wordwell_CellClick();

@@ -401,7 +401,7 @@ private Q_SLOTS:
         window = freshWindow(kind);
         QCOMPARE(text(window->wordwell()), text(list));
         QCOMPARE(counter(window), "5");
-        QCOMPARE(window->NoRows, 5);
+        QCOMPARE(window->noRows(), 5);
 
         // Loading again appends to what the list holds.
         if (kind == States)
@@ -481,7 +481,7 @@ private Q_SLOTS:
         button(window, "LoadFile")->click();
         QCOMPARE(text(window->wordwell()), text(expected));
         QCOMPARE(counter(window), QString::number(expected.size()));
-        QCOMPARE(window->NoRows, int(expected.size()));
+        QCOMPARE(window->noRows(), int(expected.size()));
         QCOMPARE(desktop().messages.size(), notRead ? 2 : 0);
         if (notRead) {
             QVERIFY(desktop().messages[1].contains(told));
@@ -985,7 +985,7 @@ private Q_SLOTS:
             CountryMaintenance window(desktop(), &list);
             QCOMPARE(window.wordwell(), list.wordwell());
             QCOMPARE(counter(&window), "1,234");
-            QCOMPARE(window.NoRows, 1234);
+            QCOMPARE(window.noRows(), 1234);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             const QModelIndex cell = list.wordwell()->index(0, 0);
@@ -1017,7 +1017,7 @@ private Q_SLOTS:
         // No duplicate check; re-sorted by name; an empty capital is fine.
         QCOMPARE(text(window->wordwell()), (QStringList{"Ohio/Columbus", "Ohio/", "Texas/Austin"}));
         QCOMPARE(counter(window), "3");
-        QCOMPARE(window->NoRows, 3);
+        QCOMPARE(window->noRows(), 3);
         QVERIFY(name->text().isEmpty());
         QVERIFY(field(window, "NewCapital")->text().isEmpty());
         QVERIFY(name->hasFocus());
@@ -1258,7 +1258,7 @@ private Q_SLOTS:
         button(window, "DeleteRow")->click();
         QCOMPARE(window->wordwell()->count(), 0);
         QCOMPARE(counter(window), "0");
-        QCOMPARE(window->NoRows, 0);
+        QCOMPARE(window->noRows(), 0);
         QVERIFY(desktop().confirmations.isEmpty());
     }
 
@@ -1278,7 +1278,7 @@ private Q_SLOTS:
                  QStringList{"Last chance - I'm going to clear the table!"});
         QCOMPARE(window->wordwell()->count(), ok ? 0 : 50);
         QCOMPARE(counter(window), ok ? "0" : "50");
-        QCOMPARE(window->NoRows, 50); // left as it was
+        QCOMPARE(window->noRows(), 50); // left as it was
 
         // Cleared and saved, the next start shows an empty list, not the table.
         window->close();
