@@ -72,6 +72,38 @@ QTimer* QuizSession::timer(Timer timer) const
     return m_timers[slot(timer)];
 }
 
+QuizDisplay QuizSession::display() const
+{
+    using Default = QuizDisplay::Default;
+    QuizDisplay d;
+    const bool idle = m_phase == Phase::Idle;
+    // The record's last question is the one drawn last.
+    if (m_questionShown)
+        d.chosenState = m_record.questions.last().name;
+    d.choices = m_choices;
+    d.answerText = m_answerText;
+    d.comboEnabled = m_questionShown;
+    d.startEnabled = idle;
+    d.enterEnabled = m_phase == Phase::QuestionOpen && m_answerOffered;
+    d.nextEnabled = m_phase == Phase::Answered;
+    d.kindEnabled = idle;
+    d.defaultButton = idle                         ? Default::StartTest
+                      : m_phase == Phase::Answered ? Default::NextQuestion
+                      : m_answerOffered            ? Default::Enter
+                                                   : Default::None;
+    d.banner = m_banner;
+    d.correctAnswerShown = m_correctAnswerShown;
+    // Only the capital of a question answered wrong; never the open one's.
+    if (m_correctAnswerShown || m_banner == QuizDisplay::Banner::Nope)
+        d.correctAnswer = m_state.CorrectAnswer;
+    d.testOver = m_testOver;
+    d.practice = practiceRunning();
+    d.prompts = !idle;
+    d.points = m_state.Points;
+    d.question = m_state.Question;
+    return d;
+}
+
 std::optional<qint32> QuizSession::pendingEntry(Kind kind) const
 {
     return m_pendingEntries[slot(kind)];
@@ -113,7 +145,7 @@ void QuizSession::setSoundFlag(bool on)
 
 void QuizSession::setKind(Kind kind)
 {
-    if (!m_display.kindEnabled || kind == m_kind)
+    if (m_phase != Phase::Idle || kind == m_kind)
         return;
     m_kind = kind;
     Q_EMIT changed();
@@ -125,30 +157,21 @@ void QuizSession::Initialize()
     // A timer left over from an abandoned test must not act on the next one.
     stopTimers();
     m_phase = Phase::Idle;
-    QuizDisplay& d = m_display;
-    d.comboEnabled = false;
+    m_questionShown = false;
     m_state.Points = 0;
-    d.points = 0;
     m_state.Question = 0;
-    d.question = 0;
-    d.startEnabled = true;
-    d.defaultButton = QuizDisplay::Default::StartTest;
-    d.nextEnabled = false;
-    d.enterEnabled = false;
-    d.chosenState.clear();
-    d.answerText.clear();
-    d.testOver = false;
-    d.correctAnswerShown = false;
-    d.banner = QuizDisplay::Banner::Hidden;
-    d.kindEnabled = true;
-    d.prompts = false;
+    m_answerOffered = false;
+    m_answerText.clear();
+    m_testOver = false;
+    m_correctAnswerShown = false;
+    m_banner = QuizDisplay::Banner::Hidden;
     m_state.AnswerGivenFlag = false;
     Q_EMIT changed();
 }
 
 QuizSession::StartResult QuizSession::checkRows(const Rows& rows, Kind kind) const
 {
-    if (!m_display.startEnabled)
+    if (m_phase != Phase::Idle)
         return StartResult::NotIdle;
     const int n = int(rows.size());
     if (n < kRowsForFullTest)
@@ -221,22 +244,14 @@ void QuizSession::beginTest(bool practice, int length)
     m_record = TestRecord{};
     m_record.kind = m_kind;
     m_record.practice = practice;
-    QuizDisplay& d = m_display;
-    d.practice = practice;
-    d.kindEnabled = false;
-    d.prompts = true;
-    d.testOver = false;
+    m_testOver = false;
     m_state.Points = 0;
     m_state.Question = 0;
-    d.points = 0;
     draw();
 
     // First-question steps.
-    d.comboEnabled = true;
-    d.startEnabled = false;
-    d.defaultButton = QuizDisplay::Default::None;
+    m_questionShown = true;
     m_state.Question += 1;
-    d.question = m_state.Question;
     openQuestion();
     Q_EMIT testStarted();
     Q_EMIT changed();
@@ -247,7 +262,6 @@ void QuizSession::finishRecord(bool finished)
     m_record.finished = finished;
     m_record.points = m_state.Points;
     m_lastTest = m_record;
-    m_display.practice = false;
     if (m_kindAfterPractice)
         m_kind = *std::exchange(m_kindAfterPractice, std::nullopt);
 }
@@ -271,9 +285,8 @@ void QuizSession::draw()
         drawn = (m_kind == Kind::States ? m_statesPool : m_countriesPool).draw(*m_random);
     }
     m_record.questions.append({drawn.name, std::nullopt, drawn.capital, false});
-    m_display.chosenState = drawn.name;
     m_state.CorrectAnswer = drawn.capital;
-    m_display.choices = drawn.choices;
+    m_choices = drawn.choices;
     Q_EMIT questionDrawn();
 }
 
@@ -286,63 +299,55 @@ void QuizSession::openQuestion()
     // completed name entry followed could never be answered.
     m_phase = Phase::QuestionOpen;
     m_state.AnswerGivenFlag = false;
-    QuizDisplay& d = m_display;
-    d.banner = QuizDisplay::Banner::Hidden;
-    d.correctAnswerShown = false;
-    d.answerText.clear();
-    d.enterEnabled = false;
+    m_banner = QuizDisplay::Banner::Hidden;
+    m_correctAnswerShown = false;
+    m_answerText.clear();
+    m_answerOffered = false;
 }
 
 void QuizSession::ComboBox1_TextChanged(const QString& text)
 {
-    if (text == m_display.answerText)
+    if (text == m_answerText)
         return;
-    m_display.answerText = text;
+    m_answerText = text;
     // Only an open question takes an answer; once answered, no change of the
     // text offers "My Answer" again.
-    if (!text.isEmpty() && m_phase == Phase::QuestionOpen && !m_state.AnswerGivenFlag) {
-        m_display.enterEnabled = true;
-        m_display.defaultButton = QuizDisplay::Default::Enter;
-    }
+    if (!text.isEmpty() && m_phase == Phase::QuestionOpen && !m_state.AnswerGivenFlag)
+        m_answerOffered = true;
     Q_EMIT changed();
 }
 
 void QuizSession::Enter()
 {
     // "My Answer" is enabled only while an open question has a text for it.
-    if (m_phase != Phase::QuestionOpen || !m_display.enterEnabled)
+    if (m_phase != Phase::QuestionOpen || !m_answerOffered)
         return;
-    QuizDisplay& d = m_display;
     m_state.AnswerGivenFlag = true;
-    const bool right = textutil::sameAnswer(d.answerText, m_state.CorrectAnswer);
+    const bool right = textutil::sameAnswer(m_answerText, m_state.CorrectAnswer);
     TestRecord::Question& asked = m_record.questions.last();
-    asked.answer = d.answerText;
+    asked.answer = m_answerText;
     asked.right = right;
     if (!right) {
         play(Sound::Laser);
-        d.correctAnswer = m_state.CorrectAnswer;
         if (m_state.Question >= m_testLength)
             arm(Timer::Timer1);
         arm(Timer::Timer2);
-        d.banner = QuizDisplay::Banner::Nope;
-        d.correctAnswerShown = true;
+        m_banner = QuizDisplay::Banner::Nope;
+        m_correctAnswerShown = true;
         m_state.Points -= 1;
     } else {
         arm(Timer::Timer2);
-        d.banner = QuizDisplay::Banner::Excellent;
+        m_banner = QuizDisplay::Banner::Excellent;
         m_state.Points += 5;
         play(Sound::OK3);
         arm(Timer::Timer3);
     }
-    d.points = m_state.Points;
-    d.enterEnabled = false;
+    m_answerOffered = false;
     const bool last = m_state.Question >= m_testLength;
     if (last) {
         endTest();
     } else {
         m_phase = Phase::Answered;
-        d.nextEnabled = true;
-        d.defaultButton = QuizDisplay::Default::NextQuestion;
     }
     Q_EMIT changed();
     // Told once the window shows the end: whoever keeps it may ask the user.
@@ -353,12 +358,10 @@ void QuizSession::Enter()
 void QuizSession::endTest()
 {
     m_phase = Phase::Idle;
-    QuizDisplay& d = m_display;
-    d.testOver = true;
-    if (textutil::sameAnswer(d.answerText, m_state.CorrectAnswer)) {
-        d.answerText.clear();
-        d.comboEnabled = false;
-        d.chosenState.clear();
+    m_testOver = true;
+    if (textutil::sameAnswer(m_answerText, m_state.CorrectAnswer)) {
+        m_answerText.clear();
+        m_questionShown = false;
     }
     // A practice test counts for nothing: no table, no name entry.
     if (!m_record.practice)
@@ -369,11 +372,6 @@ void QuizSession::endTest()
         m_pendingEntries[slot(m_kind)] = m_state.Points;
         Q_EMIT nameEntryRequested(m_kind, m_state.Points, m_state.Name);
     }
-    d.nextEnabled = false;
-    d.startEnabled = true;
-    d.defaultButton = QuizDisplay::Default::StartTest;
-    d.kindEnabled = true;
-    d.prompts = false;
     finishRecord(true);
 }
 
@@ -390,7 +388,7 @@ void QuizSession::CheckScore()
 
 void QuizSession::NextQuestion()
 {
-    if (m_phase != Phase::Answered || !m_display.nextEnabled)
+    if (m_phase != Phase::Answered)
         return;
     // The automatic press after a right answer belongs to the question being
     // left: pressed by hand first, it must not skip the next question's
@@ -399,12 +397,7 @@ void QuizSession::NextQuestion()
     if (m_timers[slot(Timer::Timer3)])
         m_timers[slot(Timer::Timer3)]->stop();
 
-    QuizDisplay& d = m_display;
-    d.nextEnabled = false;
-    d.defaultButton = QuizDisplay::Default::None;
     m_state.Question += 1;
-    d.question = m_state.Question;
-    d.chosenState.clear();
     openQuestion();
     draw();
     Q_EMIT changed();
@@ -418,16 +411,14 @@ void QuizSession::timerExpired(Timer timer)
     m_armed[slot(timer)] = false;
     if (m_timers[slot(timer)])
         m_timers[slot(timer)]->stop();
-    QuizDisplay& d = m_display;
     switch (timer) {
     case Timer::Timer1:
-        d.correctAnswerShown = false;
-        d.answerText.clear();
-        d.comboEnabled = false;
-        d.chosenState.clear();
+        m_correctAnswerShown = false;
+        m_answerText.clear();
+        m_questionShown = false;
         break;
     case Timer::Timer2:
-        d.banner = QuizDisplay::Banner::Hidden;
+        m_banner = QuizDisplay::Banner::Hidden;
         break;
     case Timer::Timer3:
         // Presses "Next" as the player would; nothing when it is disabled.
@@ -446,7 +437,7 @@ void QuizSession::nameEntered(Kind kind, const QString& name)
     m_state.Name = name;
     m_pendingEntries[slot(kind)].reset();
     newHighFlag(kind) = false;
-    m_display.testOver = false;
+    m_testOver = false;
     Q_EMIT changed();
 }
 

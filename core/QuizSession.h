@@ -33,7 +33,8 @@ struct QuizState {
     QString Name;
 };
 
-// What the main window shows, control by control.
+// What the main window shows, control by control: computed from the
+// session's state on every call, never kept beside it.
 struct QuizDisplay {
     enum class Banner { Hidden, Excellent, Nope };
     enum class Default { None, StartTest, Enter, NextQuestion };
@@ -98,7 +99,7 @@ public:
     void setTenthScoreSource(std::function<QString(Kind)> tenthScore);
 
     const QuizState& state() const { return m_state; }
-    const QuizDisplay& display() const { return m_display; }
+    QuizDisplay display() const;
     Phase phase() const { return m_phase; }
     Kind kind() const { return m_kind; }
     bool testRunning() const { return m_phase != Phase::Idle; }
@@ -173,7 +174,6 @@ private:
     bool& newHighFlag(Kind kind);
 
     QuizState m_state;
-    QuizDisplay m_display;
     Phase m_phase = Phase::Idle;
     Kind m_kind = Kind::States;
     QuestionPool m_statesPool{kStatesCapacity};
@@ -192,4 +192,15 @@ private:
     std::optional<Kind> m_kindAfterPractice;
     TestRecord m_record;
     std::optional<TestRecord> m_lastTest;
+    // The choices of the question drawn last.
+    QStringList m_choices;
+    // The combo box's text, as typed or chosen by the player or emptied by the quiz.
+    QString m_answerText;
+    // A text was typed since the question opened: "My Answer" stays offered.
+    bool m_answerOffered = false;
+    // The question and its answer field are shown.
+    bool m_questionShown = false;
+    QuizDisplay::Banner m_banner = QuizDisplay::Banner::Hidden;
+    bool m_correctAnswerShown = false;
+    bool m_testOver = false;
 };

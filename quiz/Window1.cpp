@@ -194,7 +194,7 @@ void Window1::connectSession()
 
 void Window1::render()
 {
-    const QuizDisplay& d = m_session->display();
+    const QuizDisplay d = m_session->display();
     const bool answerHadFocus = m_answerBox->hasFocus();
 
     if (m_question->text() != d.chosenState)

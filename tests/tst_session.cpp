@@ -83,7 +83,7 @@ struct Bench {
 QString snapshot(const QuizSession& session)
 {
     const QuizState& s = session.state();
-    const QuizDisplay& d = session.display();
+    const QuizDisplay d = session.display();
     QStringList parts = {QString::number(int(session.phase())),
                          QString::number(int(session.kind())),
                          QString::number(s.Points),
@@ -424,7 +424,7 @@ private:
 
     QString step_()
     {
-        const QuizDisplay& d = session().display();
+        const QuizDisplay d = session().display();
         const int roll = int(m_dice.bounded(1000));
         if (roll < 40) {
             startTest();
@@ -692,7 +692,7 @@ private:
         };
         const QuizSession& quiz = session();
         const QuizState& s = quiz.state();
-        const QuizDisplay& d = quiz.display();
+        const QuizDisplay d = quiz.display();
         expect(quiz.testRunning() == m.running, "test running");
         expect(quiz.practiceRunning() == (m.running && m.practice), "practice running");
         expect(d.practice == (m.running && m.practice), "practice shown");
@@ -1386,7 +1386,7 @@ private Q_SLOTS:
         QCOMPARE(bench.sounds.size(), kQuestionsPerTest + 1);
         QCOMPARE(bench.sounds.last(), QuizSession::Sound::APPLAUSELOOP);
         QCOMPARE(bench.session.phase(), QuizSession::Phase::Idle);
-        const QuizDisplay& display = bench.session.display();
+        const QuizDisplay display = bench.session.display();
         QVERIFY(display.testOver && display.startEnabled && !display.comboEnabled);
         QCOMPARE(display.defaultButton, QuizDisplay::Default::StartTest);
         QVERIFY(bench.session.isArmed(Timer::Timer3));
@@ -1509,7 +1509,7 @@ private Q_SLOTS:
         QVERIFY(session.isArmed(Timer::Timer1));
         QVERIFY(session.state().AnswerGivenFlag);
         session.StartTest(listRows(29));
-        const QuizDisplay& display = session.display();
+        const QuizDisplay display = session.display();
         QCOMPARE(display.banner, QuizDisplay::Banner::Hidden);
         QVERIFY(!display.correctAnswerShown && !display.testOver);
         QVERIFY(display.answerText.isEmpty());
@@ -1517,8 +1517,8 @@ private Q_SLOTS:
         for (Timer timer : {Timer::Timer1, Timer::Timer2, Timer::Timer3})
             QVERIFY(!session.isArmed(timer));
         session.ComboBox1_TextChanged(QStringLiteral("a"));
-        QVERIFY(display.enterEnabled);
-        QCOMPARE(display.defaultButton, QuizDisplay::Default::Enter);
+        QVERIFY(session.display().enterEnabled);
+        QCOMPARE(session.display().defaultButton, QuizDisplay::Default::Enter);
     }
 
     void completedEntryLeavesTheQuestionAnswered()
@@ -1704,7 +1704,7 @@ private Q_SLOTS:
         QCOMPARE(session.testLength(), 2);
         QStringList names;
         for (int question = 0; question < 2; ++question) {
-            const QuizDisplay& d = session.display();
+            const QuizDisplay d = session.display();
             names << d.chosenState;
             QVERIFY(!d.choices.contains(QStringLiteral("Capital 1")));
             QVERIFY(!d.choices.contains(QStringLiteral("Capital 2")));
