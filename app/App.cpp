@@ -30,8 +30,8 @@
 #include "scores/ScoreTable.h"
 #include "scores/StatesCongratulations.h"
 #include "scores/StatesGameScores.h"
-#include "update/selfTest.h"
-#include "update/updateWindow.h"
+#include "update/SelfTestWindow.h"
+#include "update/UpdateWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -278,23 +278,27 @@ AboutBox* App::aboutBox()
     return holdOne(m_aboutBox, [this] { return new AboutBox(m_desktop); });
 }
 
-selfTest* App::selfTestWindow()
+SelfTestWindow* App::selfTestWindow()
 {
     return holdOne(m_selfTest, [this] {
-        auto* window = new selfTest();
-        connect(window, &selfTest::checkRequested, this, &App::showUpdateWindow);
+        auto* window = new SelfTestWindow();
+        connect(window, &SelfTestWindow::checkRequested, this, &App::showUpdateWindow);
         return window;
     });
 }
 
-updateWindow* App::showUpdateWindow()
+UpdateWindow* App::showUpdateWindow()
 {
-    updateWindow* window = holdOne(m_updateWindow, [this] { return new updateWindow(m_desktop); });
+    UpdateWindow* window = holdOne(m_updateWindow, [this] {
+        auto* made = new UpdateWindow(m_desktop);
+        connect(made, &UpdateWindow::quitRequested, this, &App::quit);
+        return made;
+    });
     // The update window is modal but does not block here: the Self Test
     // window closes as it opens, and the event loop keeps running while it
     // waits.
     if (m_selfTest)
-        connect(window, &updateWindow::opened, m_selfTest, &QWidget::close, Qt::UniqueConnection);
+        connect(window, &UpdateWindow::opened, m_selfTest, &QWidget::close, Qt::UniqueConnection);
     present(window);
     return window;
 }

@@ -24,8 +24,8 @@ class Progress;
 class QWidget;
 class ScoreTable;
 class Window1;
-class selfTest;
-class updateWindow;
+class SelfTestWindow;
+class UpdateWindow;
 struct TestRecord;
 
 // The application object: the window factory. It makes Game (the run: the
@@ -101,10 +101,10 @@ public:
     CongratulationsWindow* nameEntry(Kind kind);
     Help* help();
     AboutBox* aboutBox();
-    selfTest* selfTestWindow();
+    SelfTestWindow* selfTestWindow();
     // The update window, shown and checking; the Self Test window that asked
     // for it closes once it is open.
-    updateWindow* showUpdateWindow();
+    UpdateWindow* showUpdateWindow();
 
 private:
     void registerMenuHandlers();
@@ -150,8 +150,8 @@ private:
     std::array<QPointer<CongratulationsWindow>, 2> m_nameEntries;
     QPointer<Help> m_help;
     QPointer<AboutBox> m_aboutBox;
-    QPointer<selfTest> m_selfTest;
-    QPointer<updateWindow> m_updateWindow;
+    QPointer<SelfTestWindow> m_selfTest;
+    QPointer<UpdateWindow> m_updateWindow;
     QPointer<Progress> m_progress;
     QPointer<LastTest> m_review;
     QPointer<Atlas> m_atlas;

@@ -49,17 +49,6 @@ bool isCurrentVersion(QStringView published, int major, int minor, int bugFix)
     return true;
 }
 
-bool isNewerVersion(QStringView published, int major, int minor, int bugFix)
-{
-    const int running[] = {major, minor, bugFix};
-    for (int k = 0; k < 3; ++k) {
-        const double value = textutil::numericValue(textutil::field(published, u'.', k));
-        if (value != double(running[k]))
-            return value > double(running[k]);
-    }
-    return false;
-}
-
 bool hasVersion(QStringView published)
 {
     const QString first = textutil::field(published, u'.', 0).trimmed();

@@ -44,8 +44,4 @@ bool hasVersion(QStringView published);
 // version is not current either.
 bool isCurrentVersion(QStringView published, int major, int minor, int bugFix);
 
-// True when the published version, read as isCurrentVersion() reads it, is
-// later than the running one: only then is an update offered.
-bool isNewerVersion(QStringView published, int major, int minor, int bugFix);
-
 } // namespace versionfile

@@ -9,7 +9,7 @@
 #include "quiz/Window1.h"
 #include "scores/CongratulationsWindow.h"
 #include "support/GuiTest.h"
-#include "update/selfTest.h"
+#include "update/SelfTestWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -15,7 +15,7 @@
 #include "scores/ScoreTable.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "update/selfTest.h"
+#include "update/SelfTestWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -806,7 +806,7 @@ private Q_SLOTS:
         QCOMPARE(m_app->aboutBox(), about);
 
         trigger("CheckForUpdateCheckNow");
-        auto* check = find<selfTest>("selfTest");
+        auto* check = find<SelfTestWindow>("selfTest");
         QVERIFY(check && check->isVisible());
         trigger("CheckForUpdateCheckNow");
         QCOMPARE(m_app->selfTestWindow(), check);

@@ -20,7 +20,7 @@
 #include "support/FakeDesktop.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "update/selfTest.h"
+#include "update/SelfTestWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

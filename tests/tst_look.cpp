@@ -21,9 +21,9 @@
 #include "support/FakeDesktop.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
+#include "update/SelfTestWindow.h"
 #include "update/UpdateChecker.h"
-#include "update/selfTest.h"
-#include "update/updateWindow.h"
+#include "update/UpdateWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,9 +2,8 @@
 #include "core/VersionFile.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
-#include "update/net/HttpReplyParser.h"
-#include "update/selfTest.h"
-#include "update/updateWindow.h"
+#include "update/SelfTestWindow.h"
+#include "update/UpdateWindow.h"
 
 #include <BuildSettings.h>
 
@@ -24,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include <zlib.h>
@@ -31,6 +31,29 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Listens on 127.0.0.1 and hands each connection's request to `answer` once
+// its headers are in. One request per connection: a client may retry on a
+// new one.
+void serveRequests(QTcpServer& server, QObject* context,
+                   std::function<void(QTcpSocket*, const QByteArray&)> answer)
+{
+    QObject::connect(&server, &QTcpServer::newConnection, context, [&server, context, answer] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            auto* request = new QByteArray;
+            QObject::connect(socket, &QObject::destroyed, context, [request] { delete request; });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, context, [socket, request, answer] {
+                if (request->contains("\r\n\r\n"))
+                    return;
+                request->append(socket->readAll());
+                if (request->contains("\r\n\r\n"))
+                    answer(socket, *request);
+            });
+        }
+    });
+    server.listen(QHostAddress::LocalHost);
+}
 
 // An HTTP server on 127.0.0.1 that answers every request with one prepared
 // reply, or holds the connection open without answering.
@@ -45,8 +68,15 @@ public:
 
     LoopbackServer()
     {
-        connect(&m_server, &QTcpServer::newConnection, this, &LoopbackServer::accept);
-        m_server.listen(QHostAddress::LocalHost);
+        serveRequests(m_server, this, [this](QTcpSocket* socket, const QByteArray& request) {
+            requests.append(request);
+            if (mode == Mode::Hold) {
+                held.append(socket);
+                return;
+            }
+            socket->write(reply);
+            socket->disconnectFromHost();
+        });
     }
 
     QUrl url() const
@@ -77,28 +107,46 @@ public:
     }
 
 private:
-    void accept()
+    QTcpServer m_server;
+};
+
+// An HTTP proxy on 127.0.0.1, set up as proxies often are: it passes plain
+// http requests on, written in absolute form, and refuses to tunnel
+// (CONNECT). With credentials set, it asks for them (407) until a request
+// carries them. It answers for every address with one prepared reply.
+class LoopbackProxy : public QObject {
+public:
+    QByteArray reply;
+    QByteArray credentials;
+    QList<QByteArray> requests;
+
+    LoopbackProxy()
     {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            auto* request = new QByteArray;
-            connect(socket, &QObject::destroyed, this, [request] { delete request; });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
-                // One request per connection: the client may retry on a new one.
-                if (request->contains("\r\n\r\n"))
-                    return;
-                request->append(socket->readAll());
-                if (!request->contains("\r\n\r\n"))
-                    return;
-                requests.append(*request);
-                if (mode == Mode::Hold) {
-                    held.append(socket);
-                    return;
-                }
-                socket->write(reply);
-                socket->disconnectFromHost();
-            });
+        serveRequests(m_server, this, [this](QTcpSocket* socket, const QByteArray& request) {
+            requests.append(request);
+            socket->write(answer(request));
+            socket->disconnectFromHost();
+        });
+    }
+
+    QByteArray url(const QByteArray& userInfo = {}) const
+    {
+        return "http://" + userInfo + "127.0.0.1:" + QByteArray::number(m_server.serverPort());
+    }
+
+private:
+    QByteArray answer(const QByteArray& request) const
+    {
+        if (request.startsWith("CONNECT "))
+            return "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        const QByteArray authorization = "proxy-authorization: basic " + credentials.toBase64();
+        if (!credentials.isEmpty() && !request.toLower().contains(authorization.toLower())) {
+            const QByteArray page = "<html>Proxy login needed</html>";
+            return "HTTP/1.1 407 Proxy Authentication Required\r\n"
+                   "Proxy-Authenticate: Basic realm=\"proxy\"\r\nContent-Length: " +
+                   QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page;
         }
+        return reply;
     }
 
     QTcpServer m_server;
@@ -221,27 +269,8 @@ QByteArray gzipReply(const QByteArray& compressed, const QByteArray& status = "2
            QByteArray::number(compressed.size()) + "\r\nConnection: close\r\n\r\n" + compressed;
 }
 
-// The bytes of `bytes`, `size` at a time: a reply as a slow connection
-// hands it over.
-QByteArrayList inPieces(const QByteArray& bytes, qsizetype size)
-{
-    QByteArrayList pieces;
-    for (qsizetype at = 0; at < bytes.size(); at += size)
-        pieces.append(bytes.mid(at, size));
-    return pieces;
-}
-
-// A reply whose status line and headers take exactly `size` bytes, with a
-// body of "ok".
-QByteArray replyWithHeaderBytes(qsizetype size)
-{
-    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Pad: ";
-    const QByteArray end = "\r\n\r\n";
-    return head + QByteArray(size - head.size() - end.size(), 'p') + end + "ok";
-}
-
-const QByteArray kChunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                            "4\r\nWiki\r\n5;note=x\r\npedia\r\n0\r\nX-Trailer: 1\r\n\r\n";
+const char* const kProxyVariables[] = {"http_proxy", "https_proxy", "all_proxy", "no_proxy",
+                                       "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY", "NO_PROXY"};
 
 const QString kCurrentMessage =
     QStringLiteral("You are using the current version. No update is available.");
@@ -320,30 +349,18 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(HttpReplyParser::State)
-Q_DECLARE_METATYPE(HttpReplyParser::Failure)
-Q_DECLARE_METATYPE(HttpReplyParser::Redirect::Kind)
-
 class UpdateTest : public GuiTest {
     Q_OBJECT
 
 private:
     std::unique_ptr<ObservingDesktop> m_observer;
     std::unique_ptr<LoopbackServer> m_server;
-    // Holds the windows, each created on first use, as in the program.
-    std::unique_ptr<App> m_app;
 
     // Starts a check against the loopback server, as "Check for Updates" does.
-    QPointer<updateWindow> startCheck(bool automatic = false)
-    {
-        QPointer<updateWindow> window = m_app->showUpdateWindow();
-        // Read only when the reply comes in, after the event loop has run.
-        window->setAutomaticCheck(automatic);
-        return window;
-    }
+    QPointer<UpdateWindow> startCheck() { return m_app->showUpdateWindow(); }
 
     // Waits until the check is over, the window closed and discarded.
-    bool waitClosed(const QPointer<updateWindow>& window)
+    bool waitClosed(const QPointer<UpdateWindow>& window)
     {
         return QTest::qWaitFor([&] { return window.isNull(); }, 5000);
     }
@@ -351,6 +368,15 @@ private:
     QString runningVersion() const { return QString::fromUtf8(buildsettings::kShortVersion); }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        GuiTest::initTestCase();
+        // The loopback servers are reached directly, whatever proxy the
+        // machine running the tests names; the proxy cases name their own.
+        for (const char* name : kProxyVariables)
+            qunsetenv(name);
+    }
+
     void init()
     {
         GuiTest::init();
@@ -358,13 +384,13 @@ private Q_SLOTS:
         m_server = std::make_unique<LoopbackServer>();
         UpdateChecker::setUpdateAddress(m_server->url());
         UpdateChecker::setModuleDirs({QStringLiteral(VELTRANO_NET_MODULE_DIR)});
+        // Holds the windows, each created on first use, as in the program.
         m_app = std::make_unique<App>(*m_observer);
     }
 
     void cleanup()
     {
-        m_app.reset();
-        flushDeferredDeletes();
+        stopApp();
         UpdateChecker::setUpdateAddress(QUrl());
         UpdateChecker::setModuleDirs({});
         m_server.reset();
@@ -376,8 +402,8 @@ private Q_SLOTS:
 
     void tags()
     {
-        QCOMPARE(updateWindow::startTag(u"Free"), QStringLiteral("<Free>"));
-        QCOMPARE(updateWindow::endTag(u"Free"), QStringLiteral("</Free>"));
+        QCOMPARE(versionfile::startTag(u"Free"), QStringLiteral("<Free>"));
+        QCOMPARE(versionfile::endTag(u"Free"), QStringLiteral("</Free>"));
     }
 
     void returnValue_data()
@@ -417,7 +443,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, source);
         QFETCH(QString, value);
-        QCOMPARE(updateWindow::returnValue(source, u"A"), value);
+        QCOMPARE(versionfile::returnValue(source, u"A"), value);
     }
 
     void freeFlag_data()
@@ -462,28 +488,21 @@ private Q_SLOTS:
         QCOMPARE(versionfile::isCurrentVersion(published, 1, 3, 0), current);
     }
 
-    void onlyANewerVersionIsOffered_data()
+    void hasVersion_data()
     {
         QTest::addColumn<QString>("published");
-        QTest::addColumn<bool>("newer");
         QTest::addColumn<bool>("named");
-        QTest::addRow("same") << "1.3.0" << false << true;
-        QTest::addRow("older bug fix") << "1.2.9" << false << true;
-        QTest::addRow("older major") << "0.9.9" << false << true;
-        QTest::addRow("newer bug fix") << "1.3.1" << true << true;
-        QTest::addRow("newer minor, lower bug fix") << "1.4.0" << true << true;
-        QTest::addRow("newer major") << "2.0" << true << true;
-        QTest::addRow("spaces around") << " 1.3.2 " << true << true;
-        QTest::addRow("empty") << "" << false << false;
-        QTest::addRow("words") << "Not Found" << false << false;
-        QTest::addRow("markup") << "<html>" << false << false;
+        QTest::addRow("same") << "1.3.0" << true;
+        QTest::addRow("older") << "0.9.9" << true;
+        QTest::addRow("spaces around") << " 1.3.2 " << true;
+        QTest::addRow("empty") << "" << false;
+        QTest::addRow("words") << "Not Found" << false;
+        QTest::addRow("markup") << "<html>" << false;
     }
-    void onlyANewerVersionIsOffered()
+    void hasVersion()
     {
         QFETCH(QString, published);
-        QFETCH(bool, newer);
         QFETCH(bool, named);
-        QCOMPARE(versionfile::isNewerVersion(published, 1, 3, 0), newer);
         QCOMPARE(versionfile::hasVersion(published), named);
     }
 
@@ -524,7 +543,7 @@ private Q_SLOTS:
 
     void selfTestWindow()
     {
-        selfTest* window = m_app->selfTestWindow();
+        SelfTestWindow* window = m_app->selfTestWindow();
         QCOMPARE(m_app->selfTestWindow(), window);
         QCOMPARE(window->objectName(), QStringLiteral("selfTest"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
@@ -540,11 +559,11 @@ private Q_SLOTS:
     {
         m_server->reply = httpReply(versionFile(buildsettings::kShortVersion));
         m_server->mode = LoopbackServer::Mode::Hold;
-        QPointer<selfTest> self = m_app->selfTestWindow();
+        QPointer<SelfTestWindow> self = m_app->selfTestWindow();
         self->show();
         QTest::keyClick(self, Qt::Key_Return);
 
-        QPointer<updateWindow> window = find<updateWindow>("updateWindow");
+        QPointer<UpdateWindow> window = find<UpdateWindow>("updateWindow");
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
@@ -573,7 +592,7 @@ private Q_SLOTS:
     void updateWindowIsSingle()
     {
         m_server->mode = LoopbackServer::Mode::Hold;
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QCOMPARE(m_app->showUpdateWindow(), window.data());
         QTRY_COMPARE(m_server->requests.size(), 1);
         QTest::qWait(50);
@@ -589,10 +608,11 @@ private Q_SLOTS:
         QTest::addRow("1.3") << httpReply(versionFile("1.3")) << current;
         QTest::addRow("1.3.0.7") << httpReply(versionFile("1.3.0.7")) << current;
         QTest::addRow("01.3.0") << httpReply(versionFile("01.3.0")) << current;
-        QTest::addRow("1.2.9, older") << httpReply(versionFile("1.2.9")) << current;
+        // Any other version is offered, an older one too.
+        QTest::addRow("1.2.9, older") << httpReply(versionFile("1.2.9")) << "1.2.9";
+        QTest::addRow("0.9, older major") << httpReply(versionFile("0.9")) << "0.9";
         QTest::addRow("1.4.0") << httpReply(versionFile("1.4.0")) << "1.4.0";
-        QTest::addRow("error page holding a version")
-            << httpReply(versionFile("1.3.0"), "404 Not Found") << current;
+        QTest::addRow("1.3.1") << httpReply(versionFile("1.3.1")) << "1.3.1";
         QTest::addRow("tags out of order")
             << httpReply("<Free>Yes</Free><Description>d</Description>"
                          "<CurrentVersion>1.3.0</CurrentVersion>")
@@ -612,7 +632,7 @@ private Q_SLOTS:
         QFETCH(QString, offered);
         m_server->reply = reply;
         desktop().askAnswers = {QuestionAnswer::Cancel};
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().beeps, 0);
         QCOMPARE(m_observer->snapshots.size(), 1);
@@ -661,7 +681,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, wording);
         m_server->reply = httpReply(body);
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().questions.size(), 1);
         const QuestionDialog& dialog = desktop().questions.first();
@@ -679,7 +699,7 @@ private Q_SLOTS:
         const QByteArray description =
             "<b>New!</b> <script>alert(1)</script> &amp; <a href=\"x\">link</a>\n line";
         m_server->reply = httpReply(versionFile("9%2<i>9</i>", description));
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().questions.size(), 1);
         // Entities decoded, and the markup they make stays text.
@@ -707,7 +727,7 @@ private Q_SLOTS:
         QFETCH(bool, staysOpen);
         m_server->reply = httpReply(versionFile("9.0.0"));
         desktop().askAnswers = {answer};
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QTRY_COMPARE(desktop().questions.size(), 1);
         QTest::qWait(50);
 
@@ -730,62 +750,91 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
     }
 
-    void automaticCheckSkipsMessage()
-    {
-        m_server->reply = httpReply(versionFile(buildsettings::kShortVersion));
-        QPointer<updateWindow> window = startCheck(true);
-        QVERIFY(waitClosed(window));
-        QVERIFY(desktop().messages.isEmpty());
-        QVERIFY(desktop().questions.isEmpty());
-    }
-
-    void emptyBodyClosesSilently_data()
-    {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addRow("200") << httpReply("");
-        QTest::addRow("404") << httpReply("", "404 Not Found");
-        QTest::addRow("no length") << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
-    }
-    void emptyBodyClosesSilently()
-    {
-        QFETCH(QByteArray, reply);
-        m_server->reply = reply;
-        QPointer<updateWindow> window = startCheck();
-        QVERIFY(waitClosed(window));
-        QVERIFY(desktop().messages.isEmpty());
-        QVERIFY(desktop().questions.isEmpty());
-        QCOMPARE(desktop().beeps, 0);
-    }
-
+    // A reply with nothing to offer beeps and says why, naming an error
+    // status; an empty one too, though it holds no page at all.
     void aReplyWithoutAVersionIsAFailure_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("message");
+        const QString noVersion = QStringLiteral(
+            "The website's reply holds no version number, so the check could not be completed. "
+            "Please try again later.");
+        const QString empty = QStringLiteral(
+            "The website sent an empty reply, so the check could not be completed. Please try "
+            "again later.");
         QTest::addRow("404 page") << httpReply("<html>Nothing here</html>", "404 Not Found")
-                                  << " (HTTP status: 404 Not Found)";
+                                  << noVersion + " (HTTP status: 404 Not Found)";
         QTest::addRow("server error page")
             << httpReply("<html>Oops</html>", "500 Internal Server Error")
-            << " (HTTP status: 500 Internal Server Error)";
-        QTest::addRow("not a version file") << httpReply("Hello") << "";
-        QTest::addRow("empty version") << httpReply(versionFile("")) << "";
-        QTest::addRow("version cut off") << httpReply("<CurrentVersion>1.4.0") << "";
+            << noVersion + " (HTTP status: 500 Internal Server Error)";
+        QTest::addRow("error without a reason")
+            << QByteArray("HTTP/1.1 503\r\nContent-Length: 2\r\n\r\nno")
+            << noVersion + " (HTTP status: 503)";
+        QTest::addRow("not a version file") << httpReply("Hello") << noVersion;
+        QTest::addRow("empty version") << httpReply(versionFile("")) << noVersion;
+        QTest::addRow("version cut off") << httpReply("<CurrentVersion>1.4.0") << noVersion;
         QByteArray huge = "<Description>" + QByteArray(2 * UpdateChecker::kMaxBodyBytes, 'x');
         QTest::addRow("version after the cap")
-            << httpReply(huge + "</Description><CurrentVersion>9.0.0</CurrentVersion>") << "";
+            << httpReply(huge + "</Description><CurrentVersion>9.0.0</CurrentVersion>")
+            << noVersion;
+        QTest::addRow("empty 200") << httpReply("") << empty;
+        QTest::addRow("204") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << empty;
+        QTest::addRow("empty 404")
+            << httpReply("", "404 Not Found") << empty + " (HTTP status: 404 Not Found)";
+        QTest::addRow("empty, no length")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") << empty;
     }
     void aReplyWithoutAVersionIsAFailure()
     {
         QFETCH(QByteArray, reply);
-        QFETCH(QString, status);
+        QFETCH(QString, message);
         m_server->reply = reply;
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QVERIFY(desktop().questions.isEmpty());
         QCOMPARE(desktop().beeps, 1);
-        QCOMPARE(desktop().messages,
-                 QStringList{u"The website's reply holds no version number, so the check could "
-                             u"not be completed. Please try again later."_s +
-                             status});
+        QCOMPARE(desktop().messages, QStringList{message});
+    }
+
+    // A version on an error page is read as any reply's, and the dialog says
+    // what the website answered.
+    void errorStatusIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<QString>("note");
+        const QString note = QStringLiteral(
+            "The website answered with an error (HTTP status: %1), so this may not be the "
+            "version it publishes.");
+        const QByteArray running = buildsettings::kShortVersion;
+        QTest::addRow("404, current")
+            << QByteArray("404 Not Found") << running << note.arg(u"404 Not Found"_s);
+        QTest::addRow("500, other version")
+            << QByteArray("500 Internal Server Error") << QByteArray("9.0.0")
+            << note.arg(u"500 Internal Server Error"_s);
+        QTest::addRow("200, current") << QByteArray("200 OK") << running << QString();
+        QTest::addRow("200, other version")
+            << QByteArray("200 OK") << QByteArray("9.0.0") << QString();
+    }
+    void errorStatusIsNamed()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, version);
+        QFETCH(QString, note);
+        m_server->reply = httpReply(versionFile(version), status);
+        QPointer<UpdateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(desktop().beeps, 0);
+        const QString shown = note.isEmpty() ? QString() : QLatin1Char(' ') + note;
+        if (version == buildsettings::kShortVersion) {
+            QCOMPARE(desktop().messages, QStringList{kCurrentMessage + shown});
+            QVERIFY(desktop().questions.isEmpty());
+        } else {
+            QVERIFY(desktop().messages.isEmpty());
+            QCOMPARE(desktop().questions.size(), 1);
+            QCOMPARE(desktop().questions.first().explanation,
+                     note.isEmpty() ? u"Fixes."_s : u"Fixes.\n\n"_s + note);
+        }
     }
 
     void hugeReplyIsCut()
@@ -795,7 +844,7 @@ private Q_SLOTS:
         body += QByteArray(2 * UpdateChecker::kMaxBodyBytes, 'x');
         body += "<Description>late</Description>";
         m_server->reply = httpReply(body);
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().questions.size(), 1);
         QVERIFY(desktop().questions.first().message.startsWith(
@@ -804,47 +853,71 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
     }
 
-    // A server that sends headers for ever: the check ends as soon as they
-    // pass their cap, long before the time limit, having taken in little
-    // more than the cap. A trickle that stays under the cap ends at the time
-    // limit.
-    void headerFloodEndsTheCheck_data()
+    // Headers past their cap end the check once they are in, whatever the
+    // body says; just under it, the reply is read. (Qt itself drops the
+    // headers of a reply with more than a hundred lines.)
+    void largeHeadersEndTheCheck_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<bool>("tooLarge");
+        const auto lines = [](int count) {
+            QByteArray head;
+            for (int i = 0; i < count; ++i)
+                head += "X-Pad-" + QByteArray::number(i) + ": " + QByteArray(2000, 'p') + "\r\n";
+            return head;
+        };
+        QTest::addRow("under the cap") << lines(30) << false;
+        QTest::addRow("past the cap") << lines(40) << true;
+        QTest::addRow("far past the cap") << lines(99) << true;
+    }
+    void largeHeadersEndTheCheck()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(bool, tooLarge);
+        const QByteArray body = versionFile("9.0.0");
+        m_server->reply = "HTTP/1.1 200 OK\r\n" + headers +
+                          "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        QPointer<UpdateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        if (tooLarge) {
+            QCOMPARE(desktop().beeps, 1);
+            QCOMPARE(desktop().messages,
+                     QStringList{u"There was a communication error with the website: its reply "
+                                 u"began with more than 64 KB of headers. Please try again "
+                                 u"later."_s});
+            QVERIFY(desktop().questions.isEmpty());
+        } else {
+            QVERIFY(desktop().messages.isEmpty());
+            QCOMPARE(desktop().questions.size(), 1);
+        }
+    }
+
+    // A server that sends headers for ever, fast or trickled, or one line
+    // that never ends: the check ends at its time limit.
+    void headerFloodEndsAtTheTimeLimit_data()
     {
         QTest::addColumn<int>("periodMs");
         QTest::addColumn<int>("linesPerTick");
         QTest::addColumn<bool>("endless");
-        QTest::addColumn<int>("timeLimitMs");
-        QTest::addColumn<QString>("message");
-        const QString tooLarge = QStringLiteral(
-            "There was a communication error with the website: its reply began with more than "
-            "64 KB of headers. Please try again later.");
-        QTest::addRow("flood") << 5 << 100 << false << 0 << tooLarge;
-        QTest::addRow("one endless line") << 5 << 100 << true << 0 << tooLarge;
-        QTest::addRow("trickle") << 50 << 1 << false << 2000
-                                 << errorMessage(UpdateChecker::kTimedOutError);
+        QTest::addRow("flood") << 5 << 100 << false;
+        QTest::addRow("one endless line") << 5 << 100 << true;
+        QTest::addRow("trickle") << 50 << 1 << false;
     }
-    void headerFloodEndsTheCheck()
+    void headerFloodEndsAtTheTimeLimit()
     {
         QFETCH(int, periodMs);
         QFETCH(int, linesPerTick);
         QFETCH(bool, endless);
-        QFETCH(int, timeLimitMs);
-        QFETCH(QString, message);
         HeaderFlood flood(periodMs, linesPerTick,
                           endless ? HeaderFlood::Lines::Endless : HeaderFlood::Lines::Many);
         UpdateChecker::setUpdateAddress(flood.url());
-        UpdateChecker::setTimeLimitMs(timeLimitMs);
+        UpdateChecker::setTimeLimitMs(1500);
         const auto restore = qScopeGuard([] { UpdateChecker::setTimeLimitMs(0); });
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         qInfo("flood: %lld bytes sent", flood.sent);
         QCOMPARE(desktop().beeps, 1);
-        QCOMPARE(desktop().messages, QStringList{message});
-        // Unchecked, the flood goes on at over 2 MB a second until the
-        // window is closed.
-        if (timeLimitMs == 0)
-            QVERIFY2(flood.sent < 8 * HttpReplyParser::kMaxHeaderBytes,
-                     qPrintable(QString::number(flood.sent)));
+        QCOMPARE(desktop().messages, QStringList{errorMessage(UpdateChecker::kTimedOutError)});
     }
 
     void transportFailure_data()
@@ -874,7 +947,7 @@ private Q_SLOTS:
                 QUrl(QStringLiteral("http://127.0.0.1:%1/Updates/veltrano.xml").arg(port)));
         }
         m_server->reply = reply;
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().beeps, 1);
         QCOMPARE(desktop().messages, QStringList{errorMessage(code)});
@@ -890,7 +963,7 @@ private Q_SLOTS:
         QTemporaryDir empty;
         UpdateChecker::setModuleDirs({empty.path()});
         m_server->reply = httpReply(versionFile("9.0.0"));
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().beeps, 1);
         QCOMPARE(desktop().messages,
@@ -937,7 +1010,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, sentSoFar);
         m_server->mode = LoopbackServer::Mode::Hold;
         m_server->reply = sentSoFar;
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QTRY_COMPARE(m_server->held.size(), 1);
         m_server->release();
         QTest::qWait(50);
@@ -961,6 +1034,132 @@ private Q_SLOTS:
         QCOMPARE(desktop().beeps, 0);
     }
 
+    // The check goes through the proxy that http_proxy names: a plain GET
+    // of the whole address (the proxy refuses to tunnel), the proxy's
+    // credentials from http_proxy when it asks for them, its 407 page named
+    // when there are none; no_proxy sends the request past it.
+    void throughAProxy_data()
+    {
+        QTest::addColumn<QByteArray>("userInfo");
+        QTest::addColumn<QByteArray>("credentials");
+        QTest::addColumn<bool>("bypassed");
+        QTest::addColumn<int>("proxyRequests");
+        QTest::addColumn<QString>("message");
+        const QString offered;
+        QTest::addRow("open proxy") << QByteArray() << QByteArray() << false << 1 << offered;
+        QTest::addRow("407, credentials in http_proxy")
+            << QByteArray("user:secret@") << QByteArray("user:secret") << false << 2 << offered;
+        QTest::addRow("407, no credentials")
+            << QByteArray() << QByteArray("user:secret") << false << 1
+            << u"The website's reply holds no version number, so the check could not be "
+               u"completed. Please try again later. (HTTP status: 407 Proxy Authentication "
+               u"Required)"_s;
+        QTest::addRow("no_proxy names the server")
+            << QByteArray() << QByteArray() << true << 0 << offered;
+    }
+    void throughAProxy()
+    {
+        QFETCH(QByteArray, userInfo);
+        QFETCH(QByteArray, credentials);
+        QFETCH(bool, bypassed);
+        QFETCH(int, proxyRequests);
+        QFETCH(QString, message);
+        LoopbackProxy proxy;
+        proxy.reply = httpReply(versionFile("9.0.0"));
+        proxy.credentials = credentials;
+        m_server->reply = httpReply(versionFile("9.0.0"));
+        const auto restore = qScopeGuard([] {
+            for (const char* name : kProxyVariables)
+                qunsetenv(name);
+        });
+        qputenv("http_proxy", proxy.url(userInfo));
+        // A name that resolves nowhere: only a proxy can fetch it.
+        const QUrl address(u"http://update.invalid/Updates/veltrano.xml"_s);
+        if (bypassed)
+            qputenv("no_proxy", "127.0.0.1");
+        else
+            UpdateChecker::setUpdateAddress(address);
+
+        QPointer<UpdateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(proxy.requests.size(), proxyRequests);
+        QCOMPARE(m_server->requests.size(), bypassed ? 1 : 0);
+        for (const QByteArray& request : std::as_const(proxy.requests))
+            QVERIFY2(request.startsWith("GET " + address.toEncoded() + " HTTP/1.1\r\n"),
+                     request.constData());
+        if (proxyRequests == 2)
+            QVERIFY(proxy.requests.last().contains("Basic " + credentials.toBase64()));
+        if (message.isEmpty()) {
+            QVERIFY2(desktop().messages.isEmpty(), qPrintable(desktop().messages.join(u'|')));
+            QCOMPARE(desktop().questions.size(), 1);
+            QVERIFY(desktop().questions.first().message.startsWith(
+                QStringLiteral("Version 9.0.0 is now available. ")));
+        } else {
+            QCOMPARE(desktop().messages, QStringList{message});
+            QVERIFY(desktop().questions.isEmpty());
+        }
+    }
+
+    // The Update window keeps the other windows from the keyboard, so it
+    // takes Ctrl+Q itself: the check ends and the program quits at once.
+    void ctrlQQuitsWhileChecking()
+    {
+        m_server->mode = LoopbackServer::Mode::Hold;
+        startApp();
+        QPointer<UpdateWindow> window = startCheck();
+        QTRY_COMPARE(m_server->held.size(), 1);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        flushDeferredDeletes();
+        QVERIFY(window.isNull());
+        QVERIFY(m_window.isNull());
+        QTRY_VERIFY(m_server->heldConnectionsClosed());
+        QVERIFY(desktop().messages.isEmpty());
+    }
+
+    void isolated_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("plain") << "1.4.0"
+                               << "1.4.0";
+        QTest::addRow("override dropped") << u"1.4.0\u202Eexe.txt"_s << "1.4.0exe.txt";
+        QTest::addRow("every control dropped")
+            << u"\u202A\u202B\u202C\u202D\u200E\u200F\u061C\u2066\u2067\u2068\u20691"_s << "1";
+        QTest::addRow("right-to-left letters isolated")
+            << u"2.0 \u05D1\u05D8\u05D0"_s << u"\u20682.0 \u05D1\u05D8\u05D0\u2069"_s;
+        QTest::addRow("Arabic digits isolated")
+            << u"\u0661.\u0662"_s << u"\u2068\u0661.\u0662\u2069"_s;
+        QTest::addRow("an isolate of its own dropped")
+            << u"\u2067\u05D0\u2069"_s << u"\u2068\u05D0\u2069"_s;
+    }
+    void isolated()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(UpdateWindow::isolated(text), shown);
+    }
+
+    // Bidi controls in what the server sends cannot reorder what the dialog
+    // says: the version, the description and the status's reason.
+    void serverTextKeepsItsOrder()
+    {
+        const QByteArray rlo = "\xE2\x80\xAE";
+        m_server->reply =
+            httpReply(versionFile("9.0.0" + rlo, "Fixes " + rlo + "gnp.exe" + "\xE2\x81\xA6x"),
+                      "500 Oops " + rlo + "KO");
+        QPointer<UpdateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QCOMPARE(desktop().questions.size(), 1);
+        const QuestionDialog dialog = desktop().questions.first();
+        QVERIFY2(dialog.message.startsWith(u"Version 9.0.0 is now available. "_s),
+                 qPrintable(dialog.message));
+        QCOMPARE(dialog.explanation,
+                 u"Fixes gnp.exex\n\nThe website answered with an error (HTTP status: 500 Oops "
+                 u"KO), so this may not be the version it publishes."_s);
+    }
+
     // --- Hostile replies ---
 
     void gzipBombIsReadUpToTheCap_data()
@@ -975,7 +1174,7 @@ private Q_SLOTS:
         const QByteArray head = "<CurrentVersion>9.0.0</CurrentVersion><Description>Big."
                                 "</Description><Free>Yes</Free>";
         m_server->reply = gzipReply(gzipBomb(head, unpacked));
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().beeps, 0);
         QVERIFY(desktop().messages.isEmpty());
@@ -1000,7 +1199,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, reply);
         m_server->reply = reply;
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().beeps, 1);
         QCOMPARE(desktop().messages.size(), 1);
@@ -1023,7 +1222,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, status);
         m_server->reply = httpReply(versionFile("9.1.0"), status);
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().beeps, 0);
         QVERIFY2(desktop().messages.isEmpty(), qPrintable(desktop().messages.join(u'|')));
@@ -1055,7 +1254,7 @@ private Q_SLOTS:
         QFETCH(int, lineChars);
         QFETCH(int, lines);
         QFETCH(QString, shown);
-        QCOMPARE(updateWindow::boundedText(text, lineChars, lines), shown);
+        QCOMPARE(UpdateWindow::boundedText(text, lineChars, lines), shown);
     }
 
     // A broken or hostile version file: what the dialog shows stays small and
@@ -1069,16 +1268,16 @@ private Q_SLOTS:
                 "<b>line</b> " + QByteArray::number(i) + ' ' + QByteArray(30, 'w') + '\n';
         description += QByteArray(100000, 'z');
         m_server->reply = httpReply(versionFile(version, description));
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().questions.size(), 1);
         const QuestionDialog dialog = desktop().questions.first();
         QVERIFY(dialog.message.size() < 400);
         QVERIFY(dialog.message.startsWith(QStringLiteral("Version 9.999")));
         const QStringList lines = dialog.explanation.split(u'\n');
-        QVERIFY(lines.size() <= updateWindow::kMaxDescriptionLines);
+        QVERIFY(lines.size() <= UpdateWindow::kMaxDescriptionLines);
         for (const QString& line : lines)
-            QVERIFY(line.size() <= updateWindow::kMaxLineChars + 1);
+            QVERIFY(line.size() <= UpdateWindow::kMaxLineChars + 1);
         QVERIFY(dialog.explanation.startsWith(QStringLiteral("<b>line</b> 0 ")));
 
         // The real dialog, with the texts as shown.
@@ -1109,7 +1308,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, reply);
         m_server->mode = LoopbackServer::Mode::Hold;
         m_server->reply = reply;
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QTRY_COMPARE(m_server->held.size(), 1);
 
         // The reply is on its way when the user cancels.
@@ -1124,192 +1323,6 @@ private Q_SLOTS:
         QVERIFY(desktop().messages.isEmpty());
         QVERIFY(desktop().questions.isEmpty());
         QCOMPARE(desktop().beeps, 0);
-    }
-
-    // --- Reading a reply, without a socket ---
-
-    void replyParser_data()
-    {
-        using State = HttpReplyParser::State;
-        using Failure = HttpReplyParser::Failure;
-        QTest::addColumn<QByteArrayList>("reads");
-        QTest::addColumn<bool>("closed");
-        QTest::addColumn<qint64>("maxBody");
-        QTest::addColumn<State>("state");
-        QTest::addColumn<Failure>("failure");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        const qint64 cap = HttpReplyParser::kMaxHeaderBytes;
-        const QByteArray plain = httpReply("Hello", "404 Not Found");
-        const auto ok = [](const char* name, const QByteArrayList& reads,
-                           bool closed = false) -> QTestData& {
-            return QTest::newRow(name) << reads << closed << qint64(1024);
-        };
-
-        // Headers, whole and in pieces.
-        ok("one read", {plain}) << State::Complete << Failure::None << 404 << QByteArray("Hello");
-        ok("three bytes a read", inPieces(plain, 3))
-            << State::Complete << Failure::None << 404 << QByteArray("Hello");
-        ok("split between CR and LF", {plain.left(17), plain.mid(17)})
-            << State::Complete << Failure::None << 404 << QByteArray("Hello");
-        ok("LF line ends", {"HTTP/1.0 200 OK\nContent-Length: 2\n\nok"})
-            << State::Complete << Failure::None << 200 << QByteArray("ok");
-        ok("no reason", {"HTTP/1.1 503\r\nContent-Length: 2\r\n\r\nok"})
-            << State::Complete << Failure::None << 503 << QByteArray("ok");
-        ok("interim reply first", {"HTTP/1.1 100 Continue\r\n\r\n" + plain})
-            << State::Complete << Failure::None << 404 << QByteArray("Hello");
-        ok("no body for 204", {"HTTP/1.1 204 No Content\r\n\r\n"})
-            << State::Complete << Failure::None << 204 << QByteArray();
-
-        // The header cap, counting every header byte.
-        ok("headers exactly at the cap", {replyWithHeaderBytes(cap)})
-            << State::Complete << Failure::None << 200 << QByteArray("ok");
-        ok("at the cap, a byte a read", inPieces(replyWithHeaderBytes(cap), 1))
-            << State::Complete << Failure::None << 200 << QByteArray("ok");
-        ok("a byte past the cap", {replyWithHeaderBytes(cap + 1)})
-            << State::Failed << Failure::HeadersTooLarge << 0 << QByteArray();
-        ok("a line that never ends", {"HTTP/1.1 200 OK\r\nX: " + QByteArray(cap, 'f')})
-            << State::Failed << Failure::HeadersTooLarge << 0 << QByteArray();
-        ok("interim replies count", {"HTTP/1.1 100 Continue\r\n\r\n" + replyWithHeaderBytes(cap)})
-            << State::Failed << Failure::HeadersTooLarge << 0 << QByteArray();
-        ok("trailers count",
-           {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\nX: " +
-            QByteArray(cap, 't') + "\r\n\r\n"})
-            << State::Failed << Failure::HeadersTooLarge << 0 << QByteArray();
-
-        // Bad status lines.
-        for (const char* line : {"HTTP/1.1 2OO OK", "HTTP/1.1200 OK", "HTTP/1.1 20 OK",
-                                 "HTTP/1.1 200OK", "HTTP/2 200", "ICY 200 OK", "<html>", ""})
-            QTest::addRow("status line \"%s\"", line)
-                << QByteArrayList{QByteArray(line) + "\r\nContent-Length: 0\r\n\r\n"} << false
-                << qint64(1024) << State::Failed << Failure::BadReply << 0 << QByteArray();
-        ok("switching protocols", {"HTTP/1.1 101 Switching Protocols\r\n\r\n"})
-            << State::Failed << Failure::BadReply << 0 << QByteArray();
-
-        // Where the body ends.
-        ok("bytes past the length", {httpReply("ok") + "more"})
-            << State::Complete << Failure::None << 200 << QByteArray("ok");
-        ok("length cut short", {httpReply("ok", "200 OK", 5)}, true)
-            << State::Failed << Failure::ClosedEarly << 0 << QByteArray();
-        ok("lengths that disagree",
-           {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nok"})
-            << State::Failed << Failure::BadReply << 0 << QByteArray();
-        ok("a length twice", {"HTTP/1.1 200 OK\r\nContent-Length: 2, 2\r\n\r\nok"})
-            << State::Complete << Failure::None << 200 << QByteArray("ok");
-        ok("length not a number", {"HTTP/1.1 200 OK\r\nContent-Length: -2\r\n\r\nok"})
-            << State::Failed << Failure::BadReply << 0 << QByteArray();
-        ok("no length, open", {"HTTP/1.1 200 OK\r\n\r\nok"})
-            << State::Reading << Failure::None << 0 << QByteArray("ok");
-        ok("no length, closed", {"HTTP/1.1 200 OK\r\n\r\nok"}, true)
-            << State::Complete << Failure::None << 200 << QByteArray("ok");
-        ok("nothing before the close", {}, true)
-            << State::Failed << Failure::ClosedEarly << 0 << QByteArray();
-        ok("headers cut short", {"HTTP/1.1 200 OK\r\nContent-"}, true)
-            << State::Failed << Failure::ClosedEarly << 0 << QByteArray();
-        QTest::newRow("body cut at the cap")
-            << QByteArrayList{httpReply("Hello")} << false << qint64(4) << State::Complete
-            << Failure::None << 200 << QByteArray("Hell");
-
-        // Chunked bodies.
-        ok("chunked", {kChunked}) << State::Complete << Failure::None << 200
-                                  << QByteArray("Wikipedia");
-        ok("chunked, a byte a read", inPieces(kChunked, 1))
-            << State::Complete << Failure::None << 200 << QByteArray("Wikipedia");
-        ok("chunked over a length", {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n" + kChunked.mid(17)})
-            << State::Complete << Failure::None << 200 << QByteArray("Wikipedia");
-        ok("chunked, closed before the last chunk", {kChunked.left(kChunked.indexOf("0\r\n"))},
-           true)
-            << State::Failed << Failure::ClosedEarly << 0 << QByteArray();
-        ok("chunk size not hex",
-           {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nfour\r\nWiki\r\n0\r\n\r\n"})
-            << State::Failed << Failure::BadReply << 0 << QByteArray();
-        ok("chunk longer than its size",
-           {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nWikip\r\n0\r\n\r\n"})
-            << State::Failed << Failure::BadReply << 0 << QByteArray();
-
-        // Packed bodies.
-        const QByteArray packed = gzipReply(gzipBomb("Hello, packed", 0));
-        ok("gzip", {packed}) << State::Complete << Failure::None << 200
-                             << QByteArray("Hello, packed");
-        ok("gzip, five bytes a read", inPieces(packed, 5))
-            << State::Complete << Failure::None << 200 << QByteArray("Hello, packed");
-        QTest::newRow("gzip cut at the cap")
-            << QByteArrayList{gzipReply(gzipBomb("Hello", 1 << 20))} << false << qint64(8)
-            << State::Complete << Failure::None << 200 << QByteArray("Helloxxx");
-        ok("not gzip", {gzipReply("Hello, plain")})
-            << State::Failed << Failure::BadBody << 0 << QByteArray();
-        const QByteArray compressed = gzipBomb("Hello, packed", 0);
-        ok("gzip cut short", {gzipReply(compressed.left(compressed.size() - 6))})
-            << State::Failed << Failure::BadBody << 0 << QByteArray();
-    }
-    void replyParser()
-    {
-        QFETCH(QByteArrayList, reads);
-        QFETCH(bool, closed);
-        QFETCH(qint64, maxBody);
-        QFETCH(HttpReplyParser::State, state);
-        QFETCH(HttpReplyParser::Failure, failure);
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        HttpReplyParser parser(maxBody);
-        for (const QByteArray& read : std::as_const(reads))
-            parser.feed(read);
-        if (closed)
-            parser.closed();
-        QCOMPARE(parser.state(), state);
-        QCOMPARE(parser.failure(), failure);
-        if (state == HttpReplyParser::State::Complete)
-            QCOMPARE(parser.status(), status);
-        QCOMPARE(parser.body(), body);
-    }
-
-    void redirect_data()
-    {
-        using Kind = HttpReplyParser::Redirect::Kind;
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QByteArray>("head");
-        QTest::addColumn<Kind>("kind");
-        QTest::addColumn<QString>("target");
-        const QString from = QStringLiteral("http://a.example/Updates/veltrano.xml");
-        for (const char* status : {"301", "302", "303", "305", "307", "308"})
-            QTest::addRow("%s", status)
-                << from << QByteArray(status) + " Moved\r\nLocation: http://b.example/v.xml"
-                << Kind::Follow << "http://b.example/v.xml";
-        QTest::addRow("absolute path") << from << QByteArray("302 Found\r\nLocation: /v2.xml")
-                                       << Kind::Follow << "http://a.example/v2.xml";
-        QTest::addRow("relative path") << from << QByteArray("302 Found\r\nLocation: v2.xml")
-                                       << Kind::Follow << "http://a.example/Updates/v2.xml";
-        QTest::addRow("to https") << from
-                                  << QByteArray("301 Moved\r\nLocation: https://a.example/v.xml")
-                                  << Kind::Follow << "https://a.example/v.xml";
-        QTest::addRow("https to http")
-            << "https://a.example/v.xml"
-            << QByteArray("301 Moved\r\nLocation: http://a.example/v.xml") << Kind::Insecure
-            << "http://a.example/v.xml";
-        QTest::addRow("no address") << from << QByteArray("302 Found") << Kind::Bad << "";
-        QTest::addRow("other scheme")
-            << from << QByteArray("302 Found\r\nLocation: ftp://a.example/v.xml") << Kind::Bad
-            << "";
-        QTest::addRow("no host") << from << QByteArray("302 Found\r\nLocation: http:///v.xml")
-                                 << Kind::Bad << "";
-        QTest::addRow("not a redirect")
-            << from << QByteArray("200 OK\r\nLocation: http://b.example/") << Kind::None << "";
-        QTest::addRow("not modified")
-            << from << QByteArray("304 Not Modified\r\nLocation: http://b.example/") << Kind::None
-            << "";
-    }
-    void redirect()
-    {
-        QFETCH(QString, from);
-        QFETCH(QByteArray, head);
-        QFETCH(HttpReplyParser::Redirect::Kind, kind);
-        QFETCH(QString, target);
-        HttpReplyParser parser(1024);
-        parser.feed("HTTP/1.1 " + head + "\r\nContent-Length: 0\r\n\r\n");
-        QVERIFY(parser.headersComplete());
-        const HttpReplyParser::Redirect redirect = parser.redirect(QUrl(from));
-        QCOMPARE(redirect.kind, kind);
-        QCOMPARE(redirect.target.toString(), target);
     }
 
     // Redirects are followed as far as Qt's own client follows them.
@@ -1335,7 +1348,7 @@ private Q_SLOTS:
         else if (to == QLatin1String("self"))
             location = "Location: " + m_server->url().toEncoded() + "\r\n";
         m_server->reply = "HTTP/1.1 302 Found\r\n" + location + "Content-Length: 0\r\n\r\n";
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(m_server->requests.size(), requests);
         if (code == 0) {
@@ -1366,7 +1379,7 @@ private Q_SLOTS:
         });
         UpdateChecker::setUpdateAddress(QUrl(
             QStringLiteral("https://127.0.0.1:%1/Updates/veltrano.xml").arg(plain.serverPort())));
-        QPointer<updateWindow> window = startCheck();
+        QPointer<UpdateWindow> window = startCheck();
         QVERIFY(waitClosed(window));
         QCOMPARE(desktop().messages,
                  QStringList{errorMessage(int(QNetworkReply::SslHandshakeFailedError))});

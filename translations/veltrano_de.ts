@@ -761,6 +761,21 @@
     </message>
 </context>
 <context>
+    <name>SelfTestWindow</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Selbsttest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+</context>
+<context>
     <name>SingleRun</name>
     <message>
         <source>Veltrano is already running, but it does not come to the front.
@@ -798,6 +813,77 @@ Eine andere Kopie könnte dieselben Dateien verwenden, daher wird nichts gespeic
     <message>
         <source>cannot play %1</source>
         <translation>%1 lässt sich nicht abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Updates...</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The website&apos;s reply holds no version number, so the check could not be completed. Please try again later.</source>
+        <translation>Die Antwort der Website enthält keine Versionsnummer, daher konnte die Prüfung nicht abgeschlossen werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>(HTTP status: %1)</source>
+        <translation>(HTTP-Status: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Diese Version ist aktuell.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Sie verwenden die aktuelle Version. Es gibt kein Update.</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website: its reply began with more than 64 KB of headers. Please try again later.</source>
+        <translation>Bei der Verbindung mit der Website ist ein Fehler aufgetreten: Ihre Antwort begann mit mehr als 64 KB Kopfzeilen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <translation>Bei der Verbindung mit der Website ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut. (Code: %1)</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Neue Version verfügbar!</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) </source>
+        <translation>Version %1 ist jetzt verfügbar. (Sie verwenden Version %2.) </translation>
+    </message>
+    <message>
+        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <translation>Das Upgrade ist kostenlos. Möchten Sie dieses Update automatisch herunterladen (mit Ihrem Webbrowser)?</translation>
+    </message>
+    <message>
+        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <translation>Das Upgrade ist kostenpflichtig. Möchten Sie die Testversion automatisch herunterladen (mit Ihrem Webbrowser)?</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>The website sent an empty reply, so the check could not be completed. Please try again later.</source>
+        <translation>Die Website hat eine leere Antwort gesendet, daher konnte die Prüfung nicht abgeschlossen werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The website answered with an error (HTTP status: %1), so this may not be the version it publishes.</source>
+        <translation>Die Website hat mit einem Fehler geantwortet (HTTP-Status: %1), daher ist dies möglicherweise nicht die Version, die sie veröffentlicht.</translation>
     </message>
 </context>
 <context>
@@ -1277,84 +1363,6 @@ Die Liste bleibt, wie sie war.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
-    </message>
-</context>
-<context>
-    <name>selfTest</name>
-    <message>
-        <source>Self Test</source>
-        <translation>Selbsttest</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-</context>
-<context>
-    <name>updateWindow</name>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Checking for updates...</source>
-        <translation>Suche nach Updates...</translation>
-    </message>
-    <message>
-        <source>Checking for updates</source>
-        <translation>Suche nach Updates</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>The website&apos;s reply holds no version number, so the check could not be completed. Please try again later.</source>
-        <translation>Die Antwort der Website enthält keine Versionsnummer, daher konnte die Prüfung nicht abgeschlossen werden. Bitte versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>(HTTP status: %1)</source>
-        <translation>(HTTP-Status: %1)</translation>
-    </message>
-    <message>
-        <source>This version is current.</source>
-        <translation>Diese Version ist aktuell.</translation>
-    </message>
-    <message>
-        <source>You are using the current version. No update is available.</source>
-        <translation>Sie verwenden die aktuelle Version. Es gibt kein Update.</translation>
-    </message>
-    <message>
-        <source>There was a communication error with the website: its reply began with more than 64 KB of headers. Please try again later.</source>
-        <translation>Bei der Verbindung mit der Website ist ein Fehler aufgetreten: Ihre Antwort begann mit mehr als 64 KB Kopfzeilen. Bitte versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
-        <translation>Bei der Verbindung mit der Website ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut. (Code: %1)</translation>
-    </message>
-    <message>
-        <source>New version available!</source>
-        <translation>Neue Version verfügbar!</translation>
-    </message>
-    <message>
-        <source>Version %1 is now available. (You are using version %2.) </source>
-        <translation>Version %1 ist jetzt verfügbar. (Sie verwenden Version %2.) </translation>
-    </message>
-    <message>
-        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
-        <translation>Das Upgrade ist kostenlos. Möchten Sie dieses Update automatisch herunterladen (mit Ihrem Webbrowser)?</translation>
-    </message>
-    <message>
-        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
-        <translation>Das Upgrade ist kostenpflichtig. Möchten Sie die Testversion automatisch herunterladen (mit Ihrem Webbrowser)?</translation>
-    </message>
-    <message>
-        <source>Go to Website</source>
-        <translation>Zur Website</translation>
     </message>
 </context>
 </TS>

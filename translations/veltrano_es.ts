@@ -761,6 +761,21 @@
     </message>
 </context>
 <context>
+    <name>SelfTestWindow</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Autoprueba</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+</context>
+<context>
     <name>SingleRun</name>
     <message>
         <source>Veltrano is already running, but it does not come to the front.
@@ -798,6 +813,77 @@ Otra copia podría estar usando los mismos archivos, así que no se guardará na
     <message>
         <source>cannot play %1</source>
         <translation>no se puede reproducir %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The website&apos;s reply holds no version number, so the check could not be completed. Please try again later.</source>
+        <translation>La respuesta del sitio web no contiene ningún número de versión, así que no se pudo completar la comprobación. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>(HTTP status: %1)</source>
+        <translation>(estado HTTP: %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Esta versión está al día.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Está usando la versión actual. No hay ninguna actualización.</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website: its reply began with more than 64 KB of headers. Please try again later.</source>
+        <translation>Hubo un error de comunicación con el sitio web: su respuesta empezaba con más de 64 KB de cabeceras. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <translation>Hubo un error de comunicación con el sitio web. Inténtelo de nuevo más tarde. (Código: %1)</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>¡Nueva versión disponible!</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) </source>
+        <translation>Ya está disponible la versión %1. (Está usando la versión %2.) </translation>
+    </message>
+    <message>
+        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <translation>Esta actualización es gratuita. ¿Quiere descargarla automáticamente (con su navegador web)?</translation>
+    </message>
+    <message>
+        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <translation>Esta actualización es de pago. ¿Quiere descargar automáticamente la versión de prueba (con su navegador web)?</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Ir al sitio web</translation>
+    </message>
+    <message>
+        <source>The website sent an empty reply, so the check could not be completed. Please try again later.</source>
+        <translation>El sitio web envió una respuesta vacía, por lo que no se pudo completar la comprobación. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The website answered with an error (HTTP status: %1), so this may not be the version it publishes.</source>
+        <translation>El sitio web respondió con un error (estado HTTP: %1), por lo que puede que esta no sea la versión que publica.</translation>
     </message>
 </context>
 <context>
@@ -1277,84 +1363,6 @@ La lista queda como estaba.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>Acerca &amp;de...</translation>
-    </message>
-</context>
-<context>
-    <name>selfTest</name>
-    <message>
-        <source>Self Test</source>
-        <translation>Autoprueba</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Versión:</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-</context>
-<context>
-    <name>updateWindow</name>
-    <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>Checking for updates...</source>
-        <translation>Buscando actualizaciones...</translation>
-    </message>
-    <message>
-        <source>Checking for updates</source>
-        <translation>Buscando actualizaciones</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The website&apos;s reply holds no version number, so the check could not be completed. Please try again later.</source>
-        <translation>La respuesta del sitio web no contiene ningún número de versión, así que no se pudo completar la comprobación. Inténtelo de nuevo más tarde.</translation>
-    </message>
-    <message>
-        <source>(HTTP status: %1)</source>
-        <translation>(estado HTTP: %1)</translation>
-    </message>
-    <message>
-        <source>This version is current.</source>
-        <translation>Esta versión está al día.</translation>
-    </message>
-    <message>
-        <source>You are using the current version. No update is available.</source>
-        <translation>Está usando la versión actual. No hay ninguna actualización.</translation>
-    </message>
-    <message>
-        <source>There was a communication error with the website: its reply began with more than 64 KB of headers. Please try again later.</source>
-        <translation>Hubo un error de comunicación con el sitio web: su respuesta empezaba con más de 64 KB de cabeceras. Inténtelo de nuevo más tarde.</translation>
-    </message>
-    <message>
-        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
-        <translation>Hubo un error de comunicación con el sitio web. Inténtelo de nuevo más tarde. (Código: %1)</translation>
-    </message>
-    <message>
-        <source>New version available!</source>
-        <translation>¡Nueva versión disponible!</translation>
-    </message>
-    <message>
-        <source>Version %1 is now available. (You are using version %2.) </source>
-        <translation>Ya está disponible la versión %1. (Está usando la versión %2.) </translation>
-    </message>
-    <message>
-        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
-        <translation>Esta actualización es gratuita. ¿Quiere descargarla automáticamente (con su navegador web)?</translation>
-    </message>
-    <message>
-        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
-        <translation>Esta actualización es de pago. ¿Quiere descargar automáticamente la versión de prueba (con su navegador web)?</translation>
-    </message>
-    <message>
-        <source>Go to Website</source>
-        <translation>Ir al sitio web</translation>
     </message>
 </context>
 </TS>

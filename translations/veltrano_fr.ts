@@ -761,6 +761,21 @@
     </message>
 </context>
 <context>
+    <name>SelfTestWindow</name>
+    <message>
+        <source>Self Test</source>
+        <translation>Autotest</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Chercher des mises à jour</translation>
+    </message>
+</context>
+<context>
     <name>SingleRun</name>
     <message>
         <source>Veltrano is already running, but it does not come to the front.
@@ -798,6 +813,77 @@ Une autre copie pourrait utiliser les mêmes fichiers : rien de ce que vous mod
     <message>
         <source>cannot play %1</source>
         <translation>impossible de jouer %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The website&apos;s reply holds no version number, so the check could not be completed. Please try again later.</source>
+        <translation>La réponse du site ne contient pas de numéro de version : la vérification n&apos;a pas pu aboutir. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>(HTTP status: %1)</source>
+        <translation>(statut HTTP : %1)</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Cette version est à jour.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Vous utilisez la version actuelle. Aucune mise à jour n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website: its reply began with more than 64 KB of headers. Please try again later.</source>
+        <translation>Erreur de communication avec le site : sa réponse commençait par plus de 64 Ko d&apos;en-têtes. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <translation>Erreur de communication avec le site. Veuillez réessayer plus tard. (Code : %1)</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Nouvelle version disponible !</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) </source>
+        <translation>La version %1 est disponible. (Vous utilisez la version %2.) </translation>
+    </message>
+    <message>
+        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <translation>Cette mise à niveau est gratuite. Voulez-vous télécharger cette mise à jour automatiquement (avec votre navigateur) ?</translation>
+    </message>
+    <message>
+        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <translation>Cette mise à niveau est payante. Voulez-vous télécharger la version d&apos;essai automatiquement (avec votre navigateur) ?</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Aller sur le site</translation>
+    </message>
+    <message>
+        <source>The website sent an empty reply, so the check could not be completed. Please try again later.</source>
+        <translation>Le site web a envoyé une réponse vide, la vérification n’a donc pas pu aboutir. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <source>The website answered with an error (HTTP status: %1), so this may not be the version it publishes.</source>
+        <translation>Le site web a répondu par une erreur (état HTTP : %1), il ne s’agit donc peut-être pas de la version qu’il publie.</translation>
     </message>
 </context>
 <context>
@@ -1277,84 +1363,6 @@ La liste reste telle qu&apos;elle était.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
-    </message>
-</context>
-<context>
-    <name>selfTest</name>
-    <message>
-        <source>Self Test</source>
-        <translation>Autotest</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version :</translation>
-    </message>
-    <message>
-        <source>Check for Updates</source>
-        <translation>Chercher des mises à jour</translation>
-    </message>
-</context>
-<context>
-    <name>updateWindow</name>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>Checking for updates...</source>
-        <translation>Recherche de mises à jour...</translation>
-    </message>
-    <message>
-        <source>Checking for updates</source>
-        <translation>Recherche de mises à jour</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>The website&apos;s reply holds no version number, so the check could not be completed. Please try again later.</source>
-        <translation>La réponse du site ne contient pas de numéro de version : la vérification n&apos;a pas pu aboutir. Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
-        <source>(HTTP status: %1)</source>
-        <translation>(statut HTTP : %1)</translation>
-    </message>
-    <message>
-        <source>This version is current.</source>
-        <translation>Cette version est à jour.</translation>
-    </message>
-    <message>
-        <source>You are using the current version. No update is available.</source>
-        <translation>Vous utilisez la version actuelle. Aucune mise à jour n&apos;est disponible.</translation>
-    </message>
-    <message>
-        <source>There was a communication error with the website: its reply began with more than 64 KB of headers. Please try again later.</source>
-        <translation>Erreur de communication avec le site : sa réponse commençait par plus de 64 Ko d&apos;en-têtes. Veuillez réessayer plus tard.</translation>
-    </message>
-    <message>
-        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
-        <translation>Erreur de communication avec le site. Veuillez réessayer plus tard. (Code : %1)</translation>
-    </message>
-    <message>
-        <source>New version available!</source>
-        <translation>Nouvelle version disponible !</translation>
-    </message>
-    <message>
-        <source>Version %1 is now available. (You are using version %2.) </source>
-        <translation>La version %1 est disponible. (Vous utilisez la version %2.) </translation>
-    </message>
-    <message>
-        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
-        <translation>Cette mise à niveau est gratuite. Voulez-vous télécharger cette mise à jour automatiquement (avec votre navigateur) ?</translation>
-    </message>
-    <message>
-        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
-        <translation>Cette mise à niveau est payante. Voulez-vous télécharger la version d&apos;essai automatiquement (avec votre navigateur) ?</translation>
-    </message>
-    <message>
-        <source>Go to Website</source>
-        <translation>Aller sur le site</translation>
     </message>
 </context>
 </TS>

@@ -125,10 +125,11 @@ void UpdateChecker::received(const FetchResult& result)
     if (!reply.body.isEmpty()) {
         reply.announcement = versionfile::read(reply.body);
         reply.hasVersion = versionfile::hasVersion(reply.announcement.version);
-        // An older published version (a server not yet updated) offers nothing.
+        // Any other version is offered, an older one too: a release withdrawn
+        // by the maker is offered back.
         reply.current =
-            !versionfile::isNewerVersion(reply.announcement.version, buildsettings::kMajor,
-                                         buildsettings::kMinor, buildsettings::kBugFix);
+            versionfile::isCurrentVersion(reply.announcement.version, buildsettings::kMajor,
+                                          buildsettings::kMinor, buildsettings::kBugFix);
     }
     Q_EMIT pageReceived(reply);
 }

@@ -13,7 +13,7 @@ class QTimer;
 class UpdateFetch;
 
 // What a finished request brought back: the version file read and compared
-// with the running version. An empty body means there is nothing to show.
+// with the running version.
 struct UpdateReply {
     QUrl address;
     int httpStatus = 0;
@@ -22,14 +22,15 @@ struct UpdateReply {
     versionfile::Announcement announcement;
     // The body names a version; an error page or a cut reply does not.
     bool hasVersion = false;
-    // Not older than the published version: nothing to offer.
+    // The published version is the running one: nothing to offer.
     bool current = false;
 };
 
 // Fetches the published version file and decides whether the running
 // version is current. Holds no window: the Self Test and Update windows
 // only show what it reports. The request itself is made by the network
-// module (update/net/), opened at the first start().
+// module (update/net/, Qt's network stack through the desktop's proxy),
+// opened at the first start().
 class UpdateChecker : public QObject {
     Q_OBJECT
 public:
@@ -37,12 +38,13 @@ public:
     // is not fetched.
     static constexpr qint64 kMaxBodyBytes = 1024 * 1024;
     // A check ends with a failure after this long, whatever the server
-    // still sends (a reply trickled in, or headers that never end).
+    // still sends (a reply trickled in, or headers that never end: Qt keeps
+    // them until they do, so this is what bounds them).
     static constexpr int kTimeLimitMs = 60 * 1000;
     // The code of that failure: QNetworkReply::TimeoutError.
     static constexpr int kTimedOutError = 4;
-    // The failure of a reply whose headers pass their cap (64 KiB): not a
-    // code of Qt's, so the window can say what went wrong.
+    // The failure of a reply whose headers arrive past their cap (64 KiB):
+    // not a code of Qt's, so the window can say what went wrong.
     static constexpr int kHeadersTooLargeError = 1000;
 
     explicit UpdateChecker(QObject* parent = nullptr);

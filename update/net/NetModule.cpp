@@ -1,228 +1,140 @@
-#include "update/net/HttpReplyParser.h"
 #include "update/net/UpdateFetch.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
-#include <QSslSocket>
-#include <QTcpSocket>
-#include <QTimer>
 
-#include <memory>
 #include <type_traits>
 #include <utility>
 
 namespace {
 
-// As many redirects as Qt's own HTTP client follows.
-constexpr int kMaxRedirects = 50;
-// A reply is taken a slice at a time, and no more waits in the socket: what
-// a flooding server sends beyond it stays in the kernel until the parser has
-// ended the reply.
-constexpr qint64 kReadSliceBytes = 64 * 1024;
-
-// The codes Qt's own HTTP client reports for these socket errors.
-int socketFailure(QAbstractSocket::SocketError error)
+// QNetworkReply also reports HTTP failure statuses (4xx, 5xx) as errors; such
+// a page is still a reply, a proxy's 407 included, which names what went
+// wrong. Any other error is a failure, even with a status line: the
+// connection lost mid-body, or a body that could not be unpacked.
+bool isFailure(QNetworkReply::NetworkError error, const QVariant& status)
 {
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return QNetworkReply::ConnectionRefusedError;
-    case QAbstractSocket::RemoteHostClosedError:
-        return QNetworkReply::RemoteHostClosedError;
-    case QAbstractSocket::HostNotFoundError:
-        return QNetworkReply::HostNotFoundError;
-    case QAbstractSocket::SocketTimeoutError:
-        return QNetworkReply::TimeoutError;
-    case QAbstractSocket::SslHandshakeFailedError:
-        return QNetworkReply::SslHandshakeFailedError;
-    case QAbstractSocket::ProxyConnectionRefusedError:
-        return QNetworkReply::ProxyConnectionRefusedError;
-    case QAbstractSocket::ProxyNotFoundError:
-        return QNetworkReply::ProxyNotFoundError;
-    case QAbstractSocket::ProxyAuthenticationRequiredError:
-        return QNetworkReply::ProxyAuthenticationRequiredError;
-    default:
-        return QNetworkReply::UnknownNetworkError;
-    }
+    if (error == QNetworkReply::NoError)
+        return false;
+    if (!status.isValid() || status.toInt() < 400)
+        return true;
+    const bool networkLayer = error < QNetworkReply::ProxyConnectionRefusedError;
+    return networkLayer || error == QNetworkReply::ProtocolFailure;
 }
 
-int parserFailure(HttpReplyParser::Failure failure)
+// The status line and header lines as they came, near enough: Qt keeps them
+// whole before anyone can look, so they are measured once they are in.
+qint64 headerBytes(const QNetworkReply& reply)
 {
-    switch (failure) {
-    case HttpReplyParser::Failure::HeadersTooLarge:
-        return fetchmodule::kHeadersTooLargeError;
-    case HttpReplyParser::Failure::ClosedEarly:
-        return QNetworkReply::RemoteHostClosedError;
-    default:
-        return QNetworkReply::ProtocolFailure;
-    }
+    qint64 bytes =
+        reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray().size() +
+        sizeof "HTTP/1.1 200 \r\n\r\n";
+    for (const QNetworkReply::RawHeaderPair& pair : reply.rawHeaderPairs())
+        bytes += pair.first.size() + pair.second.size() + sizeof ": \r\n" - 1;
+    return bytes;
 }
 
-bool isPrintableAscii(const QByteArray& text)
-{
-    for (const char c : text) {
-        if (c <= ' ' || c >= 0x7f)
-            return false;
-    }
-    return !text.isEmpty();
-}
-
-// The GET of `address` as Qt's own client sent it, on a connection used for
-// this one request. Empty when the address cannot be written into a request
-// line (a redirect's address is the server's choice).
-QByteArray requestFor(const QUrl& address)
-{
-    QByteArray target = address.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
-    if (address.hasQuery())
-        target += '?' + address.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray host = address.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']';
-    if (address.port() >= 0)
-        host += ':' + QByteArray::number(address.port());
-    if (!isPrintableAscii(target) || !isPrintableAscii(host))
-        return {};
-    return "GET " + target + " HTTP/1.1\r\nHost: " + host +
-           "\r\nConnection: close\r\nAccept-Encoding: gzip, deflate\r\n"
-           "User-Agent: Mozilla/5.0\r\n\r\n";
-}
-
-// The request over a socket of its own, so that every byte of the reply
-// passes the parser's caps: Qt's own client keeps the headers, however
-// many, before anyone can look at them.
-class SocketFetch final : public QObject, public UpdateFetch {
+class NetworkFetch final : public QObject, public UpdateFetch {
 public:
-    ~SocketFetch() override { cancel(); }
+    NetworkFetch() : m_network(new QNetworkAccessManager(this))
+    {
+        // Through the proxy the desktop names (http_proxy, https_proxy and
+        // no_proxy, or its own settings), as a browser would.
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        // Qt's own policy, said here because it is the one that matters: an
+        // https address is never followed to plain http.
+        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    ~NetworkFetch() override { cancel(); }
 
     void get(const QUrl& address, qint64 maxBodyBytes, Done done) override
     {
         cancel();
         m_maxBodyBytes = maxBodyBytes;
-        m_redirectsLeft = kMaxRedirects;
         m_done = std::move(done);
-        request(address);
+        QNetworkRequest request(address);
+        // Qt fails a reply that unpacks past its own threshold; our cap on
+        // what is read already bounds memory, and the first bytes are the
+        // reply.
+        request.setDecompressedSafetyCheckThreshold(-1);
+        m_reply = m_network->get(request);
+        // Read no further ahead than the cap, whatever the server sends.
+        m_reply->setReadBufferSize(maxBodyBytes);
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, &NetworkFetch::headersFit);
+        connect(m_reply, &QNetworkReply::readyRead, this, &NetworkFetch::readBody);
+        connect(m_reply, &QNetworkReply::downloadProgress, this, &NetworkFetch::readBody);
+        connect(m_reply, &QNetworkReply::finished, this, &NetworkFetch::replyFinished);
     }
 
     void cancel() override
     {
-        ++m_generation;
+        m_body.clear();
+        m_headersChecked = false;
         m_done = nullptr;
-        m_parser.reset();
-        dropConnection();
+        if (!m_reply)
+            return;
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
     }
 
 private:
-    void request(const QUrl& address)
+    // Whether the reply's headers, once they are in, stay under their cap;
+    // a reply past it is failed. Checked before any of the body is read.
+    bool headersFit()
     {
-        dropConnection();
-        ++m_generation;
-        m_address = address;
-        m_parser = std::make_unique<HttpReplyParser>(m_maxBodyBytes);
-        m_redirectChecked = false;
-
-        const QString scheme = address.scheme().toLower();
-        const bool secure = scheme == u"https";
-        m_request = requestFor(address);
-        if (!address.isValid() || (!secure && scheme != u"http") || m_request.isEmpty()) {
-            failLater(QNetworkReply::ProtocolUnknownError);
-            return;
-        }
-        if (secure && !QSslSocket::supportsSsl()) {
-            failLater(QNetworkReply::SslHandshakeFailedError);
-            return;
-        }
-
-        QTcpSocket* socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
-        m_socket = socket;
-        socket->setReadBufferSize(kReadSliceBytes);
-        connect(socket, &QAbstractSocket::errorOccurred, this, &SocketFetch::socketError);
-        connect(socket, &QIODevice::readyRead, this, &SocketFetch::readReply);
-        connect(socket, &QAbstractSocket::disconnected, this, &SocketFetch::connectionEnded);
-        const QString host = address.host();
-        if (auto* ssl = qobject_cast<QSslSocket*>(socket)) {
-            connect(ssl, &QSslSocket::encrypted, this, &SocketFetch::sendRequest);
-            ssl->connectToHostEncrypted(host, quint16(address.port(443)));
-        } else {
-            connect(socket, &QAbstractSocket::connected, this, &SocketFetch::sendRequest);
-            socket->connectToHost(host, quint16(address.port(80)));
-        }
-    }
-
-    void sendRequest()
-    {
-        if (m_socket)
-            m_socket->write(m_request);
-    }
-
-    void readReply()
-    {
-        while (m_socket && m_parser && m_socket->bytesAvailable() > 0) {
-            m_parser->feed(m_socket->read(kReadSliceBytes));
-            if (!settle())
-                return;
-        }
-    }
-
-    void connectionEnded()
-    {
-        // What came before the end is read first.
-        readReply();
-        if (!m_parser)
-            return;
-        m_parser->closed();
-        settle();
-    }
-
-    void socketError(QAbstractSocket::SocketError error)
-    {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            connectionEnded();
-        else if (m_parser)
-            fail(socketFailure(error));
-    }
-
-    // Acts on what the parser has read so far; false once this reply is
-    // done with, by its end, a failure or a redirect.
-    bool settle()
-    {
-        if (m_parser->headersComplete() && !m_redirectChecked) {
-            m_redirectChecked = true;
-            const HttpReplyParser::Redirect redirect = m_parser->redirect(m_address);
-            switch (redirect.kind) {
-            case HttpReplyParser::Redirect::Kind::None:
-                break;
-            case HttpReplyParser::Redirect::Kind::Follow:
-                if (m_redirectsLeft-- <= 0)
-                    fail(QNetworkReply::TooManyRedirectsError);
-                else
-                    request(redirect.target);
-                return false;
-            case HttpReplyParser::Redirect::Kind::Bad:
-                fail(QNetworkReply::ProtocolUnknownError);
-                return false;
-            case HttpReplyParser::Redirect::Kind::Insecure:
-                fail(QNetworkReply::InsecureRedirectError);
-                return false;
-            }
-        }
-        switch (m_parser->state()) {
-        case HttpReplyParser::State::Reading:
+        if (!m_reply)
+            return false;
+        if (m_headersChecked ||
+            !m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             return true;
-        case HttpReplyParser::State::Complete: {
-            FetchResult result;
-            result.address = m_address;
-            result.httpStatus = m_parser->status();
-            result.httpReason = QString::fromLatin1(m_parser->reason());
-            result.body = m_parser->takeBody();
-            finish(std::move(result));
-            return false;
-        }
-        case HttpReplyParser::State::Failed:
-            fail(parserFailure(m_parser->failure()));
-            return false;
-        }
+        m_headersChecked = true;
+        if (headerBytes(*m_reply) <= fetchmodule::kMaxHeaderBytes)
+            return true;
+        fail(fetchmodule::kHeadersTooLargeError);
         return false;
+    }
+
+    void readBody()
+    {
+        if (!headersFit())
+            return;
+        m_body += m_reply->read(m_maxBodyBytes - m_body.size());
+        if (m_body.size() < m_maxBodyBytes)
+            return;
+
+        // A version file is a few hundred bytes: stop fetching and use what came.
+        finish(page());
+    }
+
+    void replyFinished()
+    {
+        readBody();
+        if (!m_reply)
+            return;
+
+        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (isFailure(m_reply->error(), status))
+            fail(m_reply->error());
+        else
+            finish(page());
+    }
+
+    FetchResult page() const
+    {
+        FetchResult result;
+        result.address = m_reply->url();
+        result.httpStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // Qt reads the reason's bytes as Latin-1; a server's own words are
+        // more often UTF-8.
+        result.httpReason = QString::fromUtf8(
+            m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toLatin1());
+        return result;
     }
 
     void fail(int code)
@@ -233,46 +145,22 @@ private:
         finish(std::move(result));
     }
 
-    // A request that cannot be made fails as late as any other: from the
-    // event loop, after the caller has finished starting it.
-    void failLater(int code)
-    {
-        QTimer::singleShot(0, this, [this, code, generation = m_generation] {
-            if (generation == m_generation)
-                fail(code);
-        });
-    }
-
     // Ends the request, then reports it: the report may start the next one.
     void finish(FetchResult result)
     {
+        if (!result.failed)
+            result.body = std::exchange(m_body, {});
         const Done done = std::exchange(m_done, nullptr);
         cancel();
         if (done)
             done(result);
     }
 
-    void dropConnection()
-    {
-        if (!m_socket)
-            return;
-        QTcpSocket* socket = m_socket;
-        m_socket = nullptr;
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
-
-    QPointer<QTcpSocket> m_socket;
-    std::unique_ptr<HttpReplyParser> m_parser;
-    QUrl m_address;
-    QByteArray m_request;
+    QNetworkAccessManager* m_network;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
+    bool m_headersChecked = false;
     qint64 m_maxBodyBytes = 0;
-    int m_redirectsLeft = 0;
-    bool m_redirectChecked = false;
-    // Moves on with every request and cancel: a failure reported late is
-    // dropped once its request is.
-    quint64 m_generation = 0;
     Done m_done;
 };
 
@@ -283,5 +171,5 @@ static_assert(fetchmodule::kUnavailableError == QNetworkReply::UnknownNetworkErr
 
 UpdateFetch* veltrano_create_fetch()
 {
-    return new SocketFetch;
+    return new NetworkFetch;
 }

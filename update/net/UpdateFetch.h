@@ -23,9 +23,10 @@
 
 // What a request brought back.
 struct FetchResult {
-    // The request failed before a whole reply came: the connection, a reply
-    // that is not HTTP, headers past the cap, or a body that could not be
-    // unpacked. `error` is QNetworkReply's code, or kHeadersTooLargeError.
+    // The request failed before a whole reply came: the connection, the
+    // proxy, a reply that is not HTTP, headers past the cap, or a body that
+    // could not be unpacked. `error` is QNetworkReply's code, or
+    // kHeadersTooLargeError.
     bool failed = false;
     int error = 0;
     // Otherwise a reply with a status, error pages included: where it came
@@ -43,9 +44,11 @@ public:
 
     virtual ~UpdateFetch() = default;
 
-    // Starts a GET of `address` reading at most `maxBodyBytes` of the body
-    // after decompression; a full body ends the request with what came.
-    // Headers past their cap end it with kHeadersTooLargeError. A request
+    // Starts a GET of `address` through the desktop's proxy, reading at most
+    // `maxBodyBytes` of the body after decompression; a full body ends the
+    // request with what came. Headers that arrive past kMaxHeaderBytes end
+    // it with kHeadersTooLargeError; headers that never end are left to the
+    // caller's time limit. A request
     // still in flight is dropped. `done` is called once, from the
     // event loop, unless the request is cancelled first; it may start the
     // next request.
@@ -64,8 +67,12 @@ inline constexpr char kCreateFetchSymbol[] = "veltrano_create_fetch";
 // QNetworkReply::UnknownNetworkError, as for a network that is not there.
 inline constexpr int kUnavailableError = 99;
 
-// The failure reported when a reply's headers pass the parser's cap. Qt has
-// no code for it; QNetworkReply's codes stay below 1000.
+// All the header lines of a reply together. Real servers send a few hundred
+// bytes; a reply past this is hostile or broken.
+inline constexpr qint64 kMaxHeaderBytes = 64 * 1024;
+
+// The failure reported when a reply's headers pass that cap. Qt has no code
+// for it; QNetworkReply's codes stay below 1000.
 inline constexpr int kHeadersTooLargeError = 1000;
 
 } // namespace fetchmodule

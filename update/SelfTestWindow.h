@@ -8,10 +8,10 @@ class QPushButton;
 
 // Shows the running version and asks for an update check on request; the
 // application opens the update window and closes this one once it is open.
-class selfTest : public QWidget {
+class SelfTestWindow : public QWidget {
     Q_OBJECT
 public:
-    selfTest();
+    SelfTestWindow();
 
     void StaticText2_Open();
     void PushButton1_Action();

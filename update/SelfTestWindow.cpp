@@ -1,4 +1,4 @@
-#include "update/selfTest.h"
+#include "update/SelfTestWindow.h"
 
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-selfTest::selfTest()
+SelfTestWindow::SelfTestWindow()
 {
     controls::setUpWindow(this, "selfTest", tr("Self Test"), 231, 92);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -26,17 +26,17 @@ selfTest::selfTest()
     m_defaults->setDefault(m_checkButton, true);
     m_checkButton->setFocus();
 
-    connect(m_checkButton, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
+    connect(m_checkButton, &QPushButton::clicked, this, &SelfTestWindow::PushButton1_Action);
     StaticText2_Open();
     windowhelpers::setUpSecondaryWindow(this);
 }
 
-void selfTest::StaticText2_Open()
+void SelfTestWindow::StaticText2_Open()
 {
     m_version->setText(QString::fromUtf8(buildsettings::kLongVersion));
 }
 
-void selfTest::PushButton1_Action()
+void SelfTestWindow::PushButton1_Action()
 {
     Q_EMIT checkRequested();
 }
