@@ -231,14 +231,17 @@ QByteArray versionFile(const QByteArray& version, const QByteArray& description 
            "</Free>\n</Update>\n";
 }
 
-// A gzip stream of `head` followed by `padding` bytes of 'x', made without
+// How a packed body is wrapped, as zlib's window bits say it: a gzip header
+// and trailer, a zlib header, or the bare deflate data.
+enum class Packing { Gzip = 15 + 16, Zlib = 15, Raw = -15 };
+
+// A packed stream of `head` followed by `padding` bytes of 'x', made without
 // holding the unpacked text: a reply that unpacks far beyond its size.
-QByteArray gzipBomb(const QByteArray& head, qint64 padding)
+QByteArray gzipBomb(const QByteArray& head, qint64 padding, Packing packing = Packing::Gzip)
 {
     z_stream stream{};
-    // 15 + 16: a gzip header and trailer around the deflate data.
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) !=
-        Z_OK)
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, int(packing), 9,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
     QByteArray out;
     QByteArray chunk(64 * 1024, 'x');
@@ -261,12 +264,12 @@ QByteArray gzipBomb(const QByteArray& head, qint64 padding)
     return out;
 }
 
-QByteArray gzipReply(const QByteArray& compressed, const QByteArray& status = "200 OK")
+QByteArray gzipReply(const QByteArray& compressed, const QByteArray& status = "200 OK",
+                     const QByteArray& encoding = "gzip")
 {
-    return "HTTP/1.1 " + status +
-           "\r\nContent-Type: text/xml\r\nContent-Encoding: gzip\r\n"
-           "Content-Length: " +
-           QByteArray::number(compressed.size()) + "\r\nConnection: close\r\n\r\n" + compressed;
+    return "HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Encoding: " + encoding +
+           "\r\nContent-Length: " + QByteArray::number(compressed.size()) +
+           "\r\nConnection: close\r\n\r\n" + compressed;
 }
 
 const char* const kProxyVariables[] = {"http_proxy", "https_proxy", "all_proxy", "no_proxy",
@@ -1183,6 +1186,29 @@ private Q_SLOTS:
                      QStringLiteral("Version 9.0.0 is now available. ")),
                  qPrintable(desktop().questions.first().message));
         QCOMPARE(desktop().questions.first().explanation, QStringLiteral("Big."));
+    }
+
+    // The packings Qt asks for are read; deflate comes with a zlib header or,
+    // from some servers, without one.
+    void packedRepliesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<int>("packing");
+        QTest::addRow("gzip") << QByteArray("gzip") << int(Packing::Gzip);
+        QTest::addRow("deflate") << QByteArray("deflate") << int(Packing::Zlib);
+        QTest::addRow("raw deflate") << QByteArray("deflate") << int(Packing::Raw);
+    }
+    void packedRepliesAreRead()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(int, packing);
+        m_server->reply =
+            gzipReply(gzipBomb(versionFile("9.0.0"), 0, Packing(packing)), "200 OK", encoding);
+        QPointer<UpdateWindow> window = startCheck();
+        QVERIFY(waitClosed(window));
+        QVERIFY2(desktop().messages.isEmpty(), qPrintable(desktop().messages.join(u'|')));
+        QCOMPARE(desktop().questions.size(), 1);
+        QCOMPARE(desktop().questions.first().explanation, QStringLiteral("Fixes."));
     }
 
     // An error with a status that is not an HTTP failure is a failure, not
