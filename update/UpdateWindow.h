@@ -27,13 +27,9 @@ public:
     // The text as shown: literal, long lines broken, at most that many lines.
     static QString boundedText(const QString& text, int lineChars, int lines);
 
-    // The server's text without the controls that reorder bidirectional
-    // text (embeddings, overrides, isolates, marks), so that it is shown in
-    // the order it is stored.
-    static QString withoutBidiControls(QStringView text);
-    // The server's text as it stands inside a sentence of ours: without
-    // those controls, and isolated (FSI ... PDI) when it holds right-to-left
-    // letters, so that it cannot reorder the words around it.
+    // The server's text as it stands inside a sentence of ours: without the
+    // controls that reorder bidirectional text, and isolated (FSI ... PDI) when it holds
+    // right-to-left letters, so that it cannot reorder the words around it.
     static QString isolated(QStringView text);
 
     // `statusNote`, when there is one, follows the description: what the
@@ -61,6 +57,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The server's text without the controls that reorder bidirectional
+    // text (embeddings, overrides, isolates, marks), so that it is shown in
+    // the order it is stored.
+    static QString withoutBidiControls(QStringView text);
     // "404 Not Found" when the status was an error, else empty.
     static QString errorStatus(const UpdateReply& reply);
     // Shows `text` after a beep, then closes.
