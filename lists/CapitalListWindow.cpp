@@ -559,8 +559,7 @@ QString CapitalListWindow::dialogFolder() const
 
 void CapitalListWindow::showRowCount()
 {
-    NoRows = m_wordwell->count();
-    m_numRows->setText(textutil::groupedCount(NoRows));
+    m_numRows->setText(textutil::groupedCount(m_wordwell->count()));
 }
 
 void CapitalListWindow::makeDefault(QPushButton* button)
