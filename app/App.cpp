@@ -3,7 +3,6 @@
 #include "BuildSettings.h"
 #include "atlas/Atlas.h"
 #include "core/Game.h"
-#include "core/RowsModel.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
@@ -397,12 +396,7 @@ void App::ScoresShowProgress()
         return;
     if (!m_progress) {
         ProgressLinks links;
-        links.list = [this](Kind kind) {
-            QList<CapitalPair> list;
-            for (const Row& row : m_game->list(kind)->rows())
-                list.append({row[0], row[1]});
-            return list;
-        };
+        links.list = [this](Kind kind) { return m_game->capitalPairs(kind); };
         links.today = [this] { return m_desktop.now().toLocalTime().date(); };
         m_progress = new Progress(Progress::chartModuleDirs(), std::move(links));
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
@@ -491,12 +485,7 @@ void App::ScoresShowAtlas()
         return;
     if (!m_atlas) {
         m_atlas = new Atlas(modules::searchDirs(), [this](Atlas::Kind kind) {
-            QStringList names;
-            const RowsModel* rows =
-                m_game->list(kind == Atlas::Kind::States ? Kind::States : Kind::Countries);
-            for (int row = 0; row < rows->rowCount(); ++row)
-                names << rows->cell(row, 0);
-            return names;
+            return m_game->names(kind == Atlas::Kind::States ? Kind::States : Kind::Countries);
         });
         m_atlas->setAttribute(Qt::WA_DeleteOnClose);
         m_atlas->move(placements::atlas);

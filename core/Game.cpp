@@ -19,6 +19,22 @@ Game::Game(GameStore& store, QObject* parent)
 
 Game::~Game() = default;
 
+QList<CapitalPair> Game::capitalPairs(Kind kind) const
+{
+    QList<CapitalPair> pairs;
+    for (const Row& row : list(kind)->rows())
+        pairs.append({row[0], row[1]});
+    return pairs;
+}
+
+QStringList Game::names(Kind kind) const
+{
+    QStringList names;
+    for (const Row& row : list(kind)->rows())
+        names.append(row[0]);
+    return names;
+}
+
 QString Game::tenthScore(Kind kind) const
 {
     const RowsModel* table = scores(kind);
