@@ -62,6 +62,11 @@ private:
     void LoadFile_Action();
     void SaveFile_Action();
 
+    // The constructor's parts: the controls, made in tab order; the undo
+    // stack and the fields' Ctrl+Z; the controls' connections.
+    void buildControls();
+    void setUpUndo();
+    void connectControls();
     void addListMenu();
     // Pastes into the capital field, and says so when its limit cut the text.
     void pasteCapital(QClipboard::Mode mode);
@@ -102,6 +107,9 @@ private:
     QPushButton* m_sortTable = nullptr;
     QPushButton* m_loadFile = nullptr;
     QPushButton* m_saveFile = nullptr;
+    QPushButton* m_clearTable = nullptr;
+    QPushButton* m_useDefault = nullptr;
+    QPushButton* m_closeWindow = nullptr;
     DefaultButtons* m_defaults = nullptr;
     QUndoStack* m_undo = nullptr;
     bool m_recording = false; // pushing a change already shown
