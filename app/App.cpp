@@ -202,7 +202,7 @@ void App::enterName(Kind kind, const QString& name, qint32 points)
 bool App::mayCloseMainWindow()
 {
     for (Kind kind : {Kind::States, Kind::Countries}) {
-        if (m_game->session().pendingEntry(kind) && !nameEntry(kind)->mayDiscard())
+        if (m_game->awaitedName(kind) && !nameEntry(kind)->mayDiscard())
             return false;
     }
     return true;
