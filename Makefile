@@ -1,5 +1,5 @@
 # The two commands of the README: `make run` and `make test`. Each installs
-# what is missing, configures and builds first.
+# what is missing, configures and builds first; `make check` is the fast tier.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test sanitize bench package reproducible fuzz deps configure clean
+.PHONY: all build run test check sanitize bench package reproducible fuzz deps configure clean
 
 all: build
 
@@ -30,8 +30,19 @@ build: configure
 run: build
 	./$(BUILD)/veltrano
 
+# The whole suite. A test a missing tool kept out is named afterwards
+# (ctest itself names those that ran and skipped).
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@status=0; ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) || status=$$?; \
+	if [ -s $(BUILD)/tests-not-registered.txt ]; then \
+	  echo "warning: not run, for a missing tool:"; sed 's/^/  /' $(BUILD)/tests-not-registered.txt; \
+	fi; exit $$status
+
+# The fast tier: the suites without windows (core, session, rows model,
+# layering), built and run, for the edit-compile-test loop.
+check: configure
+	cmake --build $(BUILD) -j $(JOBS) --target fast-tests
+	ctest --test-dir $(BUILD) -L fast --output-on-failure -j $(JOBS)
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRANO_SANITIZE=ON -DVELTRANO_WERROR=$(WERROR) $(CMAKE_FLAGS)

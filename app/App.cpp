@@ -3,33 +3,27 @@
 #include "BuildSettings.h"
 #include "atlas/Atlas.h"
 #include "core/Game.h"
-#include "core/HistoryFile.h"
-#include "core/RowsModel.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpPrint.h"
 #include "help/HelpText.h"
 #include "lists/CapitalList.h"
-#include "lists/CountryMaintenance.h"
-#include "lists/StateMaintenance.h"
+#include "lists/CapitalListWindow.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
-#include "platform/FileErrors.h"
 #include "platform/Icons.h"
 #include "platform/MenuBars.h"
 #include "platform/ModuleLoader.h"
 #include "platform/PasteGuard.h"
-#include "platform/Preferences.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
-#include "scores/CountriesCongratulations.h"
-#include "scores/CountriesGameScores.h"
+#include "scores/CongratulationsWindow.h"
+#include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
-#include "scores/StatesCongratulations.h"
-#include "scores/StatesGameScores.h"
+#include "store/FileStore.h"
 #include "update/SelfTestWindow.h"
 #include "update/UpdateWindow.h"
 
@@ -83,16 +77,20 @@ template <typename Held, typename Make> auto* holdOne(Held& held, Make make)
 } // namespace
 
 App::App(Desktop& desktop, QObject* parent)
-    : QObject(parent), m_desktop(desktop), m_game(new Game(*this, this))
+    : QObject(parent), m_desktop(desktop), m_store(std::make_unique<FileStore>(desktop)),
+      m_game(new Game(*m_store, this))
 {
+    m_store->attach({m_game->list(Kind::States), m_game->list(Kind::Countries)},
+                    {m_game->scores(Kind::States), m_game->scores(Kind::Countries)});
+    m_store->setScoresWindows([this](Kind kind) { return m_scores[slot(kind)].data(); });
     // For every text control of every window, whichever is made later.
     QCoreApplication::instance()->installEventFilter(new PasteGuard(this));
 }
 
 App::~App()
 {
-    // The main window first: it reads the others. The lists and tables go
-    // last, after every window that shows them, and Game (a child) after them.
+    // The main window first: it reads the others. The store's lists and
+    // tables go after every window that shows them, and Game (a child) last.
     delete m_window1.data();
     for (const auto& entry : m_nameEntries)
         delete entry.data();
@@ -121,10 +119,9 @@ Window1* App::start()
 {
     // The top-ten tables, then the lists, then the main window's settings:
     // the order in which files that cannot be read are reported.
-    scoreTable(Kind::States);
-    scoreTable(Kind::Countries);
     Event_Open();
     m_window1 = new Window1(m_desktop, *m_game);
+    m_store->setDialogParent(m_window1);
     m_window1->setAttribute(Qt::WA_DeleteOnClose);
     m_window1->setCloseGuard([this] { return mayCloseMainWindow(); });
     m_window1->Event_Open();
@@ -140,30 +137,12 @@ Window1* App::start()
 
 CapitalList* App::capitalList(Kind kind)
 {
-    return holdOne(m_capitalLists[slot(kind)], [this, kind] {
-        auto list =
-            std::make_unique<CapitalList>(m_desktop,
-                                          kind == Kind::States ? StateMaintenance::description()
-                                                               : CountryMaintenance::description(),
-                                          m_game->list(kind));
-        // Loaded before any window exists: a file that cannot be read is
-        // reported over no window.
-        list->loadPersistedList(nullptr);
-        return list;
-    });
+    return m_store->capitalList(kind);
 }
 
 ScoreTable* App::scoreTable(Kind kind)
 {
-    return holdOne(m_scoreTables[slot(kind)], [this, kind] {
-        auto table =
-            std::make_unique<ScoreTable>(m_desktop,
-                                         kind == Kind::States ? StatesGameScores::description()
-                                                              : CountriesGameScores::description(),
-                                         m_game->scores(kind));
-        table->getScoresPlist(nullptr);
-        return table;
-    });
+    return m_store->scoreTable(kind);
 }
 
 Window1* App::mainWindow() const
@@ -173,38 +152,27 @@ Window1* App::mainWindow() const
 
 CapitalListWindow* App::listWindow(Kind kind)
 {
-    return holdOne(m_lists[slot(kind)], [this, kind]() -> CapitalListWindow* {
-        CapitalList* list = capitalList(kind);
-        if (kind == Kind::States)
-            return new StateMaintenance(m_desktop, list);
-        return new CountryMaintenance(m_desktop, list);
-    });
+    return holdOne(m_lists[slot(kind)],
+                   [this, kind] { return new CapitalListWindow(m_desktop, capitalList(kind)); });
 }
 
 GameScoresWindow* App::scoresWindow(Kind kind)
 {
     return holdOne(m_scores[slot(kind)], [this, kind]() -> GameScoresWindow* {
-        ScoreTable* table = scoreTable(kind);
-        GameScoresWindow* window =
-            kind == Kind::States
-                ? static_cast<GameScoresWindow*>(new StatesGameScores(m_desktop, table))
-                : new CountriesGameScores(m_desktop, table);
+        auto* window = new GameScoresWindow(m_desktop, scoreTable(kind));
         // The table was loaded at start-up. A window made after the close
         // box discarded the last one reads the file again, showing what the
         // file holds.
         if (std::exchange(m_scoresWindowMade[slot(kind)], true))
-            table->getScoresPlist(window);
+            m_store->rereadScores(kind, window);
         return window;
     });
 }
 
 CongratulationsWindow* App::nameEntry(Kind kind)
 {
-    return holdOne(m_nameEntries[slot(kind)], [this, kind]() -> CongratulationsWindow* {
-        CongratulationsWindow* entry =
-            kind == Kind::States
-                ? static_cast<CongratulationsWindow*>(new StatesCongratulations(m_desktop))
-                : new CountriesCongratulations(m_desktop);
+    return holdOne(m_nameEntries[slot(kind)], [this, kind] {
+        auto* entry = new CongratulationsWindow(m_desktop, ScoresKind::of(kind));
         entry->setPlace(placements::nameEntry);
         connect(
             entry, &CongratulationsWindow::nameEntered, this,
@@ -234,7 +202,7 @@ void App::enterName(Kind kind, const QString& name, qint32 points)
 bool App::mayCloseMainWindow()
 {
     for (Kind kind : {Kind::States, Kind::Countries}) {
-        if (m_game->session().pendingEntry(kind) && !nameEntry(kind)->mayDiscard())
+        if (m_game->awaitedName(kind) && !nameEntry(kind)->mayDiscard())
             return false;
     }
     return true;
@@ -244,12 +212,12 @@ Help* App::help()
 {
     return holdOne(m_help, [this] {
         auto* window = new Help(m_desktop);
-        connect(window->quitItem(), &QAction::triggered, this, &App::quit);
+        connect(window->quitItem(), &QAction::triggered, this, &App::quitFromMenu);
         return window;
     });
 }
 
-void App::quit()
+void App::quitFromMenu()
 {
     // Closing the main window saves and quits; without one there is nothing to save.
     if (m_window1)
@@ -258,7 +226,7 @@ void App::quit()
         QCoreApplication::quit();
 }
 
-void App::saveAll()
+void App::commitData()
 {
     m_game->saveAll();
 }
@@ -291,7 +259,7 @@ UpdateWindow* App::showUpdateWindow()
 {
     UpdateWindow* window = holdOne(m_updateWindow, [this] {
         auto* made = new UpdateWindow(m_desktop);
-        connect(made, &UpdateWindow::quitRequested, this, &App::quit);
+        connect(made, &UpdateWindow::quitRequested, this, &App::quitFromMenu);
         return made;
     });
     // The update window is modal but does not block here: the Self Test
@@ -333,7 +301,7 @@ void App::registerMenuHandlers()
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this, handler);
     connect(m_window1, &Window1::printHelpRequested, this, [this] { printHelpFromMainWindow(); });
-    connect(menu.fileQuit, &QAction::triggered, this, &App::quit);
+    connect(menu.fileQuit, &QAction::triggered, this, &App::quitFromMenu);
 }
 
 void App::printHelpFromMainWindow()
@@ -351,13 +319,12 @@ void App::printHelpFromMainWindow()
 
 void App::Event_Open()
 {
-    // Their windows wait until first shown; the lists load now, before any
-    // test needs them.
-    capitalList(Kind::States);
-    capitalList(Kind::Countries);
+    // Their windows wait until first shown; the tables and lists load now,
+    // before any test needs them.
+    m_store->load();
 }
 
-void App::setSoundFlag(bool on)
+void App::switchSound(bool on)
 {
     if (m_window1)
         m_window1->setSoundFlag(on);
@@ -365,12 +332,12 @@ void App::setSoundFlag(bool on)
 
 void App::SoundSoundOn()
 {
-    setSoundFlag(true);
+    switchSound(true);
 }
 
 void App::SoundSoundOff()
 {
-    setSoundFlag(false);
+    switchSound(false);
 }
 
 void App::HelpShow()
@@ -433,12 +400,7 @@ void App::ScoresShowProgress()
         return;
     if (!m_progress) {
         ProgressLinks links;
-        links.list = [this](Kind kind) {
-            QList<CapitalPair> list;
-            for (const Row& row : m_game->list(kind)->rows())
-                list.append({row[0], row[1]});
-            return list;
-        };
+        links.list = [this](Kind kind) { return m_game->capitalPairs(kind); };
         links.today = [this] { return m_desktop.now().toLocalTime().date(); };
         m_progress = new Progress(Progress::chartModuleDirs(), std::move(links));
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
@@ -467,6 +429,9 @@ void App::connectTests()
             m_progress->refresh();
     });
     connect(m_game, &Game::nameEntryRequested, this, &App::openNameEntry);
+    // The same score again: the entry only comes to the front.
+    connect(m_game, &Game::nameAwaited, this,
+            [this](Kind kind, qint32 points) { nameEntry(kind)->showForScore(points); });
 }
 
 bool App::refusePeeking()
@@ -524,12 +489,7 @@ void App::ScoresShowAtlas()
         return;
     if (!m_atlas) {
         m_atlas = new Atlas(modules::searchDirs(), [this](Atlas::Kind kind) {
-            QStringList names;
-            const RowsModel* rows =
-                m_game->list(kind == Atlas::Kind::States ? Kind::States : Kind::Countries);
-            for (int row = 0; row < rows->rowCount(); ++row)
-                names << rows->cell(row, 0);
-            return names;
+            return m_game->names(kind == Atlas::Kind::States ? Kind::States : Kind::Countries);
         });
         m_atlas->setAttribute(Qt::WA_DeleteOnClose);
         m_atlas->move(placements::atlas);
@@ -540,46 +500,4 @@ void App::ScoresShowAtlas()
 Atlas* App::atlasWindow() const
 {
     return m_atlas.data();
-}
-
-Settings App::loadSettings()
-{
-    const QString path = preferences::filePath(QString::fromLatin1(kSettingsFileName));
-    const fileio::Read<Settings> read = readSettingsFile(path);
-    if (read.missing)
-        fileerrors::save(m_desktop, m_window1, path, settingsBytes(Settings{}));
-    else if (!read.ok())
-        fileerrors::readFailed(m_desktop, m_window1, path, read.error);
-    // A missing or unreadable file leaves the defaults.
-    return read.ok() ? read.value : Settings{};
-}
-
-void App::saveSettings(const Settings& settings)
-{
-    fileerrors::save(m_desktop, m_window1,
-                     preferences::filePath(QString::fromLatin1(kSettingsFileName)),
-                     settingsBytes(settings));
-}
-
-void App::saveList(Kind kind)
-{
-    capitalList(kind)->savePersistedList(m_window1);
-}
-
-void App::saveScores(Kind kind)
-{
-    // A name entry, which the player asked for: every failure is told.
-    scoreTable(kind)->saveScoresPlist(m_scores[slot(kind)], fileerrors::Asked::ByUser);
-}
-
-bool App::recordTest(const TestRecord& test)
-{
-    return history::recordTest(m_desktop, test, m_window1);
-}
-
-std::optional<TestRecord> App::newestTest()
-{
-    if (const std::optional<historyfile::Entry> newest = history::newest())
-        return historyfile::recordOf(*newest);
-    return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/GameStore.h"
 #include "core/QuizSession.h"
 #include "core/TestRecord.h"
 
@@ -17,6 +16,7 @@ class CapitalList;
 class CapitalListWindow;
 class CongratulationsWindow;
 class Desktop;
+class FileStore;
 class Game;
 class GameScoresWindow;
 class Help;
@@ -35,9 +35,8 @@ struct TestRecord;
 // once because App holds it: the list windows for the rest of the run, the
 // others until their close box discards them, after which the next command
 // makes them again. App holds the desktop seam and hands it to each window
-// and file object that needs a person; it is Game's store, writing under
-// the file-error policy.
-class App : public QObject, private GameStore {
+// that needs a person, and the store of Game's files.
+class App : public QObject {
     Q_OBJECT
 public:
     using Kind = QuizSession::Kind;
@@ -58,7 +57,7 @@ public:
     // Saves the settings and both lists (an edit still open in a cell
     // included) without ending the run: a session manager saving before a
     // logout that it may still cancel.
-    void saveAll();
+    void commitData();
     // Ends the run from outside (a logout, a shutdown, kill): everything is
     // saved as Quit saves it, but nothing is asked, since nobody may be there
     // to answer; the event loop ends with exit status 0.
@@ -88,8 +87,8 @@ public:
     // The Atlas window while it is open, else null.
     Atlas* atlasWindow() const;
 
-    // The files of the lists and tables, whose rows Game keeps; each loaded
-    // when first asked for (start() asks for all four) and kept for the run.
+    // The files of the lists and tables, whose rows Game keeps, as the
+    // store holds them.
     CapitalList* capitalList(Kind kind);
     ScoreTable* scoreTable(Kind kind);
 
@@ -109,9 +108,9 @@ public:
 private:
     void registerMenuHandlers();
     // "Quit" in any window's File menu, and Ctrl+Q.
-    void quit();
+    void quitFromMenu();
     void printHelpFromMainWindow();
-    void setSoundFlag(bool on);
+    void switchSound(bool on);
     void showListWindow(Kind kind);
     void showScoresWindow(QWidget* window);
     // "Quit" puts the top-ten windows out of sight.
@@ -129,18 +128,10 @@ private:
     // the player wants to keep.
     bool mayCloseMainWindow();
 
-    // GameStore: Game's files, written under the file-error policy.
-    Settings loadSettings() override;
-    void saveSettings(const Settings& settings) override;
-    void saveList(Kind kind) override;
-    void saveScores(Kind kind) override;
-    bool recordTest(const TestRecord& test) override;
-    std::optional<TestRecord> newestTest() override;
-
     Desktop& m_desktop;
+    // Game's files; it outlives every window that shows its lists and tables.
+    std::unique_ptr<FileStore> m_store;
     Game* m_game;
-    std::array<std::unique_ptr<CapitalList>, 2> m_capitalLists;
-    std::array<std::unique_ptr<ScoreTable>, 2> m_scoreTables;
     QPointer<Window1> m_window1;
     std::array<QPointer<CapitalListWindow>, 2> m_lists;
     std::array<QPointer<GameScoresWindow>, 2> m_scores;

@@ -49,7 +49,7 @@ int program::run(int argc, char* argv[], const std::function<void(Window1*)>& be
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, &App::quitFromOutside);
     // A session manager saving before a logout, which it may still cancel.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &app,
-                     [&app](QSessionManager&) { app.saveAll(); });
+                     [&app](QSessionManager&) { app.commitData(); });
     if (beforeShow)
         beforeShow(window);
     window->show();

@@ -2,7 +2,8 @@
 // each beside the same work done with bare QFile loops in the same run.
 #include "core/RowsModel.h"
 #include "lists/CapitalList.h"
-#include "lists/StateMaintenance.h"
+#include "lists/CapitalListKind.h"
+#include "lists/CapitalListWindow.h"
 #include "support/FakeDesktop.h"
 #include "support/TestEnvironment.h"
 
@@ -112,9 +113,9 @@ int main(int argc, char* argv[])
     }
 
     RowsModel rows;
-    CapitalList capitals(desktop, StateMaintenance::description(), &rows);
+    CapitalList capitals(desktop, CapitalListKind::of(TestRecord::Kind::States), &rows);
     capitals.loadPersistedList(nullptr);
-    const auto window = std::make_unique<StateMaintenance>(desktop, &capitals);
+    const auto window = std::make_unique<CapitalListWindow>(desktop, &capitals);
     window->show();
     QCoreApplication::processEvents();
     RowsModel* list = window->wordwell();

@@ -19,6 +19,22 @@ Game::Game(GameStore& store, QObject* parent)
 
 Game::~Game() = default;
 
+QList<CapitalPair> Game::capitalPairs(Kind kind) const
+{
+    QList<CapitalPair> pairs;
+    for (const Row& row : list(kind)->rows())
+        pairs.append({row[0], row[1]});
+    return pairs;
+}
+
+QStringList Game::names(Kind kind) const
+{
+    QStringList names;
+    for (const Row& row : list(kind)->rows())
+        names.append(row[0]);
+    return names;
+}
+
 QString Game::tenthScore(Kind kind) const
 {
     const RowsModel* table = scores(kind);
@@ -51,9 +67,50 @@ void Game::setSoundFlag(bool on)
     m_session->setSoundFlag(on);
 }
 
+void Game::setKind(Kind kind)
+{
+    m_session->setKind(kind);
+}
+
+void Game::setRandomSource(QRandomGenerator* random)
+{
+    m_session->setRandomSource(random);
+}
+
+void Game::resetQuiz()
+{
+    m_session->Initialize();
+}
+
+void Game::answerTextChanged(const QString& text)
+{
+    m_session->ComboBox1_TextChanged(text);
+}
+
+void Game::enterAnswer()
+{
+    m_session->Enter();
+}
+
+void Game::nextQuestion()
+{
+    m_session->NextQuestion();
+}
+
+void Game::timerExpired(QuizSession::Timer timer)
+{
+    m_session->timerExpired(timer);
+}
+
 Game::StartResult Game::startTest()
 {
-    return m_session->StartTest(list(m_session->kind())->rows());
+    const Kind kind = m_session->kind();
+    if (const std::optional<qint32> points = awaitedName(kind);
+        points && !m_session->testRunning()) {
+        Q_EMIT nameAwaited(kind, *points);
+        return StartResult::NameAwaited;
+    }
+    return m_session->StartTest(list(kind)->rows());
 }
 
 Game::StartResult Game::startPractice(Kind kind, const QList<CapitalPair>& entries)
@@ -70,6 +127,9 @@ std::optional<TestRecord> Game::lastTest() const
 
 void Game::recordTest(const TestRecord& test)
 {
+    // An abandoned test is no history.
+    if (!test.finished)
+        return;
     if (m_store.recordTest(test))
         Q_EMIT historyChanged();
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class GameStore;
+class QRandomGenerator;
 class RowsModel;
 
 // The one owner of a run, without a window: the quiz session, both capital
@@ -26,12 +27,15 @@ public:
     explicit Game(GameStore& store, QObject* parent = nullptr);
     ~Game() override;
 
-    QuizSession& session() { return *m_session; }
+    // The session, to be shown: the player's events reach it through Game.
     const QuizSession& session() const { return *m_session; }
 
     // The live rows of a capital list (Wordwell) and of a top-ten table.
     RowsModel* list(Kind kind) const { return m_lists[slot(kind)]; }
     RowsModel* scores(Kind kind) const { return m_scores[slot(kind)]; }
+    // A list as the study windows take it: its rows as pairs, or the names.
+    QList<CapitalPair> capitalPairs(Kind kind) const;
+    QStringList names(Kind kind) const;
 
     // Sound and the kind of the next test, as the settings file keeps them.
     Settings settings() const;
@@ -41,7 +45,19 @@ public:
     void savePlist();
     void setSoundFlag(bool on);
 
-    // "Start Test" on the list of the chosen kind, as it stands now.
+    // The player's events and the clock, as the session takes them.
+    void setKind(Kind kind);
+    void setRandomSource(QRandomGenerator* random);
+    // The main window's reset: a running test ends unfinished.
+    void resetQuiz();
+    void answerTextChanged(const QString& text);
+    void enterAnswer();
+    void nextQuestion();
+    void timerExpired(QuizSession::Timer timer);
+
+    // "Start Test" on the list of the chosen kind, as it stands now. It waits
+    // while a top-ten score of that kind awaits its name: the test would
+    // replace it.
     StartResult startTest();
     // A practice test of that kind on these entries, the choices drawn from
     // the current list of that kind.
@@ -53,6 +69,9 @@ public:
 
     // The last test of this run, else the newest one the history holds.
     std::optional<TestRecord> lastTest() const;
+    // The score of a kind that waits for its name, if any.
+    std::optional<qint32> awaitedName(Kind kind) const { return m_session->pendingEntry(kind); }
+
     // A test ended, finished or abandoned: a finished one joins the history.
     void recordTest(const TestRecord& test);
 
@@ -77,6 +96,8 @@ public:
 Q_SIGNALS:
     // A finished test qualified: the name entry of its kind opens.
     void nameEntryRequested(Game::Kind kind, qint32 points, const QString& lastName);
+    // Start Test waits for the name of this score: its entry comes to the front.
+    void nameAwaited(Game::Kind kind, qint32 points);
     // A finished test joined the history.
     void historyChanged();
 

@@ -40,13 +40,6 @@ QuizSession::QuizSession(QObject* parent) : QObject(parent), m_random(QRandomGen
 
 QuizSession::~QuizSession() = default;
 
-void QuizSession::placeTimers(QObject* window)
-{
-    for (QTimer* timer : m_timers)
-        if (timer)
-            timer->setParent(window);
-}
-
 void QuizSession::setRandomSource(QRandomGenerator* random)
 {
     m_random = random;

@@ -80,7 +80,9 @@ public:
         TooManyRows,
         NothingToPractise,
         // Every entry to practise has left the list since it was asked.
-        NoneInList
+        NoneInList,
+        // A top-ten score of the kind still waits for its name.
+        NameAwaited
     };
 
     static constexpr int kTimer1Period = 5000;
@@ -90,9 +92,6 @@ public:
     explicit QuizSession(QObject* parent = nullptr);
     ~QuizSession() override;
 
-    // The three timers belong to the window that shows the session, where
-    // they are found by name, and go with it.
-    void placeTimers(QObject* window);
     // Draws come from the system's generator unless a test hands in its own.
     void setRandomSource(QRandomGenerator* random);
     // The score text in the tenth row of a kind's top-ten table.
@@ -180,7 +179,7 @@ private:
     QuestionPool m_countriesPool{kCountriesCapacity};
     QRandomGenerator* m_random;
     std::function<QString(Kind)> m_tenthScore;
-    // Gone once the window that held them is (the run is over by then).
+    // The session's children, named Timer1 to Timer3.
     std::array<QPointer<QTimer>, 3> m_timers{};
     std::array<bool, 3> m_armed{};
     std::array<std::optional<qint32>, 2> m_pendingEntries;

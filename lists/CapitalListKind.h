@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/TestRecord.h"
 #include "lists/DefaultLists.h"
 
 #include <QPoint>
 
 #include <span>
 
-// What sets the state editor and the country editor apart. Texts are
+// What sets the state list and its editor apart from the country list and
+// its editor, one description of each kind. Texts are
 // untranslated source texts; the window passes them through tr().
 struct CapitalListKind {
     const char* windowName; // objectName of the window
@@ -30,4 +32,6 @@ struct CapitalListKind {
     // The hidden built-in list's place (it lies outside the window's area).
     int builtInTop;
     int builtInHeight;
+
+    static const CapitalListKind& of(TestRecord::Kind kind);
 };

@@ -63,10 +63,22 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     : m_desktop(desktop), m_list(list), m_kind(list->kind()), m_wordwell(list->wordwell()),
       m_wordwell1(list->wordwell1())
 {
-    const CapitalListKind& kind = m_kind;
-    controls::setUpWindow(this, kind.windowName, tr(kind.title), 596, 367,
+    controls::setUpWindow(this, m_kind.windowName, tr(m_kind.title), 596, 367,
                           controls::TitleButtons::None);
 
+    buildControls();
+    setUpUndo();
+    connectControls();
+    addListMenu();
+
+    Wordwell_Open();
+    Event_Open();
+    windowhelpers::setUpSecondaryWindow(this);
+}
+
+void CapitalListWindow::buildControls()
+{
+    const CapitalListKind& kind = m_kind;
     const QFont plain = controls::arial(12);
     const QFont bold = controls::arial(12, true);
     const QString word = tr(kind.word);
@@ -123,7 +135,7 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     m_saveFile =
         controls::button(this, "SaveFile", tr("Save File"), {kind.saveFile, QSize(80, 20)}, bold);
     m_saveFile->setFocusPolicy(Qt::NoFocus);
-    auto* clearTable =
+    m_clearTable =
         controls::button(this, "ClearTable", tr("Clear Table"), {482, 226, 96, 20}, bold);
 
     // The built-in table sits right of the window's edge, out of sight.
@@ -135,13 +147,16 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     builtIn->setFocusPolicy(Qt::NoFocus);
     builtIn->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    auto* useDefault =
+    m_useDefault =
         controls::button(this, "UseDefaultList", tr("Use Default List"), {291, 226, 120, 20}, bold);
     controls::label(this, "StaticText4", word, {15, 16, 275, 20}, bold, Qt::AlignHCenter);
     controls::label(this, "StaticText5", capital, {291, 16, 275, 20}, bold, Qt::AlignHCenter);
-    auto* closeWindow = controls::button(this, "CloseWindow", tr("Close Window"),
-                                         {kind.closeWindow, QSize(104, 20)}, bold);
+    m_closeWindow = controls::button(this, "CloseWindow", tr("Close Window"),
+                                     {kind.closeWindow, QSize(104, 20)}, bold);
+}
 
+void CapitalListWindow::setUpUndo()
+{
     m_defaults = new DefaultButtons(this);
     // A direct child: the Edit menu finds a window's undo stack there.
     m_undo = new QUndoStack(this);
@@ -150,7 +165,10 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     // Ctrl+Z in a field with nothing of its own to undo undoes in the list.
     m_newName->installEventFilter(this);
     m_newCapital->installEventFilter(this);
+}
 
+void CapitalListWindow::connectControls()
+{
     connect(m_wordwellView, &QAbstractItemView::pressed, this,
             &CapitalListWindow::Wordwell_CellClick);
     connect(m_newName, &QLineEdit::textChanged, this, &CapitalListWindow::NewName_TextChange);
@@ -162,9 +180,9 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
     connect(m_addRow, &QPushButton::clicked, this, &CapitalListWindow::AddRow_Action);
     connect(m_deleteRow, &QPushButton::clicked, this, &CapitalListWindow::DeleteRow_Action);
     connect(m_sortTable, &QPushButton::clicked, this, &CapitalListWindow::SortTable_Action);
-    connect(clearTable, &QPushButton::clicked, this, &CapitalListWindow::ClearTable_Action);
-    connect(useDefault, &QPushButton::clicked, this, &CapitalListWindow::UseDefaultList_Action);
-    connect(closeWindow, &QPushButton::clicked, this, &CapitalListWindow::CloseWindow_Action);
+    connect(m_clearTable, &QPushButton::clicked, this, &CapitalListWindow::ClearTable_Action);
+    connect(m_useDefault, &QPushButton::clicked, this, &CapitalListWindow::UseDefaultList_Action);
+    connect(m_closeWindow, &QPushButton::clicked, this, &CapitalListWindow::CloseWindow_Action);
     connect(m_loadFile, &QPushButton::clicked, this, &CapitalListWindow::LoadFile_Action);
     connect(m_saveFile, &QPushButton::clicked, this, &CapitalListWindow::SaveFile_Action);
     connect(m_list, &CapitalList::aboutToSave, m_wordwellView, &ListBox::commitEdit);
@@ -178,12 +196,6 @@ CapitalListWindow::CapitalListWindow(Desktop& desktop, CapitalList* list)
         // Delete the user did not aim.
         m_wordwellView->clearChoice();
     });
-
-    addListMenu();
-
-    Wordwell_Open();
-    Event_Open();
-    windowhelpers::setUpSecondaryWindow(this);
 }
 
 CapitalListWindow::~CapitalListWindow()
@@ -559,8 +571,7 @@ QString CapitalListWindow::dialogFolder() const
 
 void CapitalListWindow::showRowCount()
 {
-    NoRows = m_wordwell->count();
-    m_numRows->setText(textutil::groupedCount(NoRows));
+    m_numRows->setText(textutil::groupedCount(m_wordwell->count()));
 }
 
 void CapitalListWindow::makeDefault(QPushButton* button)

@@ -22,8 +22,9 @@ class RowsModel;
 // keeps the selection and the fields.
 class CapitalListWindow : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int NoRows MEMBER NoRows)
 public:
+    // A view of `list`; its kind names the window and its controls.
+    CapitalListWindow(Desktop& desktop, CapitalList* list);
     ~CapitalListWindow() override;
 
     const CapitalListKind& kind() const { return m_kind; }
@@ -42,20 +43,12 @@ public:
     // Writes Wordwell to the list file; a failure is reported once per run.
     void savePersistedList();
 
-    // The row count as last formatted for NumRows.
-    int noRows() const { return NoRows; }
-
 protected:
-    CapitalListWindow(Desktop& desktop, CapitalList* list);
-
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Read through the property of the same name; nothing else reads it.
-    int NoRows = 0;
-
     void Event_Open();
     void Wordwell_Open();
     void Wordwell_CellClick();
@@ -69,6 +62,11 @@ private:
     void LoadFile_Action();
     void SaveFile_Action();
 
+    // The constructor's parts: the controls, made in tab order; the undo
+    // stack and the fields' Ctrl+Z; the controls' connections.
+    void buildControls();
+    void setUpUndo();
+    void connectControls();
     void addListMenu();
     // Pastes into the capital field, and says so when its limit cut the text.
     void pasteCapital(QClipboard::Mode mode);
@@ -87,7 +85,7 @@ private:
     // Where the file dialogs start: the folder of the last import or export
     // while it is there, else the Documents folder.
     QString dialogFolder() const;
-    // NoRows and NumRows after an edit: the count grouped by thousands.
+    // NumRows after an edit: the count grouped by thousands.
     void showRowCount();
     void makeDefault(QPushButton* button);
     // At the first show of the run: where the list is still the built-in
@@ -109,6 +107,9 @@ private:
     QPushButton* m_sortTable = nullptr;
     QPushButton* m_loadFile = nullptr;
     QPushButton* m_saveFile = nullptr;
+    QPushButton* m_clearTable = nullptr;
+    QPushButton* m_useDefault = nullptr;
+    QPushButton* m_closeWindow = nullptr;
     DefaultButtons* m_defaults = nullptr;
     QUndoStack* m_undo = nullptr;
     bool m_recording = false; // pushing a change already shown

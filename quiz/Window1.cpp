@@ -64,7 +64,7 @@ void Window1::setCloseGuard(std::function<bool()> mayClose)
 
 void Window1::setRandomSource(QRandomGenerator* random)
 {
-    m_session->setRandomSource(random);
+    m_game.setRandomSource(random);
 }
 
 bool Window1::testRunning() const
@@ -159,12 +159,12 @@ void Window1::buildControls()
     connect(m_nextButton, &QPushButton::clicked, this, &Window1::NextQuestion_Action);
     connect(m_statesButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            m_session->setKind(Kind::States);
+            m_game.setKind(Kind::States);
         render();
     });
     connect(m_countriesButton, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            m_session->setKind(Kind::Countries);
+            m_game.setKind(Kind::Countries);
         render();
     });
     connect(m_quitButton, &QPushButton::clicked, this, &Window1::Quit_Action);
@@ -184,8 +184,6 @@ bool Window1::FilePrintHelp_Action()
 
 void Window1::connectSession()
 {
-    // Timer1 to Timer3 are the window's, found by name among its children.
-    m_session->placeTimers(this);
     connect(m_session, &QuizSession::changed, this, &Window1::render);
     connect(m_session, &QuizSession::questionDrawn, this, &Window1::showChoices);
     connect(m_session, &QuizSession::soundRequested, this, &Window1::playSound);
@@ -318,7 +316,7 @@ void Window1::Event_Open()
 
 void Window1::Initialize()
 {
-    m_session->Initialize();
+    m_game.resetQuiz();
     Q_EMIT initialized();
 }
 
@@ -387,19 +385,19 @@ QuizSession::StartResult Window1::startPractice(Kind kind, const QList<CapitalPa
 
 void Window1::ComboBox1_TextChanged(const QString& text)
 {
-    m_session->ComboBox1_TextChanged(text);
+    m_game.answerTextChanged(text);
 }
 
 void Window1::Enter_Action()
 {
-    m_session->Enter();
+    m_game.enterAnswer();
     if (m_answerBox->isEnabled())
         m_answerBox->setFocus();
 }
 
 void Window1::NextQuestion_Action()
 {
-    m_session->NextQuestion();
+    m_game.nextQuestion();
 }
 
 void Window1::setSoundChecks()

@@ -84,7 +84,7 @@ private:
 
     Desktop& m_desktop;
     Game& m_game;
-    QuizSession* m_session;
+    const QuizSession* m_session;
     std::function<bool()> m_mayClose;
     menubars::MenuBar1Items m_menu;
     DefaultButtons* m_defaults = nullptr;

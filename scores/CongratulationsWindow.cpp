@@ -5,6 +5,7 @@
 #include "platform/DefaultButtons.h"
 #include "platform/Desktop.h"
 #include "platform/WindowHelpers.h"
+#include "scores/ScoresKind.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -18,28 +19,28 @@ namespace {
 constexpr int nameLength = 10;
 }
 
-CongratulationsWindow::CongratulationsWindow(Desktop& desktop, const char* windowName)
+CongratulationsWindow::CongratulationsWindow(Desktop& desktop, const ScoresKind& kind)
     : m_desktop(desktop)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    controls::setUpWindow(this, windowName, tr("Congratulations!"), 358, 95);
+    controls::setUpWindow(this, kind.entryName, tr("Congratulations!"), 358, 95);
 
-    m_staticText1 =
+    m_congratulations =
         controls::label(this, "StaticText1", tr("Congratulations!  Your score is in the top ten."),
                         QRect(20, 20, 318, 20), controls::arial(12, true), Qt::AlignHCenter);
-    m_staticText2 = controls::label(this, "StaticText2", tr("Name:"), QRect(40, 55, 47, 20),
-                                    controls::arial(12, true));
+    m_nameLabel = controls::label(this, "StaticText2", tr("Name:"), QRect(40, 55, 47, 20),
+                                  controls::arial(12, true));
 
     m_nameField =
         controls::lineEdit(this, "NameField", QRect(86, 55, 100, 22), controls::arial(12));
-    m_nameField->setAccessibleName(m_staticText2->text());
+    m_nameField->setAccessibleName(m_nameLabel->text());
     m_nameField->setMaxLength(nameLength);
     // Letters and digits only, at most ten of them.
     m_nameField->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[\\p{L}\\p{Nd}]{0,%1}").arg(nameLength)), m_nameField));
     // Also for text that assistive technology inserts.
     accessibility::holdToValidator(m_nameField);
-    m_staticText2->setBuddy(m_nameField);
+    m_nameLabel->setBuddy(m_nameField);
 
     m_enter =
         controls::button(this, "Enter", tr("Enter"), QRect(234, 55, 80, 20), controls::arial(12));

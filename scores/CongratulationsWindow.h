@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QCloseEvent;
 class QPushButton;
+struct ScoresKind;
 
 // The "Congratulations!" window: asks for the player's name and hands it,
 // with the score of the test that opened the window, to whoever keeps the
@@ -18,6 +19,8 @@ class QPushButton;
 class CongratulationsWindow : public QWidget {
     Q_OBJECT
 public:
+    CongratulationsWindow(Desktop& desktop, const ScoresKind& kind);
+
     // Where each showing puts the window (as drawn, scaled when placed).
     void setPlace(QPoint place) { m_place = place; }
     // Keeps the score to record, then shows the window at its place. The
@@ -40,7 +43,6 @@ Q_SIGNALS:
     void entryAbandoned();
 
 protected:
-    CongratulationsWindow(Desktop& desktop, const char* windowName);
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -48,8 +50,8 @@ private:
     QPoint m_place;
     std::optional<qint32> m_points;
     bool m_opened = false;
-    QLabel* m_staticText1;
-    QLabel* m_staticText2;
+    QLabel* m_congratulations;
+    QLabel* m_nameLabel;
     QLineEdit* m_nameField;
     QPushButton* m_enter;
     DefaultButtons* m_defaults;

@@ -16,6 +16,8 @@ class ScoreTable;
 class GameScoresWindow : public QWidget {
     Q_OBJECT
 public:
+    // A view of `table`; its kind names the window and its list.
+    GameScoresWindow(Desktop& desktop, ScoreTable* table);
     ~GameScoresWindow() override;
 
     ScoreTable* table() const { return m_table; }
@@ -27,7 +29,6 @@ public:
     void ClearScores_Action();
 
 protected:
-    GameScoresWindow(Desktop& desktop, ScoreTable* table);
     void closeEvent(QCloseEvent* event) override;
 
 private:

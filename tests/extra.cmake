@@ -1,6 +1,13 @@
 # Checks of the program as a whole: end-to-end play under Xvfb, the desktop
 # files, and the installed tree.
 
+# A test that a missing tool keeps out, for `make test` to name.
+function(veltrano_not_registered tests why)
+  foreach(test IN LISTS tests)
+    set_property(GLOBAL APPEND PROPERTY VELTRANO_NOT_REGISTERED "${test} (${why})")
+  endforeach()
+endfunction()
+
 find_program(XVFB_RUN xvfb-run)
 find_program(XDOTOOL xdotool)
 if(XVFB_RUN AND XDOTOOL)
@@ -17,6 +24,7 @@ if(XVFB_RUN AND XDOTOOL)
   set_tests_properties(practice PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 else()
   message(WARNING "xvfb-run or xdotool missing: the end-to-end test is not registered")
+  veltrano_not_registered("endtoend;threetests;practice;install" "xvfb-run or xdotool missing")
 endif()
 
 # Paste on a real X display, whose clipboard and selection can have no
@@ -32,6 +40,7 @@ if(XVFB_RUN AND XCLIP)
     TIMEOUT 180 RUN_SERIAL TRUE)
 else()
   message(WARNING "xvfb-run or xclip missing: the paste test is not registered")
+  veltrano_not_registered(paste "xvfb-run or xclip missing")
 endif()
 
 # The desktop file and metainfo as the build fills them in: any warning,
@@ -47,6 +56,8 @@ if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
     COMMAND ${APPSTREAMCLI} validate --no-net --pedantic --strict
             ${PROJECT_BINARY_DIR}/dist/org.veltrano.Veltrano.metainfo.xml)
   set_tests_properties(metainfo PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWI]: ")
+else()
+  veltrano_not_registered("desktopfile;metainfo" "desktop-file-validate or appstreamcli missing")
 endif()
 
 # --help, --version and wrong arguments, with no display to fall back on.
@@ -69,6 +80,7 @@ if(LINTIAN AND HARDENING_CHECK)
   set_tests_properties(package PROPERTIES TIMEOUT 600)
 else()
   message(STATUS "lintian or hardening-check missing: the package test is not registered")
+  veltrano_not_registered(package "lintian or hardening-check missing")
 endif()
 
 # The same sources make the same package, built elsewhere: in the optimised
@@ -105,4 +117,6 @@ if(XVFB_RUN)
   set_tests_properties(a11y PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${CMAKE_CURRENT_BINARY_DIR}/home-a11y"
     TIMEOUT 180 RUN_SERIAL TRUE)
+else()
+  veltrano_not_registered(a11y "xvfb-run missing")
 endif()

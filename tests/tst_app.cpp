@@ -570,7 +570,7 @@ private Q_SLOTS:
         if (quit)
             m_app->quitFromOutside();
         else
-            m_app->saveAll();
+            m_app->commitData();
         checkChangesSaved();
         QVERIFY(desktop().questions.isEmpty());
         QVERIFY(desktop().messages.isEmpty());
@@ -629,6 +629,44 @@ private Q_SLOTS:
         trigger("ScoresShowStateScores");
         QCOMPARE(m_app->scoresWindow(Kind::States), again);
         QVERIFY(showsAnnFirst(again));
+    }
+
+    // A score waiting for its name is never replaced by a later test: Start
+    // Test waits, bringing the entry to the front, until the name is in.
+    void pendingScoreSurvivesStartTest()
+    {
+        startApp();
+        const auto play = [this](int wrong) {
+            for (int question = 1; question <= kQuestionsPerTest; ++question) {
+                answer(question > wrong);
+                if (question < kQuestionsPerTest)
+                    button("NextQuestion")->click();
+            }
+        };
+        button("StartTest")->click();
+        play(0);
+        auto* entry = window<CongratulationsWindow>("StatesCongratulations");
+        QVERIFY(entry->isVisible());
+        entry->hide();
+
+        button("StartTest")->click();
+        // Played to 94 all the same, should the test have started.
+        if (m_window->session().testRunning())
+            play(1);
+        QVERIFY(entry->isVisible());
+
+        auto* name = control<QLineEdit>(entry, "NameField");
+        QTest::keyClicks(name, QStringLiteral("Ann"));
+        QTest::keyClick(name, Qt::Key_Return);
+        const RowsModel* table = m_app->scoreTable(Kind::States)->list();
+        QCOMPARE(table->cell(0, 0), QStringLiteral("Ann"));
+        QCOMPARE(table->cell(0, 1), QStringLiteral("100"));
+        QVERIFY(
+            testenv::preferenceBytes("veltrano-statesshighscores.txt").startsWith("Ann\t100\n"));
+
+        // With the name in, the next test starts.
+        button("StartTest")->click();
+        QVERIFY(m_window->session().testRunning());
     }
 
     // What the player changes in a list window, which then hides, is what

@@ -83,13 +83,13 @@ struct GameBench {
     // Plays a whole test of the chosen kind, `right` answers right.
     void play(int right)
     {
-        QuizSession& session = game.session();
+        const QuizSession& session = game.session();
         QCOMPARE(game.startTest(), Game::StartResult::Started);
         for (int question = 1; question <= kQuestionsPerTest; ++question) {
-            session.ComboBox1_TextChanged(question <= right ? session.state().CorrectAnswer
-                                                            : u"Nowhere"_s);
-            session.Enter();
-            session.NextQuestion();
+            game.answerTextChanged(question <= right ? session.state().CorrectAnswer
+                                                     : u"Nowhere"_s);
+            game.enterAnswer();
+            game.nextQuestion();
         }
         QVERIFY(!session.testRunning());
     }
@@ -606,6 +606,8 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
 
+    // Everything below is a test again: the member above must not hide them.
+private Q_SLOTS:
     // ---- Levels: Leitner boxes over the history ----
 
     void levelsFromHistories_data()
@@ -732,19 +734,21 @@ private:
     // with eleven rows (the file keeps ten) and then cut back to ten.
     void gameEntersANameIntoTheTable_data()
     {
+        // `right` answers right and the rest wrong score 6 x right - 20.
         QTest::addColumn<int>("right");
         QTest::addColumn<QList<int>>("table");
         QTest::addColumn<int>("row"); // where the name lands; -1: no entry
-        const QList<int> full = {90, 85, 80, 75, 70, 60, 60, 55, 50, 45};
+        const QList<int> full = {90, 85, 80, 75, 70, 58, 58, 55, 50, 45};
+        const QList<int> empty = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::addRow("best") << 20 << full << 0;
-        QTest::addRow("between") << 13 << full << 5;
-        QTest::addRow("equal stays below") << 12 << full << 7;
-        QTest::addRow("just above the tenth") << 10 << full << 9;
-        QTest::addRow("equal to the tenth") << 9 << full << -1;
-        QTest::addRow("below the table") << 3 << full << -1;
-        QTest::addRow("an empty table takes any score")
-            << 1 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0;
-        QTest::addRow("no points, no entry") << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << -1;
+        QTest::addRow("between") << 14 << full << 5;
+        QTest::addRow("equal stays below") << 13 << full << 7;
+        QTest::addRow("just above the tenth") << 11 << full << 9;
+        QTest::addRow("equal to the tenth")
+            << 11 << QList<int>{90, 85, 80, 75, 70, 58, 58, 55, 50, 46} << -1;
+        QTest::addRow("below the table") << 10 << full << -1;
+        QTest::addRow("an empty table takes any score") << 4 << empty << 0;
+        QTest::addRow("no points, no entry") << 0 << empty << -1;
     }
     void gameEntersANameIntoTheTable()
     {
@@ -783,6 +787,42 @@ private:
         QVERIFY(!bench.game.session().pendingEntry(Kind::Countries));
     }
 
+    // A score that awaits its name holds back the next test of its kind,
+    // which could replace it; the other kind, a practice and an abandoned
+    // entry let a test start.
+    void gameWaitsForAnAwaitedName()
+    {
+        GameBench bench;
+        Game& game = bench.game;
+        game.applySettings({false, true});
+        bench.play(20);
+        QCOMPARE(game.awaitedName(Kind::States), 100);
+
+        QSignalSpy awaited(&game, &Game::nameAwaited);
+        QCOMPARE(game.startTest(), Game::StartResult::NameAwaited);
+        QVERIFY(!game.session().testRunning());
+        QCOMPARE(awaited.size(), 1);
+        QCOMPARE(awaited[0][0].value<Kind>(), Kind::States);
+        QCOMPARE(awaited[0][1].value<qint32>(), 100);
+
+        QCOMPARE(game.startPractice(Kind::States, {{u"Place 3"_s, u"Capital 3"_s}}),
+                 Game::StartResult::Started);
+        game.resetQuiz();
+        game.applySettings({false, false});
+        QCOMPARE(game.startTest(), Game::StartResult::Started);
+        game.resetQuiz();
+        QCOMPARE(game.awaitedName(Kind::States), 100);
+
+        game.applySettings({false, true});
+        game.enterName(Kind::States, u"Ann"_s, 100);
+        QVERIFY(!game.awaitedName(Kind::States));
+        QCOMPARE(game.scores(Kind::States)->cell(0, 1), u"100"_s);
+        bench.play(20);
+        game.nameEntryAbandoned(Kind::States);
+        QCOMPARE(game.startTest(), Game::StartResult::Started);
+        QCOMPARE(awaited.size(), 1);
+    }
+
     // A test reads the list as it stands; the lists and the study windows
     // stay shut while it runs; the end of the run saves the settings and
     // both lists once, whichever way it ends.
@@ -797,7 +837,7 @@ private:
         game.list(Kind::States)->appendRow(u"Ohio"_s, u"Columbus"_s);
         QCOMPARE(game.startTest(), Game::StartResult::Started);
         QVERIFY(!game.mayPeek());
-        game.session().Initialize();
+        game.resetQuiz();
         QVERIFY(game.mayPeek());
 
         QCOMPARE(game.startPractice(Kind::Countries, {{u"Place 3"_s, u"Capital 3"_s}}),
@@ -836,7 +876,7 @@ private:
 
         QSignalSpy history(&game, &Game::historyChanged);
         QCOMPARE(game.startTest(), Game::StartResult::Started);
-        game.session().Initialize();
+        game.resetQuiz();
         QCOMPARE(history.size(), 0);
         QCOMPARE(bench.store.files.history.size(), 1);
         QVERIFY(!game.lastTest()->finished);
@@ -866,10 +906,12 @@ private:
         Game next(store);
         store.attach(&next);
         store.load(next);
-        for (Kind kind : {Kind::States, Kind::Countries}) {
+        for (Kind kind : {Kind::States, Kind::Countries})
             QCOMPARE(next.list(kind)->rows(), bench.game.list(kind)->rows());
-            QCOMPARE(next.scores(kind)->rows(), bench.game.scores(kind)->rows());
-        }
+        // The Countries table never changed, so never saved: the next reads
+        // the blank table a missing file gives.
+        QCOMPARE(next.scores(Kind::States)->rows(), bench.game.scores(Kind::States)->rows());
+        QCOMPARE(next.scores(Kind::Countries)->count(), 10);
         QCOMPARE(next.settings().sound, bench.game.settings().sound);
         QCOMPARE(next.settings().states, bench.game.settings().states);
         QCOMPARE(next.scores(Kind::States)->cell(5, 0), u"Bo"_s);

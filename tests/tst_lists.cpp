@@ -2,9 +2,9 @@
 #include "core/RowsModel.h"
 #include "core/TextUtil.h"
 #include "lists/CapitalList.h"
-#include "lists/CountryMaintenance.h"
+#include "lists/CapitalListKind.h"
+#include "lists/CapitalListWindow.h"
 #include "lists/DefaultLists.h"
-#include "lists/StateMaintenance.h"
 #include "platform/Desktop.h"
 #include "platform/ListBox.h"
 #include "platform/MenuBars.h"
@@ -391,23 +391,16 @@ private Q_SLOTS:
                                 {"Zed", "Zed"}});
         CapitalListWindow* window = freshWindow(kind);
         window->wordwell()->setRows(list);
-        if (kind == States)
-            static_cast<StateMaintenance*>(window)->saveStatePlist1();
-        else
-            static_cast<CountryMaintenance*>(window)->saveCountryPlist1();
+        window->savePersistedList();
         QCOMPARE(testenv::preferenceBytes(fileOf(kind)),
                  QByteArray("Ohio\t\n\t\nIceland\tReykjav\xc3\xadk\n spaced \t x \nZed\tZed\n"));
 
         window = freshWindow(kind);
         QCOMPARE(text(window->wordwell()), text(list));
         QCOMPARE(counter(window), "5");
-        QCOMPARE(window->noRows(), 5);
 
         // Loading again appends to what the list holds.
-        if (kind == States)
-            static_cast<StateMaintenance*>(window)->getStatePlist1();
-        else
-            static_cast<CountryMaintenance*>(window)->getCountryPlist1();
+        window->loadPersistedList();
         QCOMPARE(window->wordwell()->count(), 10);
     }
 
@@ -481,7 +474,6 @@ private Q_SLOTS:
         button(window, "LoadFile")->click();
         QCOMPARE(text(window->wordwell()), text(expected));
         QCOMPARE(counter(window), QString::number(expected.size()));
-        QCOMPARE(window->noRows(), int(expected.size()));
         QCOMPARE(desktop().messages.size(), notRead ? 2 : 0);
         if (notRead) {
             QVERIFY(desktop().messages[1].contains(told));
@@ -978,14 +970,13 @@ private Q_SLOTS:
             bytes += "n\tc\n";
         testenv::writePreference(fileOf(Countries), bytes);
         RowsModel rows;
-        CapitalList list(desktop(), CountryMaintenance::description(), &rows);
+        CapitalList list(desktop(), CapitalListKind::of(TestRecord::Kind::Countries), &rows);
         list.loadPersistedList(nullptr);
         list.wordwell()->appendRow(QStringLiteral("Atlantis"), QStringLiteral("Poseidonia"));
         {
-            CountryMaintenance window(desktop(), &list);
+            CapitalListWindow window(desktop(), &list);
             QCOMPARE(window.wordwell(), list.wordwell());
             QCOMPARE(counter(&window), "1,234");
-            QCOMPARE(window.noRows(), 1234);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             const QModelIndex cell = list.wordwell()->index(0, 0);
@@ -1017,7 +1008,6 @@ private Q_SLOTS:
         // No duplicate check; re-sorted by name; an empty capital is fine.
         QCOMPARE(text(window->wordwell()), (QStringList{"Ohio/Columbus", "Ohio/", "Texas/Austin"}));
         QCOMPARE(counter(window), "3");
-        QCOMPARE(window->noRows(), 3);
         QVERIFY(name->text().isEmpty());
         QVERIFY(field(window, "NewCapital")->text().isEmpty());
         QVERIFY(name->hasFocus());
@@ -1059,7 +1049,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("after");
         const QStringList builtIn = text(listfile::parseTable(
-            QString::fromLatin1(StateMaintenance::description().builtInTable)));
+            QString::fromLatin1(CapitalListKind::of(TestRecord::Kind::States).builtInTable)));
         QTest::addRow("add row, sorted") << "add" << QStringList{"Alpha/A", "Beta/", "Zed/Z"};
         QTest::addRow("delete row") << "delete" << QStringList{"Alpha/A"};
         QTest::addRow("in-place edit") << "edit" << QStringList{"Zed/Z", "Alpha/Aa"};
@@ -1258,7 +1248,6 @@ private Q_SLOTS:
         button(window, "DeleteRow")->click();
         QCOMPARE(window->wordwell()->count(), 0);
         QCOMPARE(counter(window), "0");
-        QCOMPARE(window->noRows(), 0);
         QVERIFY(desktop().confirmations.isEmpty());
     }
 
@@ -1278,7 +1267,6 @@ private Q_SLOTS:
                  QStringList{"Last chance - I'm going to clear the table!"});
         QCOMPARE(window->wordwell()->count(), ok ? 0 : 50);
         QCOMPARE(counter(window), ok ? "0" : "50");
-        QCOMPARE(window->noRows(), 50); // left as it was
 
         // Cleared and saved, the next start shows an empty list, not the table.
         window->close();
@@ -1530,13 +1518,11 @@ private:
         held.rows = std::make_unique<RowsModel>();
         held.list = std::make_unique<CapitalList>(
             desktop(),
-            kind == States ? StateMaintenance::description() : CountryMaintenance::description(),
+            CapitalListKind::of(kind == States ? TestRecord::Kind::States
+                                               : TestRecord::Kind::Countries),
             held.rows.get());
         held.list->loadPersistedList(nullptr);
-        if (kind == States)
-            held.window = std::make_unique<StateMaintenance>(desktop(), held.list.get());
-        else
-            held.window = std::make_unique<CountryMaintenance>(desktop(), held.list.get());
+        held.window = std::make_unique<CapitalListWindow>(desktop(), held.list.get());
         return held.window.get();
     }
 

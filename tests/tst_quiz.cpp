@@ -317,8 +317,8 @@ private Q_SLOTS:
         // After a wrong last answer the question stays on show until Timer1.
         QVERIFY(combo()->isEnabled());
         QVERIFY(label("Answer")->isVisible());
-        QCOMPARE(control<QTimer>("Timer1")->interval(), 5000);
-        QVERIFY(control<QTimer>("Timer1")->isActive());
+        QCOMPARE(sessionTimer("Timer1")->interval(), 5000);
+        QVERIFY(sessionTimer("Timer1")->isActive());
         fireTimer(QuizSession::Timer::Timer1);
         QVERIFY(!combo()->isEnabled());
         QVERIFY(label("Answer")->isHidden());
@@ -395,8 +395,8 @@ private Q_SLOTS:
         QCOMPARE(label("Answer")->text(), correct);
         QVERIFY(label("Label")->isVisible());
         QCOMPARE(desktop().soundsPlayed, QStringList{"Laser.wav"});
-        QVERIFY(!control<QTimer>("Timer1")->isActive());
-        QVERIFY(!control<QTimer>("Timer3")->isActive());
+        QVERIFY(!sessionTimer("Timer1")->isActive());
+        QVERIFY(!sessionTimer("Timer3")->isActive());
         fireTimer(QuizSession::Timer::Timer2);
         QVERIFY(label("Banner")->isHidden());
         QVERIFY(label("Answer")->isVisible());
@@ -459,7 +459,7 @@ private Q_SLOTS:
         QVERIFY(control<QRadioButton>("States")->isEnabled());
         QVERIFY(label("Banner")->isHidden());
         QVERIFY(m_app->scoresWindow(Kind::States)->isHidden());
-        QVERIFY(!control<QTimer>("Timer3")->isActive());
+        QVERIFY(!sessionTimer("Timer3")->isActive());
         QVERIFY(!find("StatesCongratulations"));
     }
 
@@ -492,6 +492,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("lastRight");
         QTest::addColumn<QString>("entry");
         QTest::addRow("not in the top ten") << false << "none";
+        // The score waits for its name: the next test is of the other kind.
         QTest::addRow("entry left open") << true << "open";
         QTest::addRow("entry closed") << true << "closed";
         QTest::addRow("entry completed") << true << "completed";
@@ -509,6 +510,8 @@ private Q_SLOTS:
         }
         if (entry == "completed")
             m_app->nameEntry(Kind::States)->Enter_Action();
+        if (entry == "open")
+            control<QRadioButton>("Countries")->click();
         // Started at once: within five seconds, the timers still pending.
         button("StartTest")->click();
         verifyCleanQuestion(1);
@@ -516,7 +519,7 @@ private Q_SLOTS:
         QVERIFY(!control<QLineEdit>("ChosenState")->text().isEmpty());
         QVERIFY(combo()->isEnabled());
         for (const char* timer : {"Timer1", "Timer2", "Timer3"})
-            QVERIFY2(!control<QTimer>(timer)->isActive(), timer);
+            QVERIFY2(!sessionTimer(timer)->isActive(), timer);
         answer(true);
         QCOMPARE(state().Points, 5);
     }
@@ -557,6 +560,8 @@ private Q_SLOTS:
         playTest(std::vector<bool>(kQuestionsPerTest, true));
         QVERIFY(m_app->nameEntry(Kind::States)->isVisible());
         button("Quit")->click();
+        // A States test would wait for the name.
+        control<QRadioButton>("Countries")->click();
         button("StartTest")->click();
         answer(false);
         QCOMPARE(state().Points, -1);
@@ -578,7 +583,7 @@ private Q_SLOTS:
         openWindow();
         button("StartTest")->click();
         answer(true);
-        auto* timer3 = control<QTimer>("Timer3");
+        auto* timer3 = sessionTimer("Timer3");
         QVERIFY(timer3->isActive());
         button("NextQuestion")->click();
         QVERIFY(!timer3->isActive());
@@ -596,7 +601,7 @@ private Q_SLOTS:
         const std::pair<const char*, int> timers[] = {
             {"Timer1", 5000}, {"Timer2", 5000}, {"Timer3", 1000}};
         for (const auto& [name, period] : timers) {
-            auto* timer = control<QTimer>(name);
+            auto* timer = sessionTimer(name);
             QVERIFY2(timer, name);
             QCOMPARE(timer->interval(), period);
             QVERIFY(timer->isSingleShot());

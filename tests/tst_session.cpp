@@ -371,7 +371,7 @@ public:
 private:
     static std::size_t slot(Kind kind) { return std::size_t(kind); }
 
-    QuizSession& session() { return m_game->session(); }
+    const QuizSession& session() const { return m_game->session(); }
 
     // A Game as App makes one: the tables and lists read, then the settings.
     void startProgram()
@@ -379,8 +379,8 @@ private:
         m_game = std::make_unique<Game>(m_store);
         m_store.attach(m_game.get());
         m_store.load(*m_game);
-        QuizSession& started = session();
-        started.setRandomSource(&m_draws);
+        const QuizSession& started = session();
+        m_game->setRandomSource(&m_draws);
         QObject::connect(&started, &QuizSession::nameEntryRequested, &started,
                          [this](Kind kind, qint32 points, const QString&) {
                              m_entryRequests.append({kind, points});
@@ -388,7 +388,7 @@ private:
         QObject::connect(&started, &QuizSession::testEnded, &started,
                          [this](const TestRecord& record) { m_ended.append(record); });
         QObject::connect(&started, &QuizSession::testStarted, &started, [this] { ++m_started; });
-        started.Initialize();
+        m_game->resetQuiz();
         m.endedThisRun = false;
     }
 
@@ -469,7 +469,7 @@ private:
         }
         if (roll < 940) {
             const Kind kind = m_dice.bounded(2) ? Kind::States : Kind::Countries;
-            session().setKind(kind);
+            m_game->setKind(kind);
             if (!m.running)
                 m.kind = kind;
             return QStringLiteral("kind");
@@ -478,16 +478,13 @@ private:
             const Kind kind = m_dice.bounded(2) ? Kind::States : Kind::Countries;
             if (m_dice.bounded(4)) {
                 const QString name = QStringLiteral("N%1").arg(m_dice.bounded(100));
-                // Only a waiting entry has a score to enter; without one the
-                // session is told all the same and must change nothing.
+                // Only a waiting entry has a score to enter.
                 if (const std::optional<int> points = m.pending[slot(kind)]) {
                     m_game->enterName(kind, name, *points);
                     enterIntoModel(kind, name, *points);
-                } else {
-                    session().nameEntered(kind, name);
+                    m.pending[slot(kind)].reset();
+                    m.testOver = false;
                 }
-                m.pending[slot(kind)].reset();
-                m.testOver = false;
             } else {
                 m_game->nameEntryAbandoned(kind);
                 m.pending[slot(kind)].reset();
@@ -513,7 +510,7 @@ private:
 
     void give(const QString& text)
     {
-        session().ComboBox1_TextChanged(text);
+        m_game->answerTextChanged(text);
         if (text != m.text) {
             m.text = text;
             if (!text.isEmpty() && m.running && !m.answered)
@@ -536,6 +533,11 @@ private:
         const auto result = m_game->startTest();
         if (m.running) {
             m_expectFault(result == QuizSession::StartResult::NotIdle, "Start Test during a test");
+            return;
+        }
+        if (m.pending[slot(m.kind)]) {
+            m_expectFault(result == QuizSession::StartResult::NameAwaited,
+                          "Start Test over a score awaiting its name");
             return;
         }
         m_expectFault(result == QuizSession::StartResult::Started, "Start Test refused");
@@ -598,7 +600,7 @@ private:
 
     void answer()
     {
-        session().Enter();
+        m_game->enterAnswer();
         if (!m.running || m.answered || !m.offered)
             return;
         const bool right = textutil::sameAnswer(m.text, m.record.questions.last().capital);
@@ -647,7 +649,7 @@ private:
 
     void next()
     {
-        session().NextQuestion();
+        m_game->nextQuestion();
         if (!m.running || !m.answered || m.question >= m.length)
             return;
         m.armed[2] = false;
@@ -657,7 +659,7 @@ private:
 
     void fire(Timer timer)
     {
-        session().timerExpired(timer);
+        m_game->timerExpired(timer);
         if (!std::exchange(m.armed[std::size_t(timer)], false))
             return;
         if (timer == Timer::Timer3)
@@ -668,7 +670,7 @@ private:
 
     void quit()
     {
-        session().Initialize();
+        m_game->resetQuiz();
         endTest(false);
         m.armed = {};
         m.question = 0;
@@ -986,7 +988,8 @@ private:
     void modelStart()
     {
         Model& m = m_model;
-        if (m.running)
+        // A score awaiting its name holds the next test of its kind back.
+        if (m.running || m.pending[slot(m.kind)])
             return;
         m.begin(m.kind, false, kQuestionsPerTest);
         openInModel();
@@ -1278,7 +1281,7 @@ private:
         }
         const char* timers[] = {"Timer1", "Timer2", "Timer3"};
         for (std::size_t i = 0; i < 3; ++i)
-            expect(control<QTimer>(timers[i])->isActive() == m.armed[i],
+            expect(sessionTimer(timers[i])->isActive() == m.armed[i],
                    [&] { return QStringLiteral("%1 armed").arg(QLatin1String(timers[i])); });
         expect(desktop().soundsPlayed == m.sounds, "sounds played");
         expect(desktop().messages.size() == m.messages, "messages shown");

@@ -40,7 +40,12 @@ void GuiTest::stopApp()
 
 void GuiTest::fireTimer(QuizSession::Timer timer)
 {
-    m_app->game().session().timerExpired(timer);
+    m_app->game().timerExpired(timer);
+}
+
+QTimer* GuiTest::sessionTimer(QAnyStringView name, std::source_location where) const
+{
+    return control<QTimer>(&m_app->game().session(), name, where);
 }
 
 void GuiTest::flushDeferredDeletes()

@@ -14,6 +14,7 @@
 
 class App;
 class QRandomGenerator;
+class QTimer;
 class Window1;
 
 // The fixture the window suites share: each case starts from an empty
@@ -86,6 +87,9 @@ protected:
     // The main window's timer runs out now (its handler, Timer1_Action …):
     // tests do not wait out the seconds.
     void fireTimer(QuizSession::Timer timer);
+    // A timer of the running program's session, by name (Timer1 ...).
+    QTimer* sessionTimer(QAnyStringView name,
+                         std::source_location where = std::source_location::current()) const;
 
     std::unique_ptr<App> m_app;
     // The main window, null once its close has deleted it.

@@ -69,8 +69,6 @@ public:
     }
     bool recordTest(const TestRecord& test) override
     {
-        if (!test.finished)
-            return false;
         files.history.append(test);
         return true;
     }

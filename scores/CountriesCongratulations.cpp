@@ -1,6 +1,0 @@
-#include "scores/CountriesCongratulations.h"
-
-CountriesCongratulations::CountriesCongratulations(Desktop& desktop)
-    : CongratulationsWindow(desktop, "CountriesCongratulations")
-{
-}

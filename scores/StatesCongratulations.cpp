@@ -1,6 +1,0 @@
-#include "scores/StatesCongratulations.h"
-
-StatesCongratulations::StatesCongratulations(Desktop& desktop)
-    : CongratulationsWindow(desktop, "StatesCongratulations")
-{
-}
