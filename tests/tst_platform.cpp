@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -39,6 +40,8 @@
 #include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtTest>
+
+#include <elf.h>
 
 #include <cerrno>
 #include <cmath>
@@ -1164,6 +1167,11 @@ private Q_SLOTS:
 
         auto action = [&](const char* name) { return control<QAction>(&window, name); };
         auto enabled = [&] {
+            // As the player sees them, with the menu open: only then is the
+            // clipboard asked.
+            auto* menu = control<QMenu>(&window, "EditMenu");
+            menu->popup(QPoint());
+            menu->hide();
             QStringList names;
             for (const char* name : {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste",
                                      "EditClear", "EditSelectAll"}) {
@@ -1280,6 +1288,48 @@ private Q_SLOTS:
         if (output)
             output->play();
         QCOMPARE(create(nullptr), nullptr);
+    }
+
+    // A module file cut short (a full disk during an update, a broken
+    // download) reads as not installed; opening it once killed the program
+    // with SIGBUS inside dlopen. Cut only in what is never loaded (its debug
+    // information), it still opens.
+    void aTruncatedModuleIsNotInstalled_data()
+    {
+        QTest::addColumn<double>("kept"); // of the part loaded; past 1, of the rest
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("empty") << 0.0 << false;
+        QTest::addRow("headers only") << 0.02 << false;
+        QTest::addRow("half") << 0.5 << false;
+        QTest::addRow("all but its last bytes") << 0.99 << false;
+        QTest::addRow("only what is never loaded") << 1.5 << true;
+    }
+    void aTruncatedModuleIsNotInstalled()
+    {
+        QFETCH(double, kept);
+        QFETCH(bool, opens);
+        const QFileInfo built(QStringLiteral(VELTRANO_SOUND_MODULE));
+        const QByteArray bytes = testenv::readBytes(built.absoluteFilePath());
+        // Where the last segment the loader maps ends.
+        Elf64_Ehdr header{};
+        QVERIFY(bytes.size() > qsizetype(sizeof header));
+        std::memcpy(&header, bytes.constData(), sizeof header);
+        qsizetype loaded = 0;
+        for (int i = 0; i < header.e_phnum; ++i) {
+            Elf64_Phdr segment{};
+            std::memcpy(&segment, bytes.constData() + header.e_phoff + i * sizeof segment,
+                        sizeof segment);
+            if (segment.p_type == PT_LOAD)
+                loaded = std::max(loaded, qsizetype(segment.p_offset + segment.p_filesz));
+        }
+        QVERIFY(loaded > 4096 && loaded < bytes.size());
+        const qsizetype size = kept <= 1
+                                   ? qsizetype(double(loaded) * kept)
+                                   : loaded + qsizetype(double(bytes.size() - loaded) * (kept - 1));
+        QTemporaryDir dir;
+        QVERIFY(testenv::writeBytes(dir.filePath(built.fileName()), bytes.left(size)));
+        QCOMPARE(bool(soundmodule::load({dir.path()})), opens);
+        QVERIFY(soundmodule::load({dir.path(), built.absolutePath()}));
     }
 };
 
