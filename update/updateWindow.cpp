@@ -210,6 +210,8 @@ void updateWindow::askUpgrade(const QString& newVersion, const QString& descript
     case QuestionAnswer::Cancel:
         close();
         break;
+    case QuestionAnswer::None:
+        break; // the program is ending
     }
 }
 
