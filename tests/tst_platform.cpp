@@ -791,6 +791,45 @@ private Q_SLOTS:
         QCOMPARE(desktop().messages.size(), 1);
     }
 
+    // Another user sitting on the socket's name before the first start
+    // keeps a later start from neither the folder nor the running copy: it
+    // still comes to the front. It was once reported as not answering.
+    void singleRunBesideASquatter()
+    {
+        QTemporaryDir runtime;
+        const ScopedEnvironment env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QTemporaryDir folder;
+        Squatter squatter(SingleRun(folder.path()).socketName());
+        if (!squatter.bound())
+            QSKIP("needs root, to hold the socket's name as another user");
+
+        std::unique_ptr<QProcess> first = startSingleRun(folder.path());
+        QCOMPARE(firstLine(*first), QStringLiteral("first"));
+        for (int round = 0; round < 2; ++round) {
+            std::unique_ptr<QProcess> second = startSingleRun(folder.path());
+            QVERIFY(second->waitForFinished(10000));
+            QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
+            QCOMPARE(second->exitCode(), 0);
+            QCOMPARE(firstLine(*first), QStringLiteral("raised"));
+        }
+        // Its name is this user's to read alone.
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(SingleRun(folder.path()).lockPath()).constData(), &info),
+                 0);
+        QCOMPARE(info.st_mode & 077, mode_t(0));
+        first->closeWriteChannel();
+        QVERIFY(first->waitForFinished(10000));
+
+        // The next copy, beside the same squatter, is found as well.
+        std::unique_ptr<QProcess> next = startSingleRun(folder.path());
+        QCOMPARE(firstLine(*next), QStringLiteral("first"));
+        std::unique_ptr<QProcess> later = startSingleRun(folder.path());
+        QVERIFY(later->waitForFinished(10000));
+        QCOMPARE(firstLine(*later), QStringLiteral("signalled"));
+        next->closeWriteChannel();
+        QVERIFY(next->waitForFinished(10000));
+    }
+
     // The preferences folder the program makes is the user's alone, and so
     // are the files it makes there; a folder or file that was there keeps
     // its mode, and a file the user picks follows the umask.
