@@ -226,9 +226,9 @@ private Q_SLOTS:
         QVERIFY(target.text() != before);
     }
 
-    // Typing never asks the clipboard: an owner that does not answer once
-    // held every key for up to 14 s, as the Edit menu's Paste read the
-    // clipboard's text on every change of the field.
+    // Neither a new owner nor typing asks the clipboard anything: an owner
+    // that does not answer once held every key for seconds, as the Edit
+    // menu's Paste read the clipboard's text on every change of the field.
     void typingAsksNoClipboard_data() { addControls(); }
     void typingAsksNoClipboard()
     {
@@ -239,7 +239,12 @@ private Q_SLOTS:
         SilentOwner owner;
         QVERIFY(owner.owns());
         QTRY_VERIFY(!changed.isEmpty());
+        // Focused in the active window, so the Edit items follow it.
+        QWidget* window = target.keys->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         target.keys->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target.keys);
         const QString before = target.text();
         QTest::keyClicks(target.keys, QStringLiteral("Bo"));
         QTest::keyClick(target.keys, Qt::Key_Left, Qt::ShiftModifier);
