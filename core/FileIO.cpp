@@ -157,7 +157,25 @@ QString foreignLink(const QString& path)
     return {};
 }
 
+std::optional<QString> writeAll(QIODevice& out, QByteArrayView bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = out.write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            return out.errorString();
+        done += qsizetype(n);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> writeFile(const QString& path, QByteArrayView bytes, Access access)
+{
+    return writeFile(
+        path, [bytes](QIODevice& out) { return writeAll(out, bytes); }, access);
+}
+
+std::optional<QString> writeFile(const QString& path, const Writer& writer, Access access)
 {
     if (const QString link = foreignLink(path); !link.isEmpty())
         return QCoreApplication::translate("fileio",
@@ -185,15 +203,9 @@ std::optional<QString> writeFile(const QString& path, QByteArrayView bytes, Acce
     // is set before it appears under its name.
     if (!existed && access == Access::Private)
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString error = file.errorString();
-            file.cancelWriting();
-            return error;
-        }
-        done += qsizetype(n);
+    if (std::optional<QString> error = writer(file)) {
+        file.cancelWriting();
+        return error;
     }
     if (!file.commit())
         return file.errorString();
@@ -204,20 +216,36 @@ std::optional<QString> moveFile(const QString& from, const QString& to)
 {
     if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
         return QCoreApplication::translate("fileio", "%1 already exists.").arg(to);
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    makePrivateFolder(QFileInfo(to).absolutePath());
+    const auto userAlone = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+        // It kept the mode it had where others may have been let in.
+        QFile::setPermissions(to, userAlone);
         return std::nullopt;
+    }
     // Another file system, most likely: copy, and remove only after.
     QFile file;
     const QString openError = openRegular(file, from);
     if (!openError.isEmpty())
         return openError;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    file.close();
-    if (std::optional<QString> error = writeFile(to, bytes))
+    const std::optional<QString> error = writeFile(
+        to,
+        [&file](QIODevice& out) -> std::optional<QString> {
+            QByteArray chunk(64 * 1024, Qt::Uninitialized);
+            for (;;) {
+                const qint64 n = file.read(chunk.data(), chunk.size());
+                if (n < 0)
+                    return file.errorString();
+                if (n == 0)
+                    return std::nullopt;
+                if (std::optional<QString> failed = writeAll(out, QByteArrayView(chunk).first(n)))
+                    return failed;
+            }
+        },
+        Access::Private);
+    if (error)
         return error;
+    file.close();
     QFile::remove(from);
     return std::nullopt;
 }

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QFile;
+class QIODevice;
 
 // Reading and writing the files the program keeps. Nothing here shows
 // anything: results and error texts go back to the caller.
@@ -57,10 +59,21 @@ QString foreignLink(const QString& path);
 std::optional<QString> writeFile(const QString& path, QByteArrayView bytes,
                                  Access access = Access::Shared);
 
-// Moves a file to `to`, which must not exist yet, creating its folder when
-// needed: renamed in one step where both are on one file system, else
-// copied through writeFile() and removed only once the copy is whole. On
-// failure the file stays where it was; returns the reason.
+// Writes the new file's bytes into the device it is given, piece by piece;
+// the reason on failure.
+using Writer = std::function<std::optional<QString>(QIODevice& out)>;
+// writeFile() for a file too large to be held whole: the writer streams it,
+// and the old file is replaced only once the writer has succeeded.
+std::optional<QString> writeFile(const QString& path, const Writer& writer,
+                                 Access access = Access::Shared);
+// Writes every byte to the device; the reason on failure.
+std::optional<QString> writeAll(QIODevice& out, QByteArrayView bytes);
+
+// Moves a file of the program's own to `to`, which must not exist yet,
+// creating its folder when needed (0700): renamed in one step where both are
+// on one file system, else copied through writeFile() and removed only once
+// the copy is whole. The moved file is the user's alone (0600). On failure
+// the file stays where it was; returns the reason.
 std::optional<QString> moveFile(const QString& from, const QString& to);
 
 } // namespace fileio

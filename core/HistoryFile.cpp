@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <utility>
 
 namespace historyfile {
@@ -155,11 +156,19 @@ QByteArray timeText(const QDateTime& time)
     return wholeSecondsUtc(time).toString(Qt::ISODate).toLatin1();
 }
 
-// Collects the lines of a device: non-empty, newest kept, each as it
-// stands however long (the read as a whole is capped).
+// Where the part of a file that is read begins: its last maxBytes.
+qint64 readStart(qint64 size, qint64 maxBytes)
+{
+    return size > maxBytes ? size - maxBytes : 0;
+}
+
+// Reads the lines of a device into the contents: the tests, newest kept,
+// and a count of the rest.
 class LineCollector {
 public:
-    explicit LineCollector(bool skipFirst) : m_skipping(skipFirst) {}
+    LineCollector(bool skipFirst, Contents& contents) : m_skipping(skipFirst), m_contents(contents)
+    {
+    }
 
     void add(const char* data, qsizetype size)
     {
@@ -170,12 +179,13 @@ public:
                 ++i;
                 continue;
             }
-            // The rest of the line in this chunk, appended whole.
             qsizetype end = i;
             while (end < size && data[end] != '\n' && data[end] != '\r')
                 ++end;
-            if (!m_skipping)
-                m_line.append(data + i, end - i);
+            // A line longer than a test is no test: only its start is held.
+            if (!m_skipping && m_line.size() <= kMaxLineBytes)
+                m_line.append(data + i, std::min(end - i, kMaxLineBytes + 1 - m_line.size()));
+            m_nonEmpty = m_nonEmpty || end > i;
             if (end == size)
                 break;
             m_afterCr = data[end] == '\r';
@@ -184,32 +194,157 @@ public:
         }
     }
 
-    void finish(Contents& contents)
+    void finish()
     {
         endLine();
-        contents.lines.reserve(qsizetype(m_lines.size()));
-        for (QByteArray& line : m_lines)
-            contents.lines.append(std::move(line));
+        m_contents.entries.reserve(qsizetype(m_entries.size()));
+        for (Entry& entry : m_entries)
+            m_contents.entries.append(std::move(entry));
     }
 
 private:
     void endLine()
     {
         if (m_skipping) {
-            // The line cut by the start of the read: none of it is kept.
+            // The line cut by the start of the read: none of it is read.
             m_skipping = false;
-        } else if (!m_line.isEmpty()) {
-            m_lines.push_back(m_line);
-            if (m_lines.size() > std::size_t(kMaxTests))
-                m_lines.pop_front();
+        } else if (m_nonEmpty) {
+            if (std::optional<Entry> entry = parseLine(m_line)) {
+                ++m_contents.testsRead;
+                m_entries.push_back(std::move(*entry));
+                if (m_entries.size() > std::size_t(kMaxTests))
+                    m_entries.pop_front();
+            } else {
+                ++m_contents.invalidLines;
+            }
         }
         m_line.clear();
+        m_nonEmpty = false;
     }
 
     bool m_skipping;
     bool m_afterCr = false;
+    bool m_nonEmpty = false;
     QByteArray m_line;
-    std::deque<QByteArray> m_lines;
+    std::deque<Entry> m_entries;
+    Contents& m_contents;
+};
+
+// Copies a history from one device to another, line by line where lines
+// are dropped, in whole chunks elsewhere. Lines end as the reader takes
+// them: at LF, CR, or a CR LF pair.
+class Rewriter {
+public:
+    Rewriter(QIODevice& in, QIODevice& out) : m_in(in), m_out(out) {}
+
+    const std::optional<QString>& error() const { return m_error; }
+
+    // Copies `n` bytes as they stand.
+    bool copy(qint64 n)
+    {
+        while (n > 0 && fill()) {
+            const qsizetype take = qsizetype(std::min<qint64>(n, m_buffer.size() - m_pos));
+            if (!put(QByteArrayView(m_buffer).sliced(m_pos, take)))
+                return false;
+            m_pos += take;
+            n -= take;
+        }
+        return !m_error;
+    }
+
+    // Copies the rest as it stands.
+    bool copyRest() { return copy(std::numeric_limits<qint64>::max()); }
+
+    enum class Line { Keep, DropIfTest };
+    // Takes one line with its end: left out when it is a test and asked
+    // to be, else copied. False at the end of the input or on a failure.
+    bool line(Line what, bool* dropped = nullptr)
+    {
+        QByteArray head;
+        bool long_ = false; // past kMaxLineBytes: written as it comes
+        for (;;) {
+            if (!fill()) {
+                if (!m_error && !long_ && !head.isEmpty())
+                    end(head, {}, what, dropped);
+                return false;
+            }
+            const QByteArrayView rest = QByteArrayView(m_buffer).sliced(m_pos);
+            qsizetype stop = 0;
+            while (stop < rest.size() && rest[stop] != '\n' && rest[stop] != '\r')
+                ++stop;
+            if (long_ || head.size() + stop > kMaxLineBytes || what == Line::Keep) {
+                if (!long_ && !put(head))
+                    return false;
+                long_ = true;
+                if (!put(rest.first(stop)))
+                    return false;
+            } else {
+                head += rest.first(stop);
+            }
+            m_pos += stop;
+            if (stop == rest.size())
+                continue;
+            const bool cr = rest[stop] == '\r';
+            ++m_pos;
+            QByteArray lineEnd(1, rest[stop]);
+            if (cr && fill() && m_buffer[m_pos] == '\n') {
+                lineEnd += '\n';
+                ++m_pos;
+            }
+            if (m_error)
+                return false;
+            if (long_)
+                return put(lineEnd);
+            return end(head, lineEnd, what, dropped);
+        }
+    }
+
+    // Ends what was written with a line end, when it has none.
+    bool endLastLine() { return !m_last || *m_last == '\n' || *m_last == '\r' || put("\n"); }
+
+    bool put(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return true;
+        if ((m_error = fileio::writeAll(m_out, bytes)))
+            return false;
+        m_last = bytes.back();
+        return true;
+    }
+
+private:
+    bool end(const QByteArray& head, QByteArrayView lineEnd, Line what, bool* dropped)
+    {
+        if (what == Line::DropIfTest && !head.isEmpty() && parseLine(head)) {
+            if (dropped)
+                *dropped = true;
+            return true;
+        }
+        return put(head) && put(lineEnd);
+    }
+
+    // Whether a byte waits in the buffer, reading more when none does.
+    bool fill()
+    {
+        if (m_pos < m_buffer.size())
+            return true;
+        if (m_error)
+            return false;
+        m_buffer.resize(64 * 1024);
+        m_pos = 0;
+        const qint64 n = m_in.read(m_buffer.data(), m_buffer.size());
+        if (n < 0)
+            m_error = m_in.errorString();
+        m_buffer.resize(n < 0 ? 0 : qsizetype(n));
+        return n > 0;
+    }
+
+    QIODevice& m_in;
+    QIODevice& m_out;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    std::optional<char> m_last;
+    std::optional<QString> m_error;
 };
 
 } // namespace
@@ -353,21 +488,23 @@ Contents read(QIODevice& device, qint64 maxBytes)
     Contents contents;
     contents.exists = true;
     qint64 start = 0;
-    if (!device.isSequential() && device.size() > maxBytes) {
-        start = device.size() - maxBytes;
+    if (!device.isSequential()) {
+        start = readStart(device.size(), maxBytes);
         if (!device.seek(start)) {
             contents.error = device.errorString();
             return contents;
         }
     }
-    LineCollector collector(start > 0);
+    LineCollector collector(start > 0, contents);
     QByteArray chunk(64 * 1024, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
         const qint64 n = device.read(chunk.data(), chunk.size());
         if (n < 0) {
-            contents.error = device.errorString();
-            return contents;
+            Contents failed;
+            failed.exists = true;
+            failed.error = device.errorString();
+            return failed;
         }
         if (n == 0)
             break;
@@ -377,13 +514,7 @@ Contents read(QIODevice& device, qint64 maxBytes)
         if (total >= maxBytes)
             break;
     }
-    collector.finish(contents);
-    for (const QByteArray& line : std::as_const(contents.lines)) {
-        if (std::optional<Entry> entry = parseLine(line))
-            contents.entries.append(std::move(*entry));
-        else
-            ++contents.invalidLines;
-    }
+    collector.finish();
     return contents;
 }
 
@@ -413,14 +544,31 @@ std::optional<Entry> newest(const QString& path)
     return contents.entries.last();
 }
 
-QByteArray withEntry(const Contents& contents, const Entry& entry)
+std::optional<QString> writeWithEntry(QIODevice& in, QIODevice& out, const Contents& contents,
+                                      const Entry& entry, qint64 maxBytes)
 {
-    const qsizetype keep = std::min<qsizetype>(contents.lines.size(), kMaxTests - 1);
-    QByteArray bytes;
-    for (qsizetype i = contents.lines.size() - keep; i < contents.lines.size(); ++i)
-        bytes += contents.lines[i] + '\n';
-    bytes += formatLine(entry) + '\n';
-    return bytes;
+    if (!in.seek(0))
+        return in.errorString();
+    Rewriter rewriter(in, out);
+    const qint64 start = readStart(in.size(), maxBytes);
+    // What was not read, the line cut by the start of the read included.
+    if (!rewriter.copy(start) ||
+        (start > 0 && !rewriter.line(Rewriter::Line::Keep) && rewriter.error()))
+        return rewriter.error();
+    // The oldest tests read make room for the new one, and only they.
+    qsizetype drop = std::max<qsizetype>(0, contents.testsRead + 1 - kMaxTests);
+    while (drop > 0) {
+        bool dropped = false;
+        const bool more = rewriter.line(Rewriter::Line::DropIfTest, &dropped);
+        if (dropped)
+            --drop;
+        if (!more)
+            break;
+    }
+    if (rewriter.error() || !rewriter.copyRest() || !rewriter.endLastLine() ||
+        !rewriter.put(formatLine(entry) + '\n'))
+        return rewriter.error();
+    return std::nullopt;
 }
 
 QDateTime localTime(const QDateTime& time)

@@ -30,13 +30,14 @@
 namespace historyfile {
 
 inline constexpr char kFileName[] = "veltrano-history.txt";
-// Only the newest lines are kept, so the file and its reading stay bounded.
+// Only the newest tests are kept, so the file and its reading stay bounded.
 inline constexpr int kMaxTests = 10000;
 // A longer line is no test of ours: skipped by the figures, and kept as
 // it stands when the file is rewritten, like any line that does not read.
 inline constexpr qsizetype kMaxLineBytes = 16 * 1024;
 // No more than this is read from the end of the file: far more than the
-// newest kMaxTests lines of real tests take.
+// newest kMaxTests tests of real names take. What lies before it is kept
+// unread when the file is rewritten.
 inline constexpr qint64 kMaxReadBytes = 32 * 1024 * 1024;
 // Names and capitals are cut to this many characters when written, so
 // that every line of a twenty-question test stays within kMaxLineBytes.
@@ -76,12 +77,12 @@ struct Contents {
     // Set when the file exists but could not be read: it must not be
     // written over, or the tests in it would be lost.
     QString error;
-    // The newest kMaxTests non-empty lines, oldest first, byte for byte as
-    // they stand, however long: what a rewrite keeps.
-    QList<QByteArray> lines;
-    // The valid lines among them, oldest first.
+    // The newest kMaxTests tests read, oldest first.
     QList<Entry> entries;
-    // Lines skipped by the figures: not valid, or over kMaxLineBytes.
+    // Every test read, though entries holds no more than kMaxTests.
+    qsizetype testsRead = 0;
+    // Non-empty lines read that are not a test: skipped by the figures,
+    // and kept as they stand when the file is rewritten.
     int invalidLines = 0;
 };
 
@@ -96,9 +97,14 @@ Contents read(const QString& path, qint64 maxBytes = kMaxReadBytes);
 // the file cannot be read.
 std::optional<Entry> newest(const QString& path);
 
-// The whole file after appending `entry`: the newest lines of `contents`,
-// one fewer than kMaxTests, then the new line.
-QByteArray withEntry(const Contents& contents, const Entry& entry);
+// Writes to `out` the history `in` holds (read into `contents` with the same
+// `maxBytes`) with `entry` added as its newest line. Streamed, so the file is
+// never held whole, and kept byte for byte but for the oldest tests read:
+// as many are left out as keep the part read at kMaxTests tests. Lines that
+// are not a test and everything before the part read stay as they stand,
+// since nothing the program did not read may be lost. The reason on failure.
+std::optional<QString> writeWithEntry(QIODevice& in, QIODevice& out, const Contents& contents,
+                                      const Entry& entry, qint64 maxBytes = kMaxReadBytes);
 
 // A time on the learner's clock, and its calendar date. The system's time
 // zone is looked up once: converting thousands of tests one by one with

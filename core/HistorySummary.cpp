@@ -21,16 +21,13 @@ void Summary::add(const Entry& entry)
 
 Summary Summary::afterAdding(const Contents& contents, const Entry& entry)
 {
-    // The lines withEntry() drops, and how many of them were tests.
-    const qsizetype dropped = std::max<qsizetype>(0, contents.lines.size() - (kMaxTests - 1));
-    qsizetype droppedTests = 0;
-    for (qsizetype i = 0; i < dropped; ++i)
-        droppedTests += parseLine(contents.lines[i]) ? 1 : 0;
+    // The oldest tests writeWithEntry() leaves out; every other line stays.
+    const qsizetype dropped = std::max<qsizetype>(0, contents.entries.size() + 1 - kMaxTests);
     Summary summary;
     summary.m_exists = true;
     summary.m_error = contents.error;
-    summary.m_invalidLines = contents.invalidLines - int(dropped - droppedTests);
-    for (qsizetype i = droppedTests; i < contents.entries.size(); ++i)
+    summary.m_invalidLines = contents.invalidLines;
+    for (qsizetype i = dropped; i < contents.entries.size(); ++i)
         summary.add(contents.entries[i]);
     summary.add(entry);
     return summary;

@@ -21,7 +21,7 @@ public:
 
     // Counts one more finished test, newest last.
     void add(const Entry& entry);
-    // The summary of the file withEntry(contents, entry) writes, from what
+    // The summary of the file writeWithEntry(…, contents, entry) writes, from what
     // is in hand: the oldest tests it leaves out are left out here too.
     static Summary afterAdding(const Contents& contents, const Entry& entry);
 

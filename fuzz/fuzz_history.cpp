@@ -33,16 +33,14 @@ QList<QByteArray> plainLines(const QByteArray& bytes)
     }
     if (!line.isEmpty())
         lines.append(line);
-    if (lines.size() > historyfile::kMaxTests)
-        lines.remove(0, lines.size() - historyfile::kMaxTests);
     return lines;
 }
 
-Contents readBytes(QByteArray bytes)
+Contents readBytes(QByteArray bytes, qint64 maxBytes = historyfile::kMaxReadBytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return historyfile::read(buffer);
+    return historyfile::read(buffer, maxBytes);
 }
 
 // Every line is kept byte for byte, and each is either a test or counted as
@@ -50,8 +48,14 @@ Contents readBytes(QByteArray bytes)
 void checkRead(const QByteArray& bytes, const Contents& contents)
 {
     FUZZ_CHECK(contents.error.isEmpty());
-    FUZZ_CHECK(contents.lines == plainLines(bytes));
-    FUZZ_CHECK(contents.entries.size() + contents.invalidLines == contents.lines.size());
+    const QList<QByteArray> lines = plainLines(bytes);
+    FUZZ_CHECK(contents.testsRead + contents.invalidLines == lines.size());
+    FUZZ_CHECK(contents.entries.size() ==
+               std::min<qsizetype>(contents.testsRead, historyfile::kMaxTests));
+    qsizetype tests = 0;
+    for (const QByteArray& line : lines)
+        tests += historyfile::parseLine(line) ? 1 : 0;
+    FUZZ_CHECK(tests == contents.testsRead);
     for (const Entry& entry : contents.entries) {
         const QByteArray line = historyfile::formatLine(entry);
         FUZZ_CHECK(line.size() <= historyfile::kMaxLineBytes);
@@ -59,15 +63,24 @@ void checkRead(const QByteArray& bytes, const Contents& contents)
     }
 }
 
-// The rewrite keeps the newest lines as they stand and adds the new one.
-void checkRewrite(const Contents& contents, const Entry& entry)
+// The rewrite keeps every byte, read or not (the read cut anywhere), and
+// adds the new line; fewer tests than the cap are never dropped.
+void checkRewrite(QByteArray bytes, const Entry& entry, qint64 maxBytes)
 {
-    const Contents again = readBytes(historyfile::withEntry(contents, entry));
-    FUZZ_CHECK(again.lines.size() ==
-               std::min<qsizetype>(contents.lines.size() + 1, historyfile::kMaxTests));
-    FUZZ_CHECK(again.lines.last() == historyfile::formatLine(entry));
-    FUZZ_CHECK(std::equal(again.lines.begin(), again.lines.end() - 1,
-                          contents.lines.end() - (again.lines.size() - 1)));
+    const Contents contents = readBytes(bytes, maxBytes);
+    FUZZ_CHECK(contents.testsRead < historyfile::kMaxTests);
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QByteArray written;
+    QBuffer out(&written);
+    out.open(QIODevice::WriteOnly);
+    FUZZ_CHECK(!historyfile::writeWithEntry(in, out, contents, entry, maxBytes));
+    QByteArray expected = bytes;
+    if (!expected.isEmpty() && !expected.endsWith('\n') && !expected.endsWith('\r'))
+        expected += '\n';
+    FUZZ_CHECK(written == expected + historyfile::formatLine(entry) + '\n');
+    const Contents again = readBytes(written);
+    FUZZ_CHECK(again.entries.last() == historyfile::parseLine(historyfile::formatLine(entry)));
 }
 
 // Names and capitals of any text come back whole, or cut to their start
@@ -155,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Entry entry = entryOf(bytes);
     checkEntryText(entry);
-    checkRewrite(contents, entry);
+    checkRewrite(bytes, entry, historyfile::kMaxReadBytes);
+    checkRewrite(bytes, entry, qint64(size / 2));
 
     checkFigures(contents.entries, TestRecord::Kind::States);
     checkFigures(contents.entries, TestRecord::Kind::Countries);

@@ -296,10 +296,18 @@ void CapitalListWindow::offerCorrections()
                               "Keep Mine leaves it as it is and does not ask again.");
     question.defaultCaption = tr("Update");
     question.cancelCaption = tr("Keep Mine");
-    if (m_desktop.ask(this, question) == QuestionAnswer::Default)
+    switch (m_desktop.ask(this, question)) {
+    case QuestionAnswer::Default:
         UseDefaultList_Action();
-    else
+        break;
+    case QuestionAnswer::Cancel:
+    case QuestionAnswer::Alternate:
         m_list->keepEarlierTable(this);
+        break;
+    case QuestionAnswer::None:
+        // Ended by a quit, after the last save: asked again next run.
+        break;
+    }
 }
 
 void CapitalListWindow::Wordwell_Open()

@@ -94,6 +94,10 @@ QuestionAnswer QtDesktop::ask(QWidget* parent, const QuestionDialog& dialog)
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
     box.exec();
+    // Escape and the close box press the cancel button; only the end of the
+    // event loop leaves every button unpressed.
+    if (!box.clickedButton())
+        return QuestionAnswer::None;
     if (box.clickedButton() == ok)
         return QuestionAnswer::Default;
     if (alternate && box.clickedButton() == alternate)

@@ -26,7 +26,9 @@ struct QuestionDialog {
     bool cancelButton = true;
 };
 
-enum class QuestionAnswer { Default, Cancel, Alternate };
+// None: nobody answered. The program is ending (a quit from outside ends
+// every event loop, a dialog's too), so nothing may be done or recorded on it.
+enum class QuestionAnswer { Default, Cancel, Alternate, None };
 
 // Everything that needs a person or the desktop around the program. Windows
 // call these instead of Qt directly so tests can answer them.

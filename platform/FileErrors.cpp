@@ -71,11 +71,11 @@ QString readInPartText(const QString& path, const QString& what)
 
 // Writes the bytes; a failure is told once per file when the program saves
 // on its own, and every time when the user asked.
-bool write(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes,
+bool write(Desktop& desktop, QWidget* parent, const QString& path, const fileio::Writer& writer,
            Asked asked)
 {
     const std::optional<QString> error = fileio::writeFile(
-        path, bytes,
+        path, writer,
         preferences::isProgramFile(path) ? fileio::Access::Private : fileio::Access::Shared);
     if (!error)
         return true;
@@ -129,6 +129,14 @@ void protectProgramFiles()
 
 bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes, Asked asked)
 {
+    return save(
+        desktop, parent, path, [bytes](QIODevice& out) { return fileio::writeAll(out, bytes); },
+        asked);
+}
+
+bool save(Desktop& desktop, QWidget* parent, const QString& path, const fileio::Writer& writer,
+          Asked asked)
+{
     if (!mayWrite(path)) {
         // Told when it was read (or when the run began); a save the user
         // asked for is answered now.
@@ -136,7 +144,7 @@ bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView
             desktop.message(parent, refusedText(path));
         return false;
     }
-    return write(desktop, parent, path, bytes, asked);
+    return write(desktop, parent, path, writer, asked);
 }
 
 bool saveChosen(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes)
@@ -145,7 +153,9 @@ bool saveChosen(Desktop& desktop, QWidget* parent, const QString& path, QByteArr
         desktop.message(parent, refusedText(path));
         return false;
     }
-    if (!write(desktop, parent, path, bytes, Asked::ByUser))
+    if (!write(
+            desktop, parent, path, [bytes](QIODevice& out) { return fileio::writeAll(out, bytes); },
+            Asked::ByUser))
         return false;
     state().readOnly.remove(key(path));
     return true;

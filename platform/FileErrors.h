@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileIO.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -43,6 +45,9 @@ void protectProgramFiles();
 // program's files are protected). True when the bytes are on disk. The
 // program's own files are made the user's alone.
 bool save(Desktop& desktop, QWidget* parent, const QString& path, QByteArrayView bytes,
+          Asked asked = Asked::ByProgram);
+// save() for a file written piece by piece.
+bool save(Desktop& desktop, QWidget* parent, const QString& path, const fileio::Writer& writer,
           Asked asked = Asked::ByProgram);
 
 // Writes a file the user picked (export). Every failure is told. A kept

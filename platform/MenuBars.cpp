@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QTextDocument>
@@ -119,15 +120,19 @@ struct EditTarget {
     bool mayCopy() const { return !line || line->echoMode() == QLineEdit::Normal; }
 };
 
-bool clipboardHasText()
+// Whether the clipboard offers text, from the formats it names: the text
+// itself can be large, and an owner that does not answer holds every read
+// for seconds.
+bool clipboardOffersText()
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard && !clipboard->text().isEmpty();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
 }
 
 // Whether an Edit command can act on the control now. A read-only field is
 // never changed, whatever the command.
-bool canEdit(const EditTarget& target, EditCommand command)
+bool canEdit(const EditTarget& target, EditCommand command, bool clipboardText)
 {
     if ((command == EditCommand::Undo && target.stackUndoes()) ||
         (command == EditCommand::Redo && target.stackRedoes()))
@@ -146,7 +151,7 @@ bool canEdit(const EditTarget& target, EditCommand command)
     case EditCommand::Copy:
         return target.hasSelection() && target.mayCopy();
     case EditCommand::Paste:
-        return writable && clipboardHasText();
+        return writable && clipboardText;
     case EditCommand::SelectAll:
         return !target.isEmpty();
     }
@@ -185,9 +190,9 @@ template <typename Control> void apply(Control* control, EditCommand command)
     }
 }
 
-void run(const EditTarget& target, EditCommand command)
+void run(const EditTarget& target, EditCommand command, bool clipboardText)
 {
-    if (!canEdit(target, command))
+    if (!canEdit(target, command, clipboardText))
         return;
     if (command == EditCommand::Undo && target.stackUndoes())
         target.stack->undo();
@@ -202,21 +207,36 @@ void run(const EditTarget& target, EditCommand command)
 }
 
 // Keeps a bar's Edit items enabled exactly when they can act on the focused
-// control, following the focus, the control's text and the clipboard.
+// control, following the focus and the control's text. Whether the clipboard
+// holds text is asked only when the menu opens or Paste is chosen, never on
+// a keystroke: until then a changed clipboard counts as holding some.
 class EditItems : public QObject {
 public:
     explicit EditItems(QMenuBar* bar) : QObject(bar)
     {
         connect(qApp, &QApplication::focusChanged, this, &EditItems::follow);
         if (QClipboard* clipboard = QGuiApplication::clipboard())
-            connect(clipboard, &QClipboard::dataChanged, this, &EditItems::update);
+            connect(clipboard, &QClipboard::dataChanged, this, [this] {
+                m_clipboardText.reset();
+                update();
+            });
     }
 
     void add(QAction* action, EditCommand command)
     {
         m_items.push_back({action, command});
-        connect(action, &QAction::triggered, this,
-                [command] { run(EditTarget(QApplication::focusWidget()), command); });
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (command == EditCommand::Paste)
+                m_clipboardText = clipboardOffersText();
+            run(EditTarget(QApplication::focusWidget()), command, clipboardText());
+        });
+    }
+
+    // The menu opens: the clipboard is asked now.
+    void askClipboard()
+    {
+        m_clipboardText = clipboardOffersText();
+        update();
     }
 
     void follow()
@@ -251,11 +271,14 @@ public:
     {
         const EditTarget target(QApplication::focusWidget());
         for (const auto& [action, command] : m_items)
-            action->setEnabled(canEdit(target, command));
+            action->setEnabled(canEdit(target, command, clipboardText()));
     }
 
 private:
+    bool clipboardText() const { return m_clipboardText.value_or(true); }
+
     std::vector<std::pair<QAction*, EditCommand>> m_items;
+    std::optional<bool> m_clipboardText;
     QList<QMetaObject::Connection> m_watching;
 };
 
@@ -284,6 +307,8 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption,
         if (item.action)
             *item.action = action;
     }
+    if (editItems)
+        QObject::connect(menu, &QMenu::aboutToShow, editItems, &EditItems::askClipboard);
     return menu;
 }
 

@@ -16,7 +16,8 @@ QStringList searchDirs();
 
 // Opens the module file `fileName` from the first of `dirs` that holds it and
 // resolves `symbol`; null when none holds it, it does not load or lacks the
-// symbol. A loaded module stays loaded.
+// symbol. A damaged file (cut short, or not a library of this machine) is
+// skipped unopened, as if it were not there. A loaded module stays loaded.
 QFunctionPointer resolve(const QStringList& dirs, const QString& fileName, const char* symbol);
 
 } // namespace modules

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
@@ -23,6 +25,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -150,6 +153,13 @@ bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
     }
 }
 
+// Empties the lock file, which needs no space; a name left in it when this
+// fails is one nobody answers on, which a later start gets over.
+void emptyFile(int fd)
+{
+    [[maybe_unused]] const int ignored = ::ftruncate(fd, 0);
+}
+
 // Removes what stands at the lock's path and cannot be opened as a lock:
 // another user's file (root's, from a run under sudo), a directory, a link.
 void removeLeftover(const QByteArray& path)
@@ -214,7 +224,7 @@ SingleRun::Outcome SingleRun::start()
         }
 
         // The lock file is held, or cannot be had at all: the socket decides.
-        switch (bindSocket()) {
+        switch (bindSocket(m_socketName)) {
         case Bind::Held:
             return Outcome::First;
         case Bind::Unavailable:
@@ -227,8 +237,13 @@ SingleRun::Outcome SingleRun::start()
             releaseLock();
             return Outcome::Signalled;
         case Answer::Foreign:
-            // Another user sits on the name: it holds nothing of ours.
-            return m_lockFd >= 0 ? Outcome::First : Outcome::Unguarded;
+            // Another user sits on the name: it holds nothing of ours. The
+            // lock alone keeps the folder, and a later start finds this copy
+            // by the name in the lock file.
+            if (m_lockFd < 0)
+                return Outcome::Unguarded;
+            bindPrivateSocket();
+            return Outcome::First;
         case Answer::Silent:
             break;
         }
@@ -307,8 +322,10 @@ SingleRun::Lock SingleRun::takeLock()
         return Lock::Unusable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
+        if (errno == EWOULDBLOCK) {
+            m_privateName = readPrivateName(fd);
             return Lock::Busy;
+        }
         m_lockProblem = qt_error_string(errno);
         return Lock::Unusable;
     }
@@ -321,6 +338,9 @@ SingleRun::Lock SingleRun::takeLock()
     closeFile.dismiss();
     m_lockFd = fd;
     m_lockProblem.clear();
+    // A name an earlier copy left is nobody's now.
+    if (opened.st_size > 0)
+        emptyFile(fd);
     return Lock::Held;
 }
 
@@ -332,14 +352,14 @@ void SingleRun::releaseLock()
     m_lockFd = -1;
 }
 
-SingleRun::Bind SingleRun::bindSocket()
+SingleRun::Bind SingleRun::bindSocket(const QByteArray& name)
 {
 #ifdef Q_OS_LINUX
     const int fd = openSocket();
     if (fd < 0)
         return Bind::Unavailable;
     auto closeSocket = qScopeGuard([fd] { ::close(fd); });
-    const SocketAddress address = abstractAddress(m_socketName);
+    const SocketAddress address = abstractAddress(name);
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address.address), address.length) != 0)
         return errno == EADDRINUSE ? Bind::Busy : Bind::Unavailable;
     if (::listen(fd, 8) != 0)
@@ -354,7 +374,48 @@ SingleRun::Bind SingleRun::bindSocket()
 #endif
 }
 
+void SingleRun::bindPrivateSocket()
+{
+#ifdef Q_OS_LINUX
+    QByteArray random(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(random.data()),
+                                          random.size() / 4);
+    const QByteArray name = "veltrano-" + random.toHex();
+    // Bound before it is written down, so nobody can take it first.
+    if (bindSocket(name) != Bind::Held)
+        return;
+    const QByteArray line = name + '\n';
+    // Past a file-size limit the write would end the program (SIGXFSZ).
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur < rlim_t(line.size()))
+        return;
+    // Without room for it, a later start finds only the lock: it says this
+    // copy runs but cannot bring it to the front.
+    if (::pwrite(m_lockFd, line.constData(), size_t(line.size()), 0) != line.size())
+        emptyFile(m_lockFd);
+#endif
+}
+
+QByteArray SingleRun::readPrivateName(int fd)
+{
+    char buffer[64];
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+    const QByteArray line = n > 0 ? QByteArray(buffer, qsizetype(n)) : QByteArray();
+    static const QRegularExpression form(QStringLiteral("^veltrano-[0-9a-f]{32}\n$"));
+    if (!form.match(QString::fromLatin1(line)).hasMatch())
+        return {};
+    return line.chopped(1);
+}
+
 SingleRun::Answer SingleRun::signalRunningCopy() const
+{
+    if (!m_privateName.isEmpty() && signalOn(m_privateName) == Answer::Answered)
+        return Answer::Answered;
+    return signalOn(m_socketName);
+}
+
+SingleRun::Answer SingleRun::signalOn(const QByteArray& name) const
 {
 #ifdef Q_OS_LINUX
     const int fd = openSocket();
@@ -362,7 +423,7 @@ SingleRun::Answer SingleRun::signalRunningCopy() const
         return Answer::Silent;
     const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
 
-    const SocketAddress address = abstractAddress(m_socketName);
+    const SocketAddress address = abstractAddress(name);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.address), address.length) != 0) {
         // Not there, or nobody listening yet: the caller tries again.
         if (errno != EINPROGRESS && errno != EINTR)

@@ -15,6 +15,9 @@ class QWidget;
 // folder) and, on Linux, a socket bound to a name in the abstract namespace,
 // on which a later start asks it to come to the front. Either is enough to
 // keep a second copy out; a start that gets neither runs without saving.
+// Another user may sit on that name, since the namespace has no
+// permissions: the copy then listens on a random name it writes into the
+// lock file, where only this user can read it.
 class SingleRun : public QObject {
     Q_OBJECT
 public:
@@ -67,12 +70,18 @@ private:
 
     Lock takeLock();
     void releaseLock();
-    Bind bindSocket();
+    Bind bindSocket(const QByteArray& name);
+    void bindPrivateSocket();
     Answer signalRunningCopy() const;
+    Answer signalOn(const QByteArray& name) const;
+    // The name a running copy wrote into its lock file; empty when none.
+    static QByteArray readPrivateName(int fd);
     void acceptConnections();
 
     QString m_lockPath;
     QByteArray m_socketName;
+    // The random name the running copy wrote into the lock file, if any.
+    QByteArray m_privateName;
     QString m_lockProblem;
     int m_lockFd = -1;
     int m_listener = -1;

@@ -5,6 +5,7 @@
 #include "platform/FileErrors.h"
 #include "platform/Preferences.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -149,22 +150,35 @@ bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
         return false;
     // Read first: the new file is the old one plus a line, and a file that
     // could not be read must not be replaced by one holding only this test.
-    const historyfile::Contents contents = historyfile::read(path);
-    if (!contents.error.isEmpty()) {
+    // The same open file is then copied into the new one.
+    QFile file;
+    bool missing = false;
+    QString error = fileio::openRegular(file, path, &missing);
+    historyfile::Contents contents;
+    if (!missing && error.isEmpty()) {
+        contents = historyfile::read(file);
+        error = contents.error;
+    }
+    if (!missing && !error.isEmpty()) {
         fileerrors::readFailed(
-            desktop, parent, path, contents.error,
+            desktop, parent, path, error,
             QCoreApplication::translate("history", "Finished tests are not added to it."));
         return false;
     }
+    QBuffer none;
+    none.open(QIODevice::ReadOnly);
+    QIODevice& old = missing ? static_cast<QIODevice&>(none) : file;
     const historyfile::Entry entry = historyfile::entryFor(test, desktop.now());
     // Whether the summary kept is of the file as just read.
     const bool kept = g_kept.summary && g_kept.stamp == stampOf(path);
-    if (!fileerrors::save(desktop, parent, path, historyfile::withEntry(contents, entry)))
+    if (!fileerrors::save(desktop, parent, path, [&](QIODevice& out) {
+            return historyfile::writeWithEntry(old, out, contents, entry);
+        }))
         return false;
     // The summary follows the file without reading it again: one more test
     // while nothing was dropped, else summed up afresh from what was read.
     std::shared_ptr<historyfile::Summary> after;
-    if (kept && contents.lines.size() < historyfile::kMaxTests) {
+    if (kept && contents.testsRead < historyfile::kMaxTests) {
         after = std::make_shared<historyfile::Summary>(*g_kept.summary);
         after->add(entry);
     } else {

@@ -28,19 +28,22 @@ else()
 endif()
 
 # Paste on a real X display, whose clipboard and selection can have no
-# owner; xclip plays the other program that owns them and goes away.
+# owner; xclip plays the other program that owns them and goes away, and an
+# X client of the test's own one that owns the clipboard and never answers.
 find_program(XCLIP xclip)
-if(XVFB_RUN AND XCLIP)
+find_library(XCB_LIBRARY xcb)
+if(XVFB_RUN AND XCLIP AND XCB_LIBRARY)
   add_executable(tst_paste tst_paste.cpp support/Translations.cpp)
-  target_link_libraries(tst_paste PRIVATE veltrano_app veltrano_testsupport Qt6::Test)
+  target_link_libraries(tst_paste PRIVATE veltrano_app veltrano_testsupport Qt6::Test
+    ${XCB_LIBRARY})
   add_test(NAME paste
     COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:tst_paste>)
   set_tests_properties(paste PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${CMAKE_CURRENT_BINARY_DIR}/home-paste"
     TIMEOUT 180 RUN_SERIAL TRUE)
 else()
-  message(WARNING "xvfb-run or xclip missing: the paste test is not registered")
-  veltrano_not_registered(paste "xvfb-run or xclip missing")
+  message(WARNING "xvfb-run, xclip or libxcb missing: the paste test is not registered")
+  veltrano_not_registered(paste "xvfb-run, xclip or libxcb missing")
 endif()
 
 # The desktop file and metainfo as the build fills them in: any warning,

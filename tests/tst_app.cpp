@@ -372,6 +372,38 @@ private Q_SLOTS:
                  QByteArray("Ohio\tEdited\nUtah\tSalt Lake City\n"));
     }
 
+    // A quit from outside while the countries' list asks whether to take
+    // today's table is no answer: nothing is recorded or changed after the
+    // last save, and the question comes back at the next start. It was once
+    // read as "Keep Mine" and never asked again.
+    void aQuitWhileAskingIsNoAnswer()
+    {
+        ProgramRun run;
+        QVERIFY(run.ready());
+        const QByteArray earlier = testenv::readBytes(
+            QStringLiteral(VELTRANO_TEST_DATA "/lists/countries-before-2026.txt"));
+        QVERIFY(!earlier.isEmpty());
+        const QString countries = run.configFile("veltrano-countrymaintenance.txt");
+        QVERIFY(testenv::writeBytes(countries, earlier));
+        QProcessEnvironment environment = run.process.processEnvironment();
+        environment.insert(QStringLiteral("VELTRANO_HELPER_COUNTRIES"), QStringLiteral("1"));
+        run.process.setProcessEnvironment(environment);
+
+        for (int start = 1; start <= 2; ++start) {
+            run.start();
+            QByteArray said;
+            while (!said.contains('\n') && run.process.waitForReadyRead(30000))
+                said += run.process.readAllStandardOutput();
+            QVERIFY2(said.startsWith("open: "), said.constData());
+            QCOMPARE(::kill(pid_t(run.process.processId()), SIGTERM), 0);
+            QVERIFY(run.process.waitForFinished(30000));
+            QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(run.process.exitCode(), 0);
+            QVERIFY(!QFileInfo::exists(run.configFile("veltrano-keptlists.txt")));
+            QCOMPARE(testenv::readBytes(countries), earlier);
+        }
+    }
+
     void maintenanceRefusedDuringATest_data()
     {
         QTest::addColumn<bool>("states");

@@ -21,6 +21,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -95,6 +98,50 @@ public:
 
 private:
     QProcess m_process;
+};
+
+// Another X client that takes the clipboard and never answers, as a program
+// that hangs or was stopped does, and counts what it is asked.
+class SilentOwner {
+public:
+    SilentOwner()
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, 9, "CLIPBOARD"), nullptr);
+        if (!atom)
+            return;
+        xcb_set_selection_owner(m_connection, m_window, atom->atom, XCB_CURRENT_TIME);
+        std::free(atom);
+        xcb_flush(m_connection);
+        m_owns = true;
+    }
+    ~SilentOwner() { xcb_disconnect(m_connection); }
+
+    bool owns() const { return m_owns; }
+    // The requests for the clipboard's contents it has had (and left
+    // unanswered).
+    int requests()
+    {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            if ((event->response_type & ~0x80) == XCB_SELECTION_REQUEST)
+                ++m_requests;
+            std::free(event);
+        }
+        return m_requests;
+    }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_window = 0;
+    bool m_owns = false;
+    int m_requests = 0;
 };
 
 } // namespace
@@ -177,6 +224,33 @@ private Q_SLOTS:
         target.keys->setFocus();
         QTest::keyClick(target.keys, Qt::Key_Z);
         QVERIFY(target.text() != before);
+    }
+
+    // Neither a new owner nor typing asks the clipboard anything: an owner
+    // that does not answer once held every key for seconds, as the Edit
+    // menu's Paste read the clipboard's text on every change of the field.
+    void typingAsksNoClipboard_data() { addControls(); }
+    void typingAsksNoClipboard()
+    {
+        QFETCH(QByteArray, which);
+        const Target target = open(which);
+        QVERIFY(target.keys);
+        QSignalSpy changed(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+        SilentOwner owner;
+        QVERIFY(owner.owns());
+        QTRY_VERIFY(!changed.isEmpty());
+        // Focused in the active window, so the Edit items follow it.
+        QWidget* window = target.keys->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        target.keys->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target.keys);
+        const QString before = target.text();
+        QTest::keyClicks(target.keys, QStringLiteral("Bo"));
+        QTest::keyClick(target.keys, Qt::Key_Left, Qt::ShiftModifier);
+        QVERIFY(target.text() != before);
+        QCoreApplication::processEvents();
+        QCOMPARE(owner.requests(), 0);
     }
 
     void pasteAfterTheOwnerIsGone_data() { addControls(); }

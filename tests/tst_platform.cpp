@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -39,6 +40,8 @@
 #include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtTest>
+
+#include <elf.h>
 
 #include <cerrno>
 #include <cmath>
@@ -788,6 +791,45 @@ private Q_SLOTS:
         QCOMPARE(desktop().messages.size(), 1);
     }
 
+    // Another user sitting on the socket's name before the first start
+    // keeps a later start from neither the folder nor the running copy: it
+    // still comes to the front. It was once reported as not answering.
+    void singleRunBesideASquatter()
+    {
+        QTemporaryDir runtime;
+        const ScopedEnvironment env("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QTemporaryDir folder;
+        Squatter squatter(SingleRun(folder.path()).socketName());
+        if (!squatter.bound())
+            QSKIP("needs root, to hold the socket's name as another user");
+
+        std::unique_ptr<QProcess> first = startSingleRun(folder.path());
+        QCOMPARE(firstLine(*first), QStringLiteral("first"));
+        for (int round = 0; round < 2; ++round) {
+            std::unique_ptr<QProcess> second = startSingleRun(folder.path());
+            QVERIFY(second->waitForFinished(10000));
+            QCOMPARE(firstLine(*second), QStringLiteral("signalled"));
+            QCOMPARE(second->exitCode(), 0);
+            QCOMPARE(firstLine(*first), QStringLiteral("raised"));
+        }
+        // Its name is this user's to read alone.
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(SingleRun(folder.path()).lockPath()).constData(), &info),
+                 0);
+        QCOMPARE(info.st_mode & 077, mode_t(0));
+        first->closeWriteChannel();
+        QVERIFY(first->waitForFinished(10000));
+
+        // The next copy, beside the same squatter, is found as well.
+        std::unique_ptr<QProcess> next = startSingleRun(folder.path());
+        QCOMPARE(firstLine(*next), QStringLiteral("first"));
+        std::unique_ptr<QProcess> later = startSingleRun(folder.path());
+        QVERIFY(later->waitForFinished(10000));
+        QCOMPARE(firstLine(*later), QStringLiteral("signalled"));
+        next->closeWriteChannel();
+        QVERIFY(next->waitForFinished(10000));
+    }
+
     // The preferences folder the program makes is the user's alone, and so
     // are the files it makes there; a folder or file that was there keeps
     // its mode, and a file the user picks follows the umask.
@@ -1164,6 +1206,11 @@ private Q_SLOTS:
 
         auto action = [&](const char* name) { return control<QAction>(&window, name); };
         auto enabled = [&] {
+            // As the player sees them, with the menu open: only then is the
+            // clipboard asked.
+            auto* menu = control<QMenu>(&window, "EditMenu");
+            menu->popup(QPoint());
+            menu->hide();
             QStringList names;
             for (const char* name : {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste",
                                      "EditClear", "EditSelectAll"}) {
@@ -1280,6 +1327,48 @@ private Q_SLOTS:
         if (output)
             output->play();
         QCOMPARE(create(nullptr), nullptr);
+    }
+
+    // A module file cut short (a full disk during an update, a broken
+    // download) reads as not installed; opening it once killed the program
+    // with SIGBUS inside dlopen. Cut only in what is never loaded (its debug
+    // information), it still opens.
+    void aTruncatedModuleIsNotInstalled_data()
+    {
+        QTest::addColumn<double>("kept"); // of the part loaded; past 1, of the rest
+        QTest::addColumn<bool>("opens");
+        QTest::addRow("empty") << 0.0 << false;
+        QTest::addRow("headers only") << 0.02 << false;
+        QTest::addRow("half") << 0.5 << false;
+        QTest::addRow("all but its last bytes") << 0.99 << false;
+        QTest::addRow("only what is never loaded") << 1.5 << true;
+    }
+    void aTruncatedModuleIsNotInstalled()
+    {
+        QFETCH(double, kept);
+        QFETCH(bool, opens);
+        const QFileInfo built(QStringLiteral(VELTRANO_SOUND_MODULE));
+        const QByteArray bytes = testenv::readBytes(built.absoluteFilePath());
+        // Where the last segment the loader maps ends.
+        Elf64_Ehdr header{};
+        QVERIFY(bytes.size() > qsizetype(sizeof header));
+        std::memcpy(&header, bytes.constData(), sizeof header);
+        qsizetype loaded = 0;
+        for (int i = 0; i < header.e_phnum; ++i) {
+            Elf64_Phdr segment{};
+            std::memcpy(&segment, bytes.constData() + header.e_phoff + i * sizeof segment,
+                        sizeof segment);
+            if (segment.p_type == PT_LOAD)
+                loaded = std::max(loaded, qsizetype(segment.p_offset + segment.p_filesz));
+        }
+        QVERIFY(loaded > 4096 && loaded < bytes.size());
+        const qsizetype size = kept <= 1
+                                   ? qsizetype(double(loaded) * kept)
+                                   : loaded + qsizetype(double(bytes.size() - loaded) * (kept - 1));
+        QTemporaryDir dir;
+        QVERIFY(testenv::writeBytes(dir.filePath(built.fileName()), bytes.left(size)));
+        QCOMPARE(bool(soundmodule::load({dir.path()})), opens);
+        QVERIFY(soundmodule::load({dir.path(), built.absolutePath()}));
     }
 };
 

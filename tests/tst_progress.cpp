@@ -345,12 +345,8 @@ private Q_SLOTS:
         const historyfile::Contents contents = historyfile::read(buffer);
         QVERIFY(contents.error.isEmpty());
         QCOMPARE(contents.entries, QList<Entry>({first, second}));
+        QCOMPARE(contents.testsRead, 2);
         QCOMPARE(contents.invalidLines, 3);
-        // Kept as they stand for the next rewrite, the over-long line too.
-        QCOMPARE(contents.lines.size(), 5);
-        QCOMPARE(contents.lines[1], QByteArray("some text a person typed"));
-        QCOMPARE(contents.lines[2], QByteArray("\x00\x01\xfe\xff binary\tjunk", 17));
-        QCOMPARE(contents.lines[3], QByteArray(historyfile::kMaxLineBytes + 10, 'z'));
     }
 
     // Lines too long to be a test of ours (a paste, another program's
@@ -399,18 +395,87 @@ private Q_SLOTS:
 
     void aHugeFileIsReadOnlyFromItsEnd()
     {
-        // One endless line, then two tests: only the end of the file is read.
+        // One endless line, then two tests: only the end of the file is read,
+        // and the rest is kept unread.
         QByteArray bytes(historyfile::kMaxReadBytes + 4096, 'g');
         const Entry last = entry("2026-12-12T21:30:00Z", Kind::States, 88);
         bytes += '\n' + historyfile::formatLine(last) + '\n';
         writeHistory(bytes);
-        bytes.clear();
         const historyfile::Contents contents = history::load();
         QVERIFY(contents.error.isEmpty());
         QCOMPARE(contents.entries, QList<Entry>{last});
         QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
         QCOMPARE(history::load().entries.size(), 2);
-        QVERIFY(historyBytes().size() < 1024);
+        const QByteArray after = historyBytes();
+        QVERIFY(after.startsWith(bytes));
+        QCOMPARE(after.count('\n'), bytes.count('\n') + 1);
+    }
+
+    // A rewrite after a test loses nothing the program did not read: the
+    // part before the read cap and every line that is not a test stay byte
+    // for byte, and the newest-tests rule drops only whole, read, oldest
+    // tests. 62 MB of 10,000 tests with long names once became 5,388.
+    void aRewriteLosesNothingUnread_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("kept"); // what of it the rewrite keeps
+
+        // Tests of long names, about 4 KB a line, with 1 MB lines of junk
+        // among them, before and within the part read.
+        Entry longNames = entry("2026-01-01T00:00:00Z", Kind::Countries, 60);
+        longNames.questions.clear();
+        for (int i = 0; i < 20; ++i)
+            longNames.questions.append(
+                {QString(60, QChar(u'a' + i)), QString(60, u'x'), QString(60, u'y'), i % 2 == 0});
+        longNames.everyQuestion = true;
+        const QByteArray longLine = historyfile::formatLine(longNames);
+        QVERIFY(longLine.size() > 3500);
+        const QByteArray junk(1024 * 1024, 'j');
+        QByteArray big;
+        for (int i = 0; big.size() < 40 * 1024 * 1024; ++i) {
+            big += longLine + (i % 3 ? "\n" : "\r\n");
+            if (i % 400 == 7)
+                big += junk + '\n';
+        }
+        QVERIFY(big.size() > historyfile::kMaxReadBytes);
+        QTest::addRow("40 MB, past the read cap") << big << big;
+
+        // The tests read are at the cap: the oldest test goes, the junk
+        // before and among them stays, line ends and all.
+        QByteArray full = "junk before\r\n\n";
+        QByteArray rest;
+        for (int i = 0; i < historyfile::kMaxTests; ++i) {
+            rest += historyfile::formatLine(entry("2020-01-01T00:00:00Z", Kind::States, i % 101,
+                                                  false, {{"Ohio", "Columbus"}})) +
+                    (i % 2 ? "\r" : "\n");
+            if (i % 1000 == 0)
+                rest += "not a test\r\n";
+        }
+        const qsizetype firstEnd = rest.indexOf('\n');
+        const QByteArray oldest = rest.left(firstEnd + 1);
+        QVERIFY(historyfile::parseLine(oldest.chopped(1)));
+        QTest::addRow("at the cap") << full + rest << full + rest.mid(oldest.size());
+        // Without a line end at the end of the file.
+        QTest::addRow("no last line end")
+            << full + rest.chopped(1) << full + rest.mid(oldest.size()).chopped(1) + '\n';
+    }
+
+    void aRewriteLosesNothingUnread()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, kept);
+        writeHistory(before);
+        before.clear();
+        desktop().clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30), Qt::UTC);
+        const TestRecord test = finishedTest(Kind::States, {{"Peru", "Lima"}});
+        QVERIFY(history::recordTest(desktop(), test));
+        const QByteArray line =
+            historyfile::formatLine(historyfile::entryFor(test, desktop().clock)) + '\n';
+        const QByteArray after = historyBytes();
+        QCOMPARE(after.size(), kept.size() + line.size());
+        QVERIFY(after.startsWith(kept));
+        QVERIFY(after.endsWith(line));
+        QVERIFY(desktop().messages.isEmpty());
     }
 
     // ---- Recording tests ----
@@ -508,6 +573,15 @@ private Q_SLOTS:
         // and the rewrite that follows.
         const QByteArray old = "2026-11-01T08:00:00Z\tStates\t94\t19\tscored\tOhio\tColumbus\n";
         testenv::writePreference(kHistory, old);
+        // Written when others could read it: the move makes it private,
+        // and the folders it makes too.
+        const mode_t oldMask = ::umask(022);
+        const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+        QVERIFY(QFile::setPermissions(history::oldFilePath(), QFile::ReadOwner | QFile::WriteOwner |
+                                                                  QFile::ReadGroup |
+                                                                  QFile::ReadOther));
+        const QString dataParent = QFileInfo(preferences::dataFolder()).absolutePath();
+        QVERIFY(QDir(dataParent).removeRecursively());
         if (moveFails) {
             // A file where the folder should be.
             QDir(preferences::dataFolder()).removeRecursively();
@@ -524,6 +598,17 @@ private Q_SLOTS:
         QCOMPARE(testenv::preferenceBytes(kHistory).isEmpty(), !moveFails);
         QCOMPARE(history::filePath() == history::oldFilePath(), moveFails);
         QVERIFY(desktop().messages.isEmpty());
+        if (!moveFails) {
+            const auto modeOf = [](const QString& path) {
+                struct stat info {};
+                return ::stat(QFile::encodeName(path).constData(), &info) == 0
+                           ? info.st_mode & 07777
+                           : mode_t(-1);
+            };
+            QCOMPARE(modeOf(history::filePath()), mode_t(0600));
+            QCOMPARE(modeOf(preferences::dataFolder()), mode_t(0700));
+            QCOMPARE(modeOf(dataParent), mode_t(0700));
+        }
         if (moveFails)
             QFile::remove(preferences::dataFolder());
     }

@@ -261,6 +261,8 @@ void UpdateWindow::askUpgrade(const QString& newVersion, const QString& descript
     case QuestionAnswer::Cancel:
         close();
         break;
+    case QuestionAnswer::None:
+        break; // the program is ending
     }
 }
 

@@ -120,8 +120,13 @@ void readLine(Reader& in, Line& line)
         const quint64 packed = in.varint();
         const quint8 level = packed & 7;
         const quint64 zx = packed >> 3;
-        x += (zx & 1) ? -qint64(zx >> 1) - 1 : qint64(zx >> 1);
-        y += in.zigzag();
+        const qint64 dx = (zx & 1) ? -qint64(zx >> 1) - 1 : qint64(zx >> 1);
+        // Damaged steps could run a point past what a 64-bit grid holds, or
+        // past where a double keeps every grid step.
+        constexpr qint64 kMaxCoordinate = qint64(1) << 40;
+        if (__builtin_add_overflow(x, dx, &x) || __builtin_add_overflow(y, in.zigzag(), &y) ||
+            std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate)
+            in.fail(QStringLiteral("a point lies off the grid"));
         if (level >= kLevels)
             in.fail(QStringLiteral("a point has an unknown level of detail"));
         line.points.append(QPointF(double(x), double(y)));
@@ -317,8 +322,12 @@ Parsed parse(const QByteArray& bytes)
         const double x0 = in.f64();
         const double y0 = in.f64();
         map.origin = QPointF(x0, y0);
-        if (!(map.unit > 0))
-            in.fail(QStringLiteral("the map's grid has no size"));
+        // A grid step or origin far beyond any projection's would put the
+        // edge of the world at infinity.
+        constexpr double kMaxGrid = 1e9;
+        if (!(map.unit >= 1 / kMaxGrid && map.unit <= kMaxGrid) || std::abs(x0) > kMaxGrid ||
+            std::abs(y0) > kMaxGrid)
+            in.fail(QStringLiteral("the map's grid is out of range"));
         const quint32 width = in.u32();
         const quint32 height = in.u32();
         map.bounds = QRectF(0, 0, width, height);

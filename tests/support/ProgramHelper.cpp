@@ -3,7 +3,9 @@
 // every message box on stdout and presses its OK. Then it quits once the main
 // window is up, saving as a quit does; or, with VELTRANO_HELPER_WAIT set, it
 // makes a player's changes (Sound off, an edit left open in a cell of the
-// States list), prints "ready" and runs until something ends it.
+// States list), prints "ready" and runs until something ends it. With
+// VELTRANO_HELPER_COUNTRIES set, it opens the countries' list instead and
+// leaves every message box open, printing "open: " and its text.
 #include "app/Program.h"
 #include "platform/ListBox.h"
 #include "quiz/Window1.h"
@@ -49,16 +51,25 @@ void makeChanges(Window1* window)
 int main(int argc, char* argv[])
 {
     return program::run(argc, argv, [](Window1* window) {
+        const bool leaveOpen = qEnvironmentVariableIsSet("VELTRANO_HELPER_COUNTRIES");
         auto* answer = new QTimer(window);
-        QObject::connect(answer, &QTimer::timeout, window, [] {
+        QObject::connect(answer, &QTimer::timeout, window, [leaveOpen, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            say(QStringLiteral("message: ") + box->text().replace(u'\n', u' '));
+            const QString text = box->text().replace(u'\n', u' ');
+            if (leaveOpen) {
+                answer->stop();
+                return say(QStringLiteral("open: ") + text);
+            }
+            say(QStringLiteral("message: ") + text);
             box->done(QMessageBox::Ok);
         });
         answer->start(20);
-        if (qEnvironmentVariableIsSet("VELTRANO_HELPER_WAIT"))
+        if (leaveOpen)
+            QTimer::singleShot(
+                0, window, [window] { window->menuItems().maintenanceShowCountries->trigger(); });
+        else if (qEnvironmentVariableIsSet("VELTRANO_HELPER_WAIT"))
             QTimer::singleShot(0, window, [window] { makeChanges(window); });
         else
             QTimer::singleShot(100, window, &QWidget::close);
