@@ -16,11 +16,14 @@ double numericValue(QStringView text);
 bool sameText(QStringView a, QStringView b);
 
 // An answer as a learner means it: compatibility-decomposed (NFKD) with the
-// combining marks dropped, case-folded, trimmed, inner runs of spaces made one.
+// combining marks dropped, case-folded the same in every locale (dotted and
+// dotless i are i), apostrophes, full stops and commas left out, hyphens and
+// dashes made spaces, trimmed, inner runs of spaces made one, and the words
+// St and Ste written Saint and Sainte.
 QString folded(QStringView text);
 
 // Whether an answer is the capital asked for: equal once both are folded, so
-// " bogotá " is Bogota but Bogata is not.
+// " bogotá " is Bogota, St. John’s Saint John's, but Bogata is not.
 bool sameAnswer(QStringView a, QStringView b);
 
 // A count with the locale's grouping separator every three digits

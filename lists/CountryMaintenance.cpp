@@ -15,8 +15,8 @@ const CapitalListKind& CountryMaintenance::description()
         .fileName = "veltrano-countrymaintenance.txt",
         .exportName = QT_TRANSLATE_NOOP("CapitalListWindow", "Countries capitals.txt"),
         .builtInTable = defaultlists::countriesText(),
-        .corrections = defaultlists::countryCorrections(),
-        .correctionsEdition = "2026",
+        .editions = defaultlists::countryEditions(),
+        .correctionsEdition = "2026-12",
         .correctionsOffer = QT_TRANSLATE_NOOP("CapitalListWindow",
                                               "Your country list is the built-in list of an "
                                               "earlier version. These rows have changed since:"),

@@ -15,7 +15,7 @@ const CapitalListKind& StateMaintenance::description()
         .fileName = "veltrano-statemaintenance.txt",
         .exportName = QT_TRANSLATE_NOOP("CapitalListWindow", "States capitals.txt"),
         .builtInTable = defaultlists::statesText(),
-        .corrections = {},
+        .editions = {},
         .correctionsEdition = nullptr,
         .correctionsOffer = QT_TRANSLATE_NOOP("CapitalListWindow",
                                               "Your state list is the built-in list of an earlier "

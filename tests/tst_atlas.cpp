@@ -2,6 +2,7 @@
 #include "atlas/Atlas.h"
 #include "atlas/map/AtlasData.h"
 #include "lists/DefaultLists.h"
+#include "platform/Translations.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStringListModel>
 #include <QTableWidget>
 #include <QTest>
@@ -62,8 +64,8 @@ QList<TableRow> rowsOf(const QString& text, QChar rowEnd)
 // The built-in tables, as a first start writes them.
 QList<TableRow> tableRows(Kind kind)
 {
-    return rowsOf(QString::fromLatin1(kind == Kind::States ? defaultlists::statesText()
-                                                           : defaultlists::countriesText()),
+    return rowsOf(QString::fromUtf8(kind == Kind::States ? defaultlists::statesText()
+                                                         : defaultlists::countriesText()),
                   u'\r');
 }
 
@@ -150,14 +152,14 @@ private Q_SLOTS:
                                          << "The Bahamas";
         QTest::addRow("without the article") << countries << "Bahamas"
                                              << "The Bahamas";
-        QTest::addRow("accents") << countries << "Côte d’Ivoire"
-                                 << "Cote d'Ivoire";
+        QTest::addRow("accents") << countries << "Cote d’Ivoire"
+                                 << "Côte d'Ivoire";
         QTest::addRow("old name") << countries << "Swaziland"
                                   << "Eswatini";
         QTest::addRow("old table name") << countries << "Macedonia"
                                         << "North Macedonia";
         QTest::addRow("part of a name") << countries << "Burma"
-                                        << "Myanmar (Burma)";
+                                        << "Myanmar";
         QTest::addRow("map's short name") << countries << "Dem. Rep. Congo"
                                           << "Congo, Democratic Republic of the";
         QTest::addRow("holy see") << countries << "Holy See"
@@ -313,6 +315,49 @@ private Q_SLOTS:
         search->setText(QStringLiteral("Australia"));
         control<QPushButton>(&window, "AtlasShow")->click();
         QCOMPARE(line->text(), QStringLiteral("Australia \u2014 not on the map"));
+    }
+
+    // Find takes a place by any of its names or by its capital, in English
+    // and in the language the program speaks.
+    void findTakesNamesAndCapitals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("capital") << "en"
+                                 << "Paris"
+                                 << "France";
+        QTest::addRow("capital folded") << "en"
+                                        << "st. john's"
+                                        << "Antigua and Barbuda";
+        QTest::addRow("former name") << "en"
+                                     << "Turkey"
+                                     << "T\u00fcrkiye";
+        QTest::addRow("former capital spelling") << "en"
+                                                 << "Kiev"
+                                                 << "Ukraine";
+        QTest::addRow("German name") << "de"
+                                     << "\u00d6sterreich"
+                                     << "Austria";
+        QTest::addRow("German capital") << "de"
+                                        << "Wien"
+                                        << "Austria";
+        QTest::addRow("French name") << "fr"
+                                     << "Allemagne"
+                                     << "Germany";
+    }
+    void findTakesNamesAndCapitals()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        translations::install(*QCoreApplication::instance(), QLocale(language));
+        auto english = qScopeGuard([] { translations::install(*QCoreApplication::instance()); });
+        Atlas window(moduleDirs());
+        AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
+        control<QLineEdit>(&window, "AtlasSearch")->setText(typed);
+        control<QPushButton>(&window, "AtlasShow")->click();
+        QCOMPARE(map->chosen(), shown);
     }
 
     void pointingAndZooming()
