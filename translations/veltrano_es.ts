@@ -467,20 +467,6 @@
         <source>Countries test</source>
         <translation>Prueba de países</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1: %Ln punto, %L2 de %L3 aciertos.</numerusform>
-            <numerusform>%1: %Ln puntos, %L2 de %L3 aciertos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, ended early: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1, terminada antes de tiempo: %Ln punto, %L2 de %L3 aciertos.</numerusform>
-            <numerusform>%1, terminada antes de tiempo: %Ln puntos, %L2 de %L3 aciertos.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No mistakes.</source>
         <translation>Ningún error.</translation>
@@ -532,6 +518,20 @@
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1: %L4 punto, %L2 de %L3 aciertos.</numerusform>
+            <numerusform>%1: %L4 puntos, %L2 de %L3 aciertos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, ended early: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1, terminada antes de tiempo: %L4 punto, %L2 de %L3 aciertos.</numerusform>
+            <numerusform>%1, terminada antes de tiempo: %L4 puntos, %L2 de %L3 aciertos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LineChart</name>
@@ -574,6 +574,18 @@
     <message>
         <source>Months with scored tests, oldest first</source>
         <translation>Meses con pruebas puntuadas, los más antiguos primero</translation>
+    </message>
+    <message>
+        <source>Average of the last ten daily means</source>
+        <translation>Media de las diez últimas medias diarias</translation>
+    </message>
+    <message>
+        <source>Average of the last ten weekly means</source>
+        <translation>Media de las diez últimas medias semanales</translation>
+    </message>
+    <message>
+        <source>Average of the last ten monthly means</source>
+        <translation>Media de las diez últimas medias mensuales</translation>
     </message>
 </context>
 <context>
@@ -734,6 +746,13 @@
     <message>
         <source>Last Asked</source>
         <translation>Última vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>To practise (%L1 of %Ln due):</source>
+        <translation>
+            <numerusform>Para practicar (%L1 de %Ln pendiente):</numerusform>
+            <numerusform>Para practicar (%L1 de %Ln pendientes):</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1130,10 +1149,6 @@ La lista queda como estaba.</translation>
         <translation>Progreso y niveles: «Progreso» en el menú «Puntuaciones» (Ctrl+G) traza los puntos de sus pruebas, con la media de las diez últimas y su mejor resultado, y los muestra en una tabla. Cada estado y país tiene un nivel, una de cinco cajas: una respuesta correcta lo sube una caja y un fallo lo devuelve a la caja 1. Una entrada de la caja 1 vuelve a tocar al día siguiente, de la caja 2 a los dos días, y después a los cuatro, ocho y dieciséis días. «Sabidas» cuenta las entradas cuya última respuesta fue correcta; las que nunca se preguntaron son nuevas. «Para practicar» muestra las entradas pendientes, las más débiles primero, y «Practicar estas» pregunta hasta veinte de ellas.</translation>
     </message>
     <message>
-        <source>The atlas shows where each state and country lies, so a capital has a place as well as a name.</source>
-        <translation>El atlas muestra dónde está cada estado y cada país, para que una capital tenga un lugar además de un nombre.</translation>
-    </message>
-    <message>
         <source>Playing with the keyboard: type the capital or choose it with the arrow keys, press Return for &quot;My Answer&quot; and Return again for &quot;Next&quot;. Tab moves from control to control, Escape closes the review and progress windows, and Ctrl+Q quits.</source>
         <translation>Jugar con el teclado: escriba la capital o elíjala con las flechas, pulse Intro para «Responder» y otra vez Intro para «Siguiente». Tab pasa de un control a otro, Esc cierra las ventanas «Última prueba» y «Progreso», y Ctrl+Q sale del juego.</translation>
     </message>
@@ -1144,6 +1159,14 @@ La lista queda como estaba.</translation>
     <message>
         <source>Import and export: open the &quot;List&quot; menu beside the row count (Alt+L), or right-click the list in a Maintenance window, and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus.</source>
         <translation>Importar y exportar: abra el menú «Lista» junto al número de filas (Alt+L) o haga clic con el botón derecho en la lista de una ventana de lista y elija «Exportar lista» (Ctrl+S) para escribirla en un archivo de texto, un estado o país y su capital por línea, separados por un tabulador, o «Importar lista» (Ctrl+O) para leer un archivo así en lugar de la lista. Deshacer (Ctrl+Z) anula el último cambio de la lista: una fila añadida o borrada, una edición, una ordenación, «Vaciar tabla», «Lista original» o una importación; Rehacer (Ctrl+Mayús+Z) lo vuelve a aplicar. Los dos están en los mismos menús.</translation>
+    </message>
+    <message>
+        <source>The atlas (&quot;Show Atlas&quot; in the Scores menu, Ctrl+M) shows where each state and country lies, so a capital has a place as well as a name. Type a place or a capital under &quot;Find&quot; to show it.</source>
+        <translation>El atlas («Atlas» en el menú «Puntuaciones», Ctrl+M) muestra dónde está cada estado y cada país, para que una capital tenga un lugar además de un nombre. Escriba un lugar o una capital en «Buscar» para mostrarlo.</translation>
+    </message>
+    <message>
+        <source>Names: the built-in lists write places as the United Nations does today (Czechia, Türkiye, Côte d&apos;Ivoire), and accept the names people also use: former spellings such as Kiev, short forms such as Washington, second capitals such as Sucre. With the windows in German, French or Spanish, the built-in places are asked and shown in that language, and both names are right. Palestine and Kosovo are not in the built-in country list; to practise them, add them in the Country Capital Maintenance window: type the country and its capital and click &quot;Add Row&quot;.</source>
+        <translation>Nombres: las listas integradas escriben los lugares como lo hacen hoy las Naciones Unidas (Czechia, Türkiye, Côte d&apos;Ivoire) y aceptan también los nombres que se usan: grafías antiguas como Kiev, formas cortas como Washington, segundas capitales como Sucre. Con las ventanas en alemán, francés o español, los lugares integrados se preguntan y se muestran en ese idioma, y ambos nombres son correctos. Palestina y Kosovo no están en la lista integrada de países; para practicarlos, añádalos en la ventana «Capitales de los países»: escriba el país y su capital y pulse «Añadir fila».</translation>
     </message>
 </context>
 <context>
