@@ -55,19 +55,10 @@ QString text()
             "twenty of them."),
         QT_TRANSLATE_NOOP(
             "helptext",
-            "The atlas (\"Show Atlas\" in the Scores menu, Ctrl+M) shows where each state and "
-            "country lies, so a capital has a place as well as a name. Type a place or a "
-            "capital under \"Find\" to show it."),
-        QT_TRANSLATE_NOOP(
-            "helptext",
-            "Names: the built-in lists write places as the United Nations does today (Czechia, "
-            "Türkiye, Côte d'Ivoire), and accept the names people also use: former "
-            "spellings such as Kiev, short forms such as Washington, second capitals such as "
-            "Sucre. With the windows in German, French or Spanish, the built-in places are "
-            "asked and shown in that language, and both names are right. Palestine and Kosovo "
-            "are not in the built-in country list; to practise them, add them in the Country "
-            "Capital Maintenance window: type the country and its capital and click \"Add "
-            "Row\"."),
+            "The atlas (Ctrl+M) shows where each state and country lies, so a capital has a "
+            "place as well as a name; Find takes a place or its capital. Palestine and Kosovo "
+            "are not in the built-in country list: add them with \"Add Row\" in Country "
+            "Capital Maintenance."),
         QT_TRANSLATE_NOOP(
             "helptext",
             "Import and export: open the \"List\" menu beside the row count (Alt+L), or "
