@@ -2,12 +2,12 @@
 #include "atlas/Atlas.h"
 #include "atlas/map/AtlasData.h"
 #include "lists/DefaultLists.h"
-#include "platform/Translations.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "support/GuiTest.h"
+#include "support/LanguageScope.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStringListModel>
 #include <QTableWidget>
 #include <QTest>
@@ -351,8 +350,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        translations::install(*QCoreApplication::instance(), QLocale(language));
-        auto english = qScopeGuard([] { translations::install(*QCoreApplication::instance()); });
+        const LanguageScope spoken(language);
         Atlas window(moduleDirs());
         AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
         control<QLineEdit>(&window, "AtlasSearch")->setText(typed);

@@ -5,12 +5,12 @@
 #include "core/SettingsFile.h"
 #include "lists/CapitalList.h"
 #include "lists/DefaultLists.h"
-#include "platform/Translations.h"
 #include "quiz/Window1.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
 #include "support/GuiTest.h"
+#include "support/LanguageScope.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -634,8 +633,7 @@ private Q_SLOTS:
     // with the German capital, "Wien" for Austria among them.
     void germanGameByKeyboard()
     {
-        translations::install(*QCoreApplication::instance(), QLocale(QStringLiteral("de_DE")));
-        auto english = qScopeGuard([] { translations::install(*QCoreApplication::instance()); });
+        const LanguageScope spoken(QStringLiteral("de_DE"));
         // A seed whose test asks Austria, found by drawing as the test will.
         const Rows countries = defaultlists::table(defaultlists::countriesText());
         quint32 seed = 1;

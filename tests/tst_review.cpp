@@ -5,13 +5,13 @@
 #include "core/TestRecord.h"
 #include "lists/CapitalList.h"
 #include "platform/MenuBars.h"
-#include "platform/Translations.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
 #include "support/GuiTest.h"
+#include "support/LanguageScope.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -23,7 +23,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -188,8 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, summary);
         QFETCH(QString, country);
-        translations::install(*QCoreApplication::instance(), QLocale(language));
-        auto english = qScopeGuard([] { translations::install(*QCoreApplication::instance()); });
+        const LanguageScope spoken(language);
         TestRecord record;
         record.kind = Kind::Countries;
         record.points = -20;
