@@ -317,45 +317,56 @@ private Q_SLOTS:
     }
 
     // Find takes a place by any of its names or by its capital, in English
-    // and in the language the program speaks.
+    // and in the language the program speaks; the line names it in that
+    // language.
     void findTakesNamesAndCapitals_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("line");
         QTest::addRow("capital") << "en"
                                  << "Paris"
-                                 << "France";
+                                 << "France"
+                                 << "France \u2014 capital: Paris";
         QTest::addRow("capital folded") << "en"
                                         << "st. john's"
-                                        << "Antigua and Barbuda";
+                                        << "Antigua and Barbuda"
+                                        << "Antigua and Barbuda \u2014 capital: Saint John's";
         QTest::addRow("former name") << "en"
                                      << "Turkey"
-                                     << "T\u00fcrkiye";
+                                     << "T\u00fcrkiye"
+                                     << "T\u00fcrkiye \u2014 capital: Ankara";
         QTest::addRow("former capital spelling") << "en"
                                                  << "Kiev"
-                                                 << "Ukraine";
+                                                 << "Ukraine"
+                                                 << "Ukraine \u2014 capital: Kyiv";
         QTest::addRow("German name") << "de"
                                      << "\u00d6sterreich"
-                                     << "Austria";
+                                     << "Austria"
+                                     << "\u00d6sterreich \u2013 Hauptstadt: Wien";
         QTest::addRow("German capital") << "de"
                                         << "Wien"
-                                        << "Austria";
+                                        << "Austria"
+                                        << "\u00d6sterreich \u2013 Hauptstadt: Wien";
         QTest::addRow("French name") << "fr"
                                      << "Allemagne"
-                                     << "Germany";
+                                     << "Germany"
+                                     << "Allemagne \u2014 capitale\u00a0: Berlin";
     }
     void findTakesNamesAndCapitals()
     {
         QFETCH(QString, language);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, line);
         const LanguageScope spoken(language);
         Atlas window(moduleDirs());
         AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
         control<QLineEdit>(&window, "AtlasSearch")->setText(typed);
         control<QPushButton>(&window, "AtlasShow")->click();
         QCOMPARE(map->chosen(), shown);
+        QCOMPARE(map->line(), line);
     }
 
     void pointingAndZooming()
