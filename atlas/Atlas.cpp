@@ -1,6 +1,7 @@
 #include "atlas/Atlas.h"
 
 #include "atlas/MapLoader.h"
+#include "core/PlaceNames.h"
 #include "platform/DefaultButtons.h"
 #include "platform/WindowHelpers.h"
 
@@ -159,11 +160,24 @@ void Atlas::setKind(Kind kind)
     fillCompletions();
 }
 
+placenames::Kind Atlas::placeKind() const
+{
+    return m_kind == Kind::States ? placenames::Kind::States : placenames::Kind::Countries;
+}
+
 void Atlas::fillCompletions()
 {
     QStringList names = m_map ? m_map->placeNames() : QStringList();
     if (m_listNames)
         names += m_listNames(m_kind);
+    // The built-in places under their names in the language spoken too.
+    const QString language = placenames::language();
+    if (!language.isEmpty()) {
+        for (const placenames::Place& place : placenames::places()) {
+            if (place.kind == placeKind())
+                names += place.nameIn(language);
+        }
+    }
     names.removeDuplicates();
     names.sort(Qt::CaseInsensitive);
     m_names->setStringList(names);
@@ -174,7 +188,14 @@ void Atlas::Show_Action()
     const QString name = m_search->text().simplified();
     if (!m_map || name.isEmpty())
         return;
-    m_map->showPlace(name);
+    // A built-in place by any of its names, in English or the language
+    // spoken, or by its capital; the map knows the English names.
+    const QString language = placenames::language();
+    const placenames::Place* place = placenames::findByName(placeKind(), name, language);
+    if (!place)
+        place = placenames::findByCapital(placeKind(), name, language);
+    if (!place || !m_map->showPlace(place->name))
+        m_map->showPlace(name);
 }
 
 bool Atlas::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atlas/map/AtlasMap.h"
+#include "core/PlaceNames.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -42,6 +43,8 @@ protected:
 
 private:
     void fillCompletions();
+    // The kind shown, as the place names call it.
+    placenames::Kind placeKind() const;
 
     Kind m_kind = Kind::Countries;
     ListNames m_listNames;

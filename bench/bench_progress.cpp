@@ -36,7 +36,7 @@ QList<CapitalPair> states()
 {
     QList<CapitalPair> list;
     for (const QString& line :
-         QString::fromLatin1(defaultlists::statesText()).split(u'\r', Qt::SkipEmptyParts)) {
+         QString::fromUtf8(defaultlists::statesText()).split(u'\r', Qt::SkipEmptyParts)) {
         const QStringList cells = line.split(u'\t');
         list.append({cells.value(0), cells.value(1)});
     }

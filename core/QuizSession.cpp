@@ -1,5 +1,6 @@
 #include "core/QuizSession.h"
 
+#include "core/PlaceNames.h"
 #include "core/TextUtil.h"
 
 #include <QRandomGenerator>
@@ -72,7 +73,7 @@ QuizDisplay QuizSession::display() const
     const bool idle = m_phase == Phase::Idle;
     // The record's last question is the one drawn last.
     if (m_questionShown)
-        d.chosenState = m_record.questions.last().name;
+        d.chosenState = m_shownName;
     d.choices = m_choices;
     d.answerText = m_answerText;
     d.comboEnabled = m_questionShown;
@@ -88,7 +89,7 @@ QuizDisplay QuizSession::display() const
     d.correctAnswerShown = m_correctAnswerShown;
     // Only the capital of a question answered wrong; never the open one's.
     if (m_correctAnswerShown || m_banner == QuizDisplay::Banner::Nope)
-        d.correctAnswer = m_state.CorrectAnswer;
+        d.correctAnswer = m_shownCapital;
     d.testOver = m_testOver;
     d.practice = practiceRunning();
     d.prompts = !idle;
@@ -279,7 +280,14 @@ void QuizSession::draw()
     }
     m_record.questions.append({drawn.name, std::nullopt, drawn.capital, false});
     m_state.CorrectAnswer = drawn.capital;
-    m_choices = drawn.choices;
+    // Built-in places are asked and offered in the language the program
+    // speaks; the list keeps its own text.
+    m_shownName = placenames::shownName(m_kind, drawn.name, drawn.capital);
+    m_shownCapital = placenames::shownCapital(m_kind, drawn.name, drawn.capital);
+    m_choices.clear();
+    for (const QString& choice : drawn.choices)
+        m_choices.append(choice == drawn.capital ? m_shownCapital
+                                                 : placenames::shownCapitalOf(m_kind, choice));
     Q_EMIT questionDrawn();
 }
 
@@ -316,8 +324,8 @@ void QuizSession::Enter()
     if (m_phase != Phase::QuestionOpen || !m_answerOffered)
         return;
     m_state.AnswerGivenFlag = true;
-    const bool right = textutil::sameAnswer(m_answerText, m_state.CorrectAnswer);
     TestRecord::Question& asked = m_record.questions.last();
+    const bool right = isRight(m_answerText);
     asked.answer = m_answerText;
     asked.right = right;
     if (!right) {
@@ -348,11 +356,17 @@ void QuizSession::Enter()
         Q_EMIT testEnded(m_record);
 }
 
+bool QuizSession::isRight(const QString& answer) const
+{
+    return placenames::isRightAnswer(m_kind, answer, m_record.questions.last().name,
+                                     m_state.CorrectAnswer);
+}
+
 void QuizSession::endTest()
 {
     m_phase = Phase::Idle;
     m_testOver = true;
-    if (textutil::sameAnswer(m_answerText, m_state.CorrectAnswer)) {
+    if (isRight(m_answerText)) {
         m_answerText.clear();
         m_questionShown = false;
     }

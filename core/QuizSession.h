@@ -169,6 +169,8 @@ private:
     void beginTest(bool practice, int length);
     void finishRecord(bool finished);
     void endTest();
+    // Whether `answer` is right for the question open or just answered.
+    bool isRight(const QString& answer) const;
     void CheckScore();
     bool& newHighFlag(Kind kind);
 
@@ -191,8 +193,11 @@ private:
     std::optional<Kind> m_kindAfterPractice;
     TestRecord m_record;
     std::optional<TestRecord> m_lastTest;
-    // The choices of the question drawn last.
+    // The choices of the question drawn last, and its name and capital, as
+    // shown.
     QStringList m_choices;
+    QString m_shownName;
+    QString m_shownCapital;
     // The combo box's text, as typed or chosen by the player or emptied by the quiz.
     QString m_answerText;
     // A text was typed since the question opened: "My Answer" stays offered.

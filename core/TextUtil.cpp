@@ -83,19 +83,75 @@ bool sameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// The marks people and phones type for an apostrophe: straight, curly,
+// modifier letters, grave and acute accents, prime.
+bool isApostrophe(char16_t c)
+{
+    switch (c) {
+    case u'\'':
+    case u'`':
+    case u'\u00b4':
+    case u'\u02b9':
+    case u'\u02bb':
+    case u'\u02bc':
+    case u'\u02bd':
+    case u'\u2018':
+    case u'\u2019':
+    case u'\u201b':
+    case u'\u2032':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Hyphens, dashes and the minus sign separate words as a space does.
+bool isDash(QChar c)
+{
+    return c.category() == QChar::Punctuation_Dash || c.unicode() == u'\u2212';
+}
+
+} // namespace
+
 QString folded(QStringView text)
 {
+    // Apostrophes go before decomposition, which would turn an acute accent
+    // typed for one into a space.
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isApostrophe(c.unicode()))
+            kept.append(c);
+    }
     // Decomposition splits "á" into "a" and a combining accent, and turns
     // compatibility forms (full-width letters, ligatures, no-break spaces)
-    // into their plain letters; the marks then go.
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    // into their plain letters; the marks then go. Dotted capital I splits
+    // into I and a dot; dotless i is made i by hand, so that Turkish names
+    // match however the I was typed, in whatever locale.
+    const QString decomposed = kept.normalized(QString::NormalizationForm_KD);
     QString letters;
     letters.reserve(decomposed.size());
     for (const QChar c : decomposed) {
-        if (!c.isMark())
+        if (c.isMark() || isApostrophe(c.unicode()) || c == u'.' || c == u',')
+            continue;
+        if (c == u'\u0131')
+            letters.append(u'i');
+        else if (isDash(c))
+            letters.append(u' ');
+        else
             letters.append(c);
     }
-    return letters.toCaseFolded().simplified();
+    // St and St. are Saint, Ste Sainte, as a word of their own.
+    QStringList words = letters.toCaseFolded().simplified().split(u' ');
+    for (QString& word : words) {
+        if (word == u"st")
+            word = QStringLiteral("saint");
+        else if (word == u"ste")
+            word = QStringLiteral("sainte");
+    }
+    return words.join(u' ');
 }
 
 bool sameAnswer(QStringView a, QStringView b)
@@ -112,6 +168,14 @@ QString groupedCount(qint64 n)
     for (qsizetype pos = digits.size() - 3; pos > 0; pos -= 3)
         digits.insert(pos, separator);
     return n < 0 ? u'-' + digits : digits;
+}
+
+QString withoutArticle(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() > 4 && trimmed.startsWith(u"the ", Qt::CaseInsensitive))
+        return trimmed.mid(4).trimmed();
+    return text;
 }
 
 QCollator caseBlindCollator()

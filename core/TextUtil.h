@@ -16,11 +16,14 @@ double numericValue(QStringView text);
 bool sameText(QStringView a, QStringView b);
 
 // An answer as a learner means it: compatibility-decomposed (NFKD) with the
-// combining marks dropped, case-folded, trimmed, inner runs of spaces made one.
+// combining marks dropped, case-folded the same in every locale (dotted and
+// dotless i are i), apostrophes, full stops and commas left out, hyphens and
+// dashes made spaces, trimmed, inner runs of spaces made one, and the words
+// St and Ste written Saint and Sainte.
 QString folded(QStringView text);
 
 // Whether an answer is the capital asked for: equal once both are folded, so
-// " bogotá " is Bogota but Bogata is not.
+// " bogotá " is Bogota, St. John’s Saint John's, but Bogata is not.
 bool sameAnswer(QStringView a, QStringView b);
 
 // A count with the locale's grouping separator every three digits
@@ -29,6 +32,10 @@ QString groupedCount(qint64 n);
 
 // Text order as the user's language sorts, without regard to letter case.
 QCollator caseBlindCollator();
+
+// The text without a leading "The " (any case), as a name is filed: The
+// Bahamas under B.
+QString withoutArticle(const QString& text);
 
 // Field n (from 0) of a text split at a separator; empty past the last.
 QString field(QStringView text, QChar separator, int n);

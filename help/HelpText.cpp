@@ -55,8 +55,10 @@ QString text()
             "twenty of them."),
         QT_TRANSLATE_NOOP(
             "helptext",
-            "The atlas shows where each state and country lies, so a capital has a place as "
-            "well as a name."),
+            "The atlas (Ctrl+M) shows where each state and country lies, so a capital has a "
+            "place as well as a name; Find takes a place or its capital. Palestine and Kosovo "
+            "are not in the built-in country list: add them with \"Add Row\" in Country "
+            "Capital Maintenance."),
         QT_TRANSLATE_NOOP(
             "helptext",
             "Import and export: open the \"List\" menu beside the row count (Alt+L), or "

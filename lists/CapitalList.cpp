@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -27,7 +28,7 @@ CapitalList::CapitalList(Desktop& desktop, const CapitalListKind& kind, RowsMode
 RowsModel* CapitalList::wordwell1()
 {
     if (m_wordwell1->count() == 0)
-        m_wordwell1->setRows(listfile::parseTable(QString::fromLatin1(m_kind.builtInTable)));
+        m_wordwell1->setRows(defaultlists::table(m_kind.builtInTable));
     return m_wordwell1;
 }
 
@@ -113,11 +114,19 @@ QString CapitalList::keptLine() const
            QString::fromLatin1(m_kind.correctionsEdition);
 }
 
+std::optional<std::size_t> CapitalList::heldEdition() const
+{
+    for (std::size_t i = 0; i < m_kind.editions.size(); ++i) {
+        if (m_wordwell->rows() ==
+            defaultlists::earlierTable(m_kind.builtInTable, m_kind.editions, i))
+            return i;
+    }
+    return std::nullopt;
+}
+
 bool CapitalList::holdsEarlierTable() const
 {
-    if (m_kind.corrections.empty() || m_keptEarlierTable)
-        return false;
-    if (m_wordwell->rows() != defaultlists::earlierTable(m_kind.builtInTable, m_kind.corrections))
+    if (m_kind.editions.empty() || m_keptEarlierTable || !heldEdition())
         return false;
     // An unreadable file keeps nothing: asking again is the safe side.
     const fileio::Read<QStringList> kept =
@@ -128,15 +137,23 @@ bool CapitalList::holdsEarlierTable() const
 QStringList CapitalList::correctionTexts() const
 {
     QStringList texts;
-    for (const defaultlists::Correction& c : m_kind.corrections) {
-        const QString name = QString::fromLatin1(c.name);
-        const QString capital = QString::fromLatin1(c.capital);
+    const std::optional<std::size_t> held = heldEdition();
+    if (!held)
+        return texts;
+    // Oldest first, as the table changed.
+    std::vector<defaultlists::Correction> corrections;
+    for (std::size_t i = *held + 1; i-- > 0;)
+        corrections.insert(corrections.end(), m_kind.editions[i].corrections.begin(),
+                           m_kind.editions[i].corrections.end());
+    for (const defaultlists::Correction& c : corrections) {
+        const QString name = QString::fromUtf8(c.name);
+        const QString capital = QString::fromUtf8(c.capital);
         if (!c.earlierName) {
             texts.append(tr("New: %1, %2").arg(name, capital));
             continue;
         }
-        const QString earlierName = QString::fromLatin1(c.earlierName);
-        const QString earlierCapital = QString::fromLatin1(c.earlierCapital);
+        const QString earlierName = QString::fromUtf8(c.earlierName);
+        const QString earlierCapital = QString::fromUtf8(c.earlierCapital);
         if (earlierName == name)
             texts.append(tr("%1: %2 \u2192 %3").arg(name, earlierCapital, capital));
         else if (earlierCapital == capital)

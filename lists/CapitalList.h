@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class Desktop;
 class QWidget;
 class RowsModel;
@@ -61,6 +63,9 @@ Q_SIGNALS:
 
 private:
     QString persistedPath() const;
+    // The earlier edition Wordwell is, row for row, as an index into the
+    // kind's editions; none when it is none of them.
+    std::optional<std::size_t> heldEdition() const;
     // The line of the kept-lists file that says "Keep Mine" for this list.
     QString keptLine() const;
     static QString rowsNotReadText(qsizetype rows);

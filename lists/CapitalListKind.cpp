@@ -13,7 +13,7 @@ const CapitalListKind& CapitalListKind::of(TestRecord::Kind kind)
         .fileName = "veltrano-statemaintenance.txt",
         .exportName = QT_TRANSLATE_NOOP("CapitalListWindow", "States capitals.txt"),
         .builtInTable = defaultlists::statesText(),
-        .corrections = {},
+        .editions = {},
         .correctionsEdition = nullptr,
         .correctionsOffer = QT_TRANSLATE_NOOP("CapitalListWindow",
                                               "Your state list is the built-in list of an earlier "
@@ -34,8 +34,8 @@ const CapitalListKind& CapitalListKind::of(TestRecord::Kind kind)
         .fileName = "veltrano-countrymaintenance.txt",
         .exportName = QT_TRANSLATE_NOOP("CapitalListWindow", "Countries capitals.txt"),
         .builtInTable = defaultlists::countriesText(),
-        .corrections = defaultlists::countryCorrections(),
-        .correctionsEdition = "2026",
+        .editions = defaultlists::countryEditions(),
+        .correctionsEdition = "2026-12",
         .correctionsOffer = QT_TRANSLATE_NOOP("CapitalListWindow",
                                               "Your country list is the built-in list of an "
                                               "earlier version. These rows have changed since:"),

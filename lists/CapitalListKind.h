@@ -18,9 +18,10 @@ struct CapitalListKind {
     const char* fileName;      // the persisted list, in the preferences folder
     const char* exportName;    // the file name an export suggests
     const char* builtInTable;  // stored form: CR between rows, TAB between cells
-    // What changed since the built-in table's earlier edition, and that
-    // edition's name; none for a table that never changed.
-    std::span<const defaultlists::Correction> corrections;
+    // The built-in table's earlier editions, newest first, and the name of
+    // today's, which a "Keep Mine" is recorded against; none for a table
+    // that never changed.
+    std::span<const defaultlists::Edition> editions;
     const char* correctionsEdition;
     // The offer to take the corrections, a whole sentence for each kind.
     const char* correctionsOffer;

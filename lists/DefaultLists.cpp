@@ -86,34 +86,33 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Bolivia\tLa Paz\r"
                           "Bosnia and Herzegovina\tSarajevo\r"
                           "Botswana\tGaborone\r"
-                          "Brazil\tBrasilia\r"
+                          "Brazil\tBrasília\r"
                           "Brunei\tBandar Seri Begawan\r"
                           "Bulgaria\tSofia\r"
                           "Burkina Faso\tOuagadougou\r"
-                          "Burundi\tBujumbura\r"
+                          "Burundi\tGitega\r"
+                          "Cabo Verde\tPraia\r"
                           "Cambodia\tPhnom Penh\r"
-                          "Cameroon\tYaounde\r"
+                          "Cameroon\tYaoundé\r"
                           "Canada\tOttawa\r"
-                          "Cape Verde\tPraia\r"
                           "Central African Republic\tBangui\r"
                           "Chad\tN'Djamena\r"
                           "Chile\tSantiago\r"
                           "China\tBeijing\r"
-                          "Colombia\tBogota\r"
+                          "Colombia\tBogotá\r"
                           "Comoros\tMoroni\r"
                           "Congo, Republic of the\tBrazzaville\r"
                           "Congo, Democratic Republic of the\tKinshasa\r"
-                          "Costa Rica\tSan Jose\r"
-                          "Cote d'Ivoire\tYamoussoukro\r"
+                          "Costa Rica\tSan José\r"
+                          "Côte d'Ivoire\tYamoussoukro\r"
                           "Croatia\tZagreb\r"
                           "Cuba\tHavana\r"
                           "Cyprus\tNicosia\r"
-                          "Czech Republic\tPrague\r"
+                          "Czechia\tPrague\r"
                           "Denmark\tCopenhagen\r"
                           "Djibouti\tDjibouti\r"
                           "Dominica\tRoseau\r"
                           "Dominican Republic\tSanto Domingo\r"
-                          "East Timor\tDili\r"
                           "Ecuador\tQuito\r"
                           "Egypt\tCairo\r"
                           "El Salvador\tSan Salvador\r"
@@ -139,7 +138,7 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Haiti\tPort-au-Prince\r"
                           "Honduras\tTegucigalpa\r"
                           "Hungary\tBudapest\r"
-                          "Iceland\tReykjavik\r"
+                          "Iceland\tReykjavík\r"
                           "India\tNew Delhi\r"
                           "Indonesia\tJakarta\r"
                           "Iran\tTehran\r"
@@ -169,7 +168,7 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Madagascar\tAntananarivo\r"
                           "Malawi\tLilongwe\r"
                           "Malaysia\tKuala Lumpur\r"
-                          "Maldives\tMale\r"
+                          "Maldives\tMalé\r"
                           "Mali\tBamako\r"
                           "Malta\tValletta\r"
                           "Marshall Islands\tMajuro\r"
@@ -177,15 +176,15 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Mauritius\tPort Louis\r"
                           "Mexico\tMexico City\r"
                           "Federated States of Micronesia\tPalikir\r"
-                          "Moldova\tChisinau\r"
+                          "Moldova\tChișinău\r"
                           "Monaco\tMonaco\r"
                           "Mongolia\tUlaanbaatar\r"
                           "Montenegro\tPodgorica\r"
                           "Morocco\tRabat\r"
                           "Mozambique\tMaputo\r"
-                          "Myanmar (Burma)\tNaypyidaw\r"
+                          "Myanmar\tNaypyidaw\r"
                           "Namibia\tWindhoek\r"
-                          "Nauru\tnone\r"
+                          "Nauru\tYaren\r"
                           "Nepal\tKathmandu\r"
                           "Netherlands\tAmsterdam\r"
                           "New Zealand\tWellington\r"
@@ -199,7 +198,7 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Palau\tNgerulmud\r"
                           "Panama\tPanama City\r"
                           "Papua New Guinea\tPort Moresby\r"
-                          "Paraguay\tAsuncion\r"
+                          "Paraguay\tAsunción\r"
                           "Peru\tLima\r"
                           "Philippines\tManila\r"
                           "Poland\tWarsaw\r"
@@ -213,7 +212,7 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Saint Vincent and the Grenadines\tKingstown\r"
                           "Samoa\tApia\r"
                           "San Marino\tSan Marino\r"
-                          "Sao Tome and Principe\tSao Tome\r"
+                          "São Tomé and Príncipe\tSão Tomé\r"
                           "Saudi Arabia\tRiyadh\r"
                           "Senegal\tDakar\r"
                           "Serbia\tBelgrade\r"
@@ -237,11 +236,12 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Tajikistan\tDushanbe\r"
                           "Tanzania\tDodoma\r"
                           "Thailand\tBangkok\r"
-                          "Togo\tLome\r"
+                          "Timor-Leste\tDili\r"
+                          "Togo\tLomé\r"
                           "Tonga\tNuku'alofa\r"
                           "Trinidad and Tobago\tPort-of-Spain\r"
                           "Tunisia\tTunis\r"
-                          "Turkey\tAnkara\r"
+                          "Türkiye\tAnkara\r"
                           "Turkmenistan\tAshgabat\r"
                           "Tuvalu\tFunafuti\r"
                           "Uganda\tKampala\r"
@@ -259,8 +259,9 @@ const char kCountries[] = "Afghanistan\tKabul\r"
                           "Zambia\tLusaka\r"
                           "Zimbabwe\tHarare";
 
-// Checked against public country data in 2026 (tools/check-countries.mjs).
-const Correction kCountryCorrections[] = {
+// Checked against public country data in 2026 (tools/check-countries.mjs):
+// what made the 2026 table from the first.
+const Correction kSinceFirst[] = {
     {92, "Kyrgyzstan", "Bishtek", "Kyrgyzstan", "Bishkek"},
     {102, "Macedonia", "Skopje", "North Macedonia", "Skopje"},
     {119, "Myanmar (Burma)", "Rangoon", "Myanmar (Burma)", "Naypyidaw"},
@@ -272,6 +273,34 @@ const Correction kCountryCorrections[] = {
     {180, "Ukraine", "Kiev", "Ukraine", "Kyiv"},
     {-1, nullptr, nullptr, "Montenegro", "Podgorica"},
     {-1, nullptr, nullptr, "South Sudan", "Juba"},
+};
+
+// What made today's table from the 2026 one: capitals moved, the short names
+// the UN uses, names and capitals with their own letters.
+const Correction kSince2026[] = {
+    {23, "Brazil", "Brasilia", "Brazil", "Brasília"},
+    {27, "Burundi", "Bujumbura", "Burundi", "Gitega"},
+    {29, "Cameroon", "Yaounde", "Cameroon", "Yaoundé"},
+    {31, "Cape Verde", "Praia", "Cabo Verde", "Praia"},
+    {36, "Colombia", "Bogota", "Colombia", "Bogotá"},
+    {40, "Costa Rica", "San Jose", "Costa Rica", "San José"},
+    {41, "Cote d'Ivoire", "Yamoussoukro", "Côte d'Ivoire", "Yamoussoukro"},
+    {45, "Czech Republic", "Prague", "Czechia", "Prague"},
+    {50, "East Timor", "Dili", "Timor-Leste", "Dili"},
+    {76, "Iceland", "Reykjavik", "Iceland", "Reykjavík"},
+    {106, "Maldives", "Male", "Maldives", "Malé"},
+    {114, "Moldova", "Chisinau", "Moldova", "Chișinău"},
+    {120, "Myanmar (Burma)", "Naypyidaw", "Myanmar", "Naypyidaw"},
+    {122, "Nauru", "none", "Nauru", "Yaren"},
+    {136, "Paraguay", "Asuncion", "Paraguay", "Asunción"},
+    {150, "Sao Tome and Principe", "Sao Tome", "São Tomé and Príncipe", "São Tomé"},
+    {174, "Togo", "Lome", "Togo", "Lomé"},
+    {178, "Turkey", "Ankara", "Türkiye", "Ankara"},
+};
+
+const Edition kCountryEditions[] = {
+    {"2026", kSince2026},
+    {"first", kSinceFirst},
 };
 
 } // namespace
@@ -286,25 +315,35 @@ const char* countriesText()
     return kCountries;
 }
 
-std::span<const Correction> countryCorrections()
+std::span<const Edition> countryEditions()
 {
-    return kCountryCorrections;
+    return kCountryEditions;
 }
 
-Rows earlierTable(const char* text, std::span<const Correction> corrections)
+Rows table(const char* text)
 {
-    Rows rows = listfile::parseTable(QString::fromLatin1(text));
-    std::erase_if(rows, [&](const Row& row) {
-        return std::any_of(corrections.begin(), corrections.end(), [&](const Correction& c) {
-            return row[0] == QLatin1String(c.name) && row[1] == QLatin1String(c.capital);
+    return listfile::parseTable(QString::fromUtf8(text));
+}
+
+Rows earlierTable(const char* text, std::span<const Edition> editions, std::size_t edition)
+{
+    Rows rows = table(text);
+    // Each edition from the one after it, newest first.
+    for (std::size_t i = 0; i <= edition && i < editions.size(); ++i) {
+        const std::span<const Correction> corrections = editions[i].corrections;
+        std::erase_if(rows, [&](const Row& row) {
+            return std::any_of(corrections.begin(), corrections.end(), [&](const Correction& c) {
+                return row[0] == QString::fromUtf8(c.name) &&
+                       row[1] == QString::fromUtf8(c.capital);
+            });
         });
-    });
-    // In ascending order each earlier row lands where it stood.
-    for (const Correction& c : corrections) {
-        if (c.earlierName) {
-            const auto at = rows.begin() + std::min<std::ptrdiff_t>(c.earlierRow, rows.size());
-            rows.insert(
-                at, {QString::fromLatin1(c.earlierName), QString::fromLatin1(c.earlierCapital)});
+        // In ascending order each earlier row lands where it stood.
+        for (const Correction& c : corrections) {
+            if (c.earlierName) {
+                const auto at = rows.begin() + std::min<std::ptrdiff_t>(c.earlierRow, rows.size());
+                rows.insert(
+                    at, {QString::fromUtf8(c.earlierName), QString::fromUtf8(c.earlierCapital)});
+            }
         }
     }
     return rows;

@@ -4,7 +4,7 @@
 
 #include <span>
 
-// The two built-in capital tables, as stored: one ASCII text each, a CR
+// The two built-in capital tables, as stored: one UTF-8 text each, a CR
 // between rows, a TAB between the cells of a row, no CR after the last row.
 namespace defaultlists {
 
@@ -25,12 +25,23 @@ struct Correction {
     const char* capital;
 };
 
-// What made today's country table from the one carried until 2026 (193
-// rows), in the earlier table's order, new countries last.
-std::span<const Correction> countryCorrections();
+// An earlier edition of a table, as what makes the next newer edition from
+// it: its corrections in the earlier table's order, new countries last.
+struct Edition {
+    const char* name;
+    std::span<const Correction> corrections;
+};
 
-// A table as it stood before `corrections`, row for row: today's rows with
-// each corrected row back in its earlier place and the new ones left out.
-Rows earlierTable(const char* text, std::span<const Correction> corrections);
+// The country table's earlier editions, newest first: the 195 rows of 2026
+// and the 193 carried before.
+std::span<const Edition> countryEditions();
+
+// A stored table as rows.
+Rows table(const char* text);
+
+// A table as it stood in `editions[edition]` (newest first), row for row:
+// today's rows with each corrected row back in its earlier place and the
+// new ones left out, edition by edition.
+Rows earlierTable(const char* text, std::span<const Edition> editions, std::size_t edition);
 
 } // namespace defaultlists

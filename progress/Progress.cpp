@@ -1,6 +1,7 @@
 #include "progress/Progress.h"
 
 #include "atlas/MapLoader.h"
+#include "core/PlaceNames.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/ModuleLoader.h"
@@ -325,11 +326,16 @@ void Progress::showLevels()
     m_boxes->setCounts(m_levels.perBox);
 
     const bool asked = m_levels.perBox[0] < total;
-    m_practiseHeading->setText(!m_toPractise.isEmpty() ? tr("To practise:")
-                               : asked                 ? tr("Nothing to practise today.")
-                               : m_kind == TestRecord::Kind::States
-                                   ? tr("No States capital asked yet.")
-                                   : tr("No Countries capital asked yet."));
+    // More due than one practice takes: say so; the next ones follow once
+    // these are practised.
+    const qsizetype due = levels::toPractise(m_levels, today, INT_MAX).size();
+    m_practiseHeading->setText(
+        due > m_toPractise.size()
+            ? tr("To practise (%L1 of %Ln due):", nullptr, int(due)).arg(m_toPractise.size())
+        : !m_toPractise.isEmpty()            ? tr("To practise:")
+        : asked                              ? tr("Nothing to practise today.")
+        : m_kind == TestRecord::Kind::States ? tr("No States capital asked yet.")
+                                             : tr("No Countries capital asked yet."));
     m_toPractiseTable->setHorizontalHeaderLabels(
         {m_kind == TestRecord::Kind::States ? tr("State") : tr("Country"), tr("Capital"), tr("Box"),
          tr("Times Missed"), tr("Last Asked")});
@@ -337,8 +343,10 @@ void Progress::showLevels()
     for (int row = 0; row < m_toPractise.size(); ++row) {
         const levels::Level& level = m_toPractise[row];
         setRow(m_toPractiseTable, row,
-               {level.name, level.capital, QLocale().toString(level.box),
-                QLocale().toString(level.timesMissed), dateText(level.lastAsked)},
+               {placenames::shownName(m_kind, level.name, level.capital),
+                placenames::shownCapital(m_kind, level.name, level.capital),
+                QLocale().toString(level.box), QLocale().toString(level.timesMissed),
+                dateText(level.lastAsked)},
                0b01100);
     }
     m_toPractiseTable->setVisible(!m_toPractise.isEmpty());

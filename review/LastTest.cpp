@@ -1,6 +1,7 @@
 #include "review/LastTest.h"
 
 #include "atlas/MapLoader.h"
+#include "core/PlaceNames.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/ModuleLoader.h"
@@ -100,11 +101,13 @@ void LastTest::showRecord(const TestRecord& record)
     const QString what = record.practice
                              ? (states ? tr("States practice test") : tr("Countries practice test"))
                              : (states ? tr("States test") : tr("Countries test"));
-    QString summary =
-        record.finished
-            ? tr("%1: %Ln points, %L2 of %L3 right.", nullptr, record.points)
-            : tr("%1, ended early: %Ln points, %L2 of %L3 right.", nullptr, record.points);
-    summary = summary.arg(what).arg(right).arg(asked);
+    // The count only picks the plural form: a translation leaves %Ln as it
+    // is for a negative count, so the points go in as a number of their own.
+    const int form = qAbs(record.points);
+    QString summary = record.finished
+                          ? tr("%1: %L4 points, %L2 of %L3 right.", nullptr, form)
+                          : tr("%1, ended early: %L4 points, %L2 of %L3 right.", nullptr, form);
+    summary = summary.arg(what).arg(right).arg(asked).arg(record.points);
     const int missed = asked - right;
     summary += QLatin1Char(' ') +
                (missed == 0 ? tr("No mistakes.") : tr("%Ln mistakes.", nullptr, missed));
@@ -119,8 +122,10 @@ void LastTest::showRecord(const TestRecord& record)
         const QString result = q.right    ? tr("\u2713 Right")
                                : q.answer ? tr("\u2717 Missed")
                                           : tr("\u2717 Not answered");
-        const QStringList cells = {QLocale().toString(row + 1), q.name,
-                                   q.answer ? *q.answer : tr("(none)"), q.capital, result};
+        const QStringList cells = {
+            QLocale().toString(row + 1), placenames::shownName(record.kind, q.name, q.capital),
+            q.answer ? *q.answer : tr("(none)"),
+            placenames::shownCapital(record.kind, q.name, q.capital), result};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (!q.right) {

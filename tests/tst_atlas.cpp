@@ -7,6 +7,7 @@
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "support/GuiTest.h"
+#include "support/LanguageScope.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -62,8 +63,8 @@ QList<TableRow> rowsOf(const QString& text, QChar rowEnd)
 // The built-in tables, as a first start writes them.
 QList<TableRow> tableRows(Kind kind)
 {
-    return rowsOf(QString::fromLatin1(kind == Kind::States ? defaultlists::statesText()
-                                                           : defaultlists::countriesText()),
+    return rowsOf(QString::fromUtf8(kind == Kind::States ? defaultlists::statesText()
+                                                         : defaultlists::countriesText()),
                   u'\r');
 }
 
@@ -150,14 +151,14 @@ private Q_SLOTS:
                                          << "The Bahamas";
         QTest::addRow("without the article") << countries << "Bahamas"
                                              << "The Bahamas";
-        QTest::addRow("accents") << countries << "Côte d’Ivoire"
-                                 << "Cote d'Ivoire";
+        QTest::addRow("accents") << countries << "Cote d’Ivoire"
+                                 << "Côte d'Ivoire";
         QTest::addRow("old name") << countries << "Swaziland"
                                   << "Eswatini";
         QTest::addRow("old table name") << countries << "Macedonia"
                                         << "North Macedonia";
         QTest::addRow("part of a name") << countries << "Burma"
-                                        << "Myanmar (Burma)";
+                                        << "Myanmar";
         QTest::addRow("map's short name") << countries << "Dem. Rep. Congo"
                                           << "Congo, Democratic Republic of the";
         QTest::addRow("holy see") << countries << "Holy See"
@@ -313,6 +314,59 @@ private Q_SLOTS:
         search->setText(QStringLiteral("Australia"));
         control<QPushButton>(&window, "AtlasShow")->click();
         QCOMPARE(line->text(), QStringLiteral("Australia \u2014 not on the map"));
+    }
+
+    // Find takes a place by any of its names or by its capital, in English
+    // and in the language the program speaks; the line names it in that
+    // language.
+    void findTakesNamesAndCapitals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("line");
+        QTest::addRow("capital") << "en"
+                                 << "Paris"
+                                 << "France"
+                                 << "France \u2014 capital: Paris";
+        QTest::addRow("capital folded") << "en"
+                                        << "st. john's"
+                                        << "Antigua and Barbuda"
+                                        << "Antigua and Barbuda \u2014 capital: Saint John's";
+        QTest::addRow("former name") << "en"
+                                     << "Turkey"
+                                     << "T\u00fcrkiye"
+                                     << "T\u00fcrkiye \u2014 capital: Ankara";
+        QTest::addRow("former capital spelling") << "en"
+                                                 << "Kiev"
+                                                 << "Ukraine"
+                                                 << "Ukraine \u2014 capital: Kyiv";
+        QTest::addRow("German name") << "de"
+                                     << "\u00d6sterreich"
+                                     << "Austria"
+                                     << "\u00d6sterreich \u2013 Hauptstadt: Wien";
+        QTest::addRow("German capital") << "de"
+                                        << "Wien"
+                                        << "Austria"
+                                        << "\u00d6sterreich \u2013 Hauptstadt: Wien";
+        QTest::addRow("French name") << "fr"
+                                     << "Allemagne"
+                                     << "Germany"
+                                     << "Allemagne \u2014 capitale\u00a0: Berlin";
+    }
+    void findTakesNamesAndCapitals()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, line);
+        const LanguageScope spoken(language);
+        Atlas window(moduleDirs());
+        AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
+        control<QLineEdit>(&window, "AtlasSearch")->setText(typed);
+        control<QPushButton>(&window, "AtlasShow")->click();
+        QCOMPARE(map->chosen(), shown);
+        QCOMPARE(map->line(), line);
     }
 
     void pointingAndZooming()

@@ -588,8 +588,15 @@ private Q_SLOTS:
         row("letter missing", "Bogot", "Bogota", false);
         row("space inside a word", "Bog ota", "Bogota", false);
         row("space dropped", "PortLouis", "Port Louis", false);
-        row("hyphen is not a space", "Port-Louis", "Port Louis", false);
-        row("apostrophe kept", "Nukualofa", "Nuku'alofa", false);
+        row("hyphen as a space", "Port-Louis", "Port Louis", true);
+        row("en dash as a space", "Port\u2013au\u2013Prince", "Port-au-Prince", true);
+        row("apostrophe left out", "Nukualofa", "Nuku'alofa", true);
+        row("curly apostrophe", "N\u2019Djamena", "N'Djamena", true);
+        row("full stops and commas", "Washington, D.C.", "Washington DC", true);
+        row("St. is Saint", "St. Paul", "Saint Paul", true);
+        row("Ste is Sainte", "Ste Marie", "Sainte-Marie", true);
+        row("St inside a word stays", "Stockholm", "Saintockholm", false);
+        row("dotless i", "Diyarbak\u0131r", "DIYARBAKIR", true);
         row("stroke is a letter of its own", "\u0141odz", "Lodz", false);
         row("empty", "", "Bogota", false);
         row("only spaces", "   ", "", true);

@@ -166,7 +166,7 @@ private Q_SLOTS:
             // The learner's part follows the game's.
             QStringLiteral("Review and practice: \"Review Last Test\""),
             QStringLiteral("a right answer moves it up a box, a miss sends it back to box 1"),
-            QStringLiteral("The atlas shows"),
+            QStringLiteral("The atlas (Ctrl+M) shows"),
             QStringLiteral("Import and export:"),
             QStringLiteral("right-click the list in a Maintenance window"),
             QStringLiteral("Undo (Ctrl+Z) takes back the last change to the list"),

@@ -170,18 +170,24 @@ private Q_SLOTS:
                                                   "24/Brunei/Bandar Seri Begawan",
                                                   "38/Congo, Republic of the/Brazzaville",
                                                   "39/Congo, Democratic Republic of the/Kinshasa",
-                                                  "41/Cote d'Ivoire/Yamoussoukro",
+                                                  "27/Burundi/Gitega",
+                                                  "28/Cabo Verde/Praia",
+                                                  "41/Côte d'Ivoire/Yamoussoukro",
+                                                  "45/Czechia/Prague",
                                                   "47/Djibouti/Djibouti",
-                                                  "57/Eswatini/Mbabane",
-                                                  "63/The Gambia/Banjul",
-                                                  "93/Kyrgyzstan/Bishkek",
-                                                  "113/Federated States of Micronesia/Palikir",
-                                                  "122/Nauru/none",
-                                                  "164/Sri Lanka/Sri Jayawardenepura Kotte",
+                                                  "56/Eswatini/Mbabane",
+                                                  "62/The Gambia/Banjul",
+                                                  "92/Kyrgyzstan/Bishkek",
+                                                  "112/Federated States of Micronesia/Palikir",
+                                                  "121/Nauru/Yaren",
+                                                  "149/São Tomé and Príncipe/São Tomé",
+                                                  "173/Timor-Leste/Dili",
+                                                  "178/Türkiye/Ankara",
+                                                  "163/Sri Lanka/Sri Jayawardenepura Kotte",
                                                   "175/Tonga/Nuku'alofa",
                                                   "185/United States/Washington D.C.",
                                                   "194/Zimbabwe/Harare"}
-                                   << QList<int>{12, 39, 64, 113} << 25;
+                                   << QList<int>{12, 39, 63, 112} << 25;
     }
     void builtInTables()
     {
@@ -209,16 +215,19 @@ private Q_SLOTS:
             for (const QString& cell : row) {
                 QVERIFY2(!cell.isEmpty() && !cell.contains(u'\t') && !cell.contains(u'\r'),
                          qPrintable(cell));
+                // Letters of their own, but no control characters.
                 for (QChar c : cell)
-                    QVERIFY2(c.unicode() >= 32 && c.unicode() < 127, qPrintable(cell));
+                    QVERIFY2(c.unicode() >= 32 && c.unicode() != 127, qPrintable(cell));
             }
             longest = std::max(longest, int(row[1].size()));
         }
         QCOMPARE(longest, longestCapital);
-        // Alphabetical but for the rows the table files out of order.
+        // Alphabetical as people read (Côte among the Co…) but for the rows
+        // the table files out of order.
+        const QCollator collator = textutil::caseBlindCollator();
         QList<int> breaks;
         for (int row = 1; row < count; ++row) {
-            if (!(live->cell(row - 1, 0) < live->cell(row, 0)))
+            if (collator.compare(live->cell(row - 1, 0), live->cell(row, 0)) >= 0)
                 breaks.append(row);
         }
         QCOMPARE(breaks, outOfOrder);
@@ -236,7 +245,7 @@ private Q_SLOTS:
     {
         const QByteArray expected = fixtureBytes("countries.txt");
         QCOMPARE(expected.count('\n'), 195);
-        const QString stored = QString::fromLatin1(defaultlists::countriesText());
+        const QString stored = QString::fromUtf8(defaultlists::countriesText());
         QCOMPARE(stored.count(u'\r'), 194);
         QVERIFY(!stored.contains(u'\n'));
         QCOMPARE(text(listfile::parseTable(stored)), text(listfile::parseBytes(expected)));
@@ -249,37 +258,72 @@ private Q_SLOTS:
         QCOMPARE(window->wordwell()->count(), 50);
     }
 
-    // The table carried until 2026, rebuilt from today's and its corrections.
-    void earlierCountryTable()
+    // Each earlier edition, rebuilt from today's table and its corrections.
+    void earlierCountryTables_data()
     {
-        const Rows earlier = defaultlists::earlierTable(defaultlists::countriesText(),
-                                                        defaultlists::countryCorrections());
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("rows");
+        QTest::addRow("2026") << 0 << "countries-2026.txt" << 195;
+        QTest::addRow("first") << 1 << "countries-before-2026.txt" << 193;
+    }
+    void earlierCountryTables()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, fixture);
+        QFETCH(int, rows);
+        const Rows earlier = defaultlists::earlierTable(
+            defaultlists::countriesText(), defaultlists::countryEditions(), std::size_t(edition));
         QCOMPARE(text(earlier),
-                 text(listfile::parseBytes(fixtureBytes("countries-before-2026.txt"))));
-        QCOMPARE(earlier.size(), std::size_t(193));
-        QVERIFY(defaultlists::earlierTable(defaultlists::statesText(), {}) ==
-                listfile::parseTable(QString::fromLatin1(defaultlists::statesText())));
+                 text(listfile::parseBytes(fixtureBytes(fixture.toLatin1().constData()))));
+        QCOMPARE(earlier.size(), std::size_t(rows));
+        QVERIFY(defaultlists::earlierTable(defaultlists::statesText(), {}, 0) ==
+                defaultlists::table(defaultlists::statesText()));
     }
 
     // A list that is still the earlier table is offered today's once, at the
     // first show of its editor; nothing is written by itself.
     void earlierTableIsOfferedOnce_data()
     {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("changes");
         QTest::addColumn<QuestionAnswer>("answer");
         QTest::addColumn<bool>("updated");
-        QTest::addRow("Update") << QuestionAnswer::Default << true;
-        QTest::addRow("Keep Mine") << QuestionAnswer::Cancel << false;
+        const QStringList first{"Kyrgyzstan: Bishtek \u2192 Bishkek",
+                                "Swaziland, Mbabana \u2192 Eswatini, Mbabane",
+                                "Macedonia \u2192 North Macedonia (Skopje)",
+                                "Serbia and Montenegro \u2192 Serbia (Belgrade)",
+                                "New: South Sudan, Juba",
+                                "Burundi: Bujumbura \u2192 Gitega",
+                                "Turkey \u2192 T\u00fcrkiye (Ankara)"};
+        const QStringList of2026{"Burundi: Bujumbura \u2192 Gitega", "Nauru: none \u2192 Yaren",
+                                 "Turkey \u2192 T\u00fcrkiye (Ankara)",
+                                 "Colombia: Bogota \u2192 Bogot\u00e1",
+                                 "Sao Tome and Principe, Sao Tome \u2192 S\u00e3o Tom\u00e9 and "
+                                 "Pr\u00edncipe, S\u00e3o Tom\u00e9"};
+        QTest::addRow("first edition, Update")
+            << "countries-before-2026.txt" << 193 << first << QuestionAnswer::Default << true;
+        QTest::addRow("first edition, Keep Mine")
+            << "countries-before-2026.txt" << 193 << first << QuestionAnswer::Cancel << false;
+        QTest::addRow("2026 edition, Update")
+            << "countries-2026.txt" << 195 << of2026 << QuestionAnswer::Default << true;
+        QTest::addRow("2026 edition, Keep Mine")
+            << "countries-2026.txt" << 195 << of2026 << QuestionAnswer::Cancel << false;
     }
     void earlierTableIsOfferedOnce()
     {
+        QFETCH(QString, fixture);
+        QFETCH(int, rows);
+        QFETCH(QStringList, changes);
         QFETCH(QuestionAnswer, answer);
         QFETCH(bool, updated);
-        const QByteArray earlier = fixtureBytes("countries-before-2026.txt");
+        const QByteArray earlier = fixtureBytes(fixture.toLatin1().constData());
         testenv::writePreference(fileOf(Countries), earlier);
 
         // Loaded at start-up as it is; asked only once the editor shows.
         CapitalListWindow* window = freshWindow(Countries);
-        QCOMPARE(window->wordwell()->count(), 193);
+        QCOMPARE(window->wordwell()->count(), rows);
         QCoreApplication::processEvents();
         QVERIFY(desktop().questions.isEmpty());
 
@@ -290,13 +334,10 @@ private Q_SLOTS:
         QCOMPARE(question.defaultCaption, "Update");
         QCOMPARE(question.cancelCaption, "Keep Mine");
         QVERIFY(question.alternateCaption.isEmpty());
-        for (const char* change :
-             {"Kyrgyzstan: Bishtek \u2192 Bishkek", "Swaziland, Mbabana \u2192 Eswatini, Mbabane",
-              "Macedonia \u2192 North Macedonia (Skopje)",
-              "Serbia and Montenegro \u2192 Serbia (Belgrade)", "New: South Sudan, Juba"})
-            QVERIFY2(question.explanation.contains(QString::fromUtf8(change)), change);
-        QCOMPARE(window->wordwell()->count(), updated ? 195 : 193);
-        QCOMPARE(counter(window), updated ? "195" : "193");
+        for (const QString& change : changes)
+            QVERIFY2(question.explanation.contains(change), qPrintable(change));
+        QCOMPARE(window->wordwell()->count(), updated ? 195 : rows);
+        QCOMPARE(counter(window), QString::number(updated ? 195 : rows));
         // Nothing written but the choice to keep.
         QCOMPARE(testenv::preferenceBytes(fileOf(Countries)), earlier);
         QCOMPARE(QFile::exists(preferences::filePath(QStringLiteral("veltrano-keptlists.txt"))),
@@ -316,7 +357,7 @@ private Q_SLOTS:
         window = shownWindow(Countries);
         QCoreApplication::processEvents();
         QCOMPARE(desktop().questions.size(), 1);
-        QCOMPARE(window->wordwell()->count(), updated ? 195 : 193);
+        QCOMPARE(window->wordwell()->count(), updated ? 195 : rows);
     }
 
     // Only the earlier table itself, row for row, is offered an update.
@@ -363,7 +404,7 @@ private Q_SLOTS:
 
     void storedStateTableKeepsItsExtraTabs()
     {
-        const QString stored = QString::fromLatin1(defaultlists::statesText());
+        const QString stored = QString::fromUtf8(defaultlists::statesText());
         QVERIFY(stored.contains(u"Maryland\tAnnapolis\t\r"));
         QVERIFY(stored.contains(u"West Virginia\tCharleston\t\r"));
         QCOMPARE(stored.count(u"\t\r"), 2);
@@ -1049,7 +1090,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("after");
         const QStringList builtIn = text(listfile::parseTable(
-            QString::fromLatin1(CapitalListKind::of(TestRecord::Kind::States).builtInTable)));
+            QString::fromUtf8(CapitalListKind::of(TestRecord::Kind::States).builtInTable)));
         QTest::addRow("add row, sorted") << "add" << QStringList{"Alpha/A", "Beta/", "Zed/Z"};
         QTest::addRow("delete row") << "delete" << QStringList{"Alpha/A"};
         QTest::addRow("in-place edit") << "edit" << QStringList{"Zed/Z", "Alpha/Aa"};

@@ -989,6 +989,42 @@ private Q_SLOTS:
         QCOMPARE(window.kind(), Kind::Countries);
     }
 
+    // More due than one practice takes: the heading says how many, and once
+    // those are practised the next ones follow.
+    void practiseSaysHowManyAreDue()
+    {
+        QList<CapitalPair> list;
+        for (int i = 0; i < 40; ++i)
+            list.append({QStringLiteral("State %1").arg(i), QStringLiteral("Town %1").arg(i)});
+        desktop().clock = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, list.mid(0, 20))));
+        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, list.mid(20))));
+        ProgressLinks links;
+        links.list = [&](Kind kind) { return kind == Kind::States ? list : QList<CapitalPair>{}; };
+        links.today = [] { return QDate(2026, 12, 2); };
+        Progress window(moduleDirs(), links);
+        auto* heading = control<QLabel>(&window, "PractiseHeading");
+        QCOMPARE(heading->text(), QStringLiteral("To practise (20 of 40 due):"));
+        QCOMPARE(window.toPractise().size(), 20);
+
+        TestRecord practice;
+        practice.kind = Kind::States;
+        practice.practice = true;
+        practice.finished = true;
+        QStringList first;
+        for (const levels::Level& level : window.toPractise()) {
+            practice.questions.append({level.name, level.capital, level.capital, true});
+            first << level.name;
+        }
+        desktop().clock = QDateTime(QDate(2026, 12, 2), QTime(12, 0), Qt::UTC);
+        QVERIFY(history::recordTest(desktop(), practice));
+        window.refresh();
+        QCOMPARE(heading->text(), QStringLiteral("To practise:"));
+        QCOMPARE(window.toPractise().size(), 20);
+        for (const levels::Level& level : window.toPractise())
+            QVERIFY2(!first.contains(level.name), qPrintable(level.name));
+    }
+
     void levelsMoveAsTheLearnerLearns()
     {
         // Ohio missed, Utah right, Iowa never asked; the list is the judge.

@@ -1,13 +1,16 @@
 #include "app/App.h"
+#include "core/PlaceNames.h"
 #include "core/QuestionPool.h"
 #include "core/RowsModel.h"
 #include "core/SettingsFile.h"
 #include "lists/CapitalList.h"
+#include "lists/DefaultLists.h"
 #include "quiz/Window1.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
 #include "support/GuiTest.h"
+#include "support/LanguageScope.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemView>
@@ -628,6 +631,52 @@ private Q_SLOTS:
         QCOMPARE(state().Points, 100);
         QVERIFY(m_app->nameEntry(Kind::States)->isVisible());
         QVERIFY(button("StartTest")->isDefault());
+    }
+
+    // A German desktop plays a whole Countries test by keyboard in German:
+    // each country asked, and offered, by its German name, each answered
+    // with the German capital, "Wien" for Austria among them.
+    void germanGameByKeyboard()
+    {
+        const LanguageScope spoken(QStringLiteral("de_DE"));
+        // A seed whose test asks Austria, found by drawing as the test will.
+        const Rows countries = defaultlists::table(defaultlists::countriesText());
+        quint32 seed = 1;
+        for (;; ++seed) {
+            QuestionPool pool(kCountriesCapacity);
+            pool.fill(countries);
+            QRandomGenerator random(seed);
+            bool austria = false;
+            for (int i = 0; i < kQuestionsPerTest; ++i)
+                austria = pool.draw(random).name == u"Austria" || austria;
+            if (austria)
+                break;
+        }
+        QRandomGenerator random(seed);
+        testenv::writePreference("veltrano.plist", "False\nCountries\n");
+        startApp(&random);
+        m_window->activateWindow();
+        QTest::keyClick(m_window.data(), Qt::Key_Return); // Start Test
+        QCOMPARE(control<QLabel>("StaticText1")->text(), "W\u00e4hlen Sie die Hauptstadt von:");
+        bool wien = false;
+        for (int question = 1; question <= kQuestionsPerTest; ++question) {
+            const QString asked = control<QLineEdit>("ChosenState")->text();
+            const placenames::Place* place =
+                placenames::findByName(placenames::Kind::Countries, asked, u"de");
+            QVERIFY2(place, qPrintable(asked));
+            QCOMPARE(asked, place->nameIn(u"de"));
+            const QString capital = place->capitalIn(u"de");
+            QVERIFY2(combo()->findText(capital) >= 0, qPrintable(capital));
+            wien = wien || capital == u"Wien";
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClicks(focus, capital);
+            QTest::keyClick(focus, Qt::Key_Return); // My Answer
+            QCOMPARE(state().Points, question * 5);
+            if (question < kQuestionsPerTest)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Next
+        }
+        QVERIFY(wien);
+        QCOMPARE(state().Points, 100);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
 #include "support/GuiTest.h"
+#include "support/LanguageScope.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -158,6 +159,50 @@ private Q_SLOTS:
         }
         // App has freed its windows; what they deleted later goes now.
         flushDeferredDeletes();
+    }
+
+    // The lowest score, every answer wrong, reads as a number in every
+    // language (a counted text leaves a negative count unreplaced), and the
+    // places are named in the language spoken.
+    void negativeScoreInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("country");
+        QTest::addRow("en") << "en"
+                            << "Countries test: -20 points, 0 of 20 right."
+                            << "Austria";
+        QTest::addRow("de") << "de"
+                            << "Test L\u00e4nder: -20 Punkte, 0 von 20 richtig."
+                            << "\u00d6sterreich";
+        QTest::addRow("fr") << "fr"
+                            << "Test Pays\u00a0: -20 points, 0 sur 20 justes."
+                            << "Autriche";
+        QTest::addRow("es") << "es"
+                            << "Prueba de pa\u00edses: -20 puntos, 0 de 20 aciertos."
+                            << "Austria";
+    }
+    void negativeScoreInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, summary);
+        QFETCH(QString, country);
+        const LanguageScope spoken(language);
+        TestRecord record;
+        record.kind = Kind::Countries;
+        record.points = -20;
+        record.finished = true;
+        for (int i = 0; i < 20; ++i)
+            record.questions.append({"Austria", QStringLiteral("Paris"), "Vienna", false});
+        LastTest window;
+        window.showRecord(record);
+        const QString shown = control<QLabel>(&window, "LastTestSummary")->text();
+        QVERIFY2(shown.startsWith(summary.replace(QStringLiteral("-20"), QLocale().toString(-20))),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains(u'%'), qPrintable(shown));
+        auto* table = control<QTableWidget>(&window, "LastTestQuestions");
+        QCOMPARE(table->item(0, 1)->text(), country);
+        QCOMPARE(table->item(0, 2)->text(), "Paris");
     }
 
     // After a restart the newest test in the history is there to review: a

@@ -37,6 +37,17 @@ using Timer = QuizSession::Timer;
 
 namespace {
 
+// A text as typed on a keyboard without dead keys: accents left off.
+QString plainLetters(const QString& text)
+{
+    QString plain;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KD)) {
+        if (!c.isMark())
+            plain.append(c);
+    }
+    return plain;
+}
+
 Rows listRows(int rows)
 {
     Rows all;
@@ -1047,8 +1058,10 @@ private:
         case Event::TypeRight:
         case Event::TypeWrong:
             if (box->isEnabled()) {
+                // Typed on a plain keyboard: the letters without their accents.
+                const QString plain = plainLetters(m.correct);
                 const QString text = event == Event::TypeRight
-                                         ? (m_dice.bounded(2) ? m.correct.toUpper() : m.correct)
+                                         ? (m_dice.bounded(2) ? plain.toUpper() : plain)
                                          : QStringLiteral("Atlantis");
                 box->lineEdit()->selectAll();
                 QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);

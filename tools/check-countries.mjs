@@ -40,27 +40,22 @@ const fold = text =>
 const aliases = new Map([
     ['Congo, Republic of the', 'Republic of the Congo'],
     ['Congo, Democratic Republic of the', 'DR Congo'],
-    ["Cote d'Ivoire", 'Ivory Coast'],
-    ['Czech Republic', 'Czechia'],
-    ['East Timor', 'Timor-Leste'],
+    ['Cabo Verde', 'Cape Verde'],
+    ["Côte d'Ivoire", 'Ivory Coast'],
     ['Federated States of Micronesia', 'Micronesia'],
     ['Korea, North', 'North Korea'],
     ['Korea, South', 'South Korea'],
-    ['Myanmar (Burma)', 'Myanmar'],
-    ['Sao Tome and Principe', 'São Tomé and Príncipe'],
+
     ['The Bahamas', 'Bahamas'],
     ['The Gambia', 'Gambia'],
-    ['Turkey', 'Türkiye'],
     ['Vatican City (Holy See)', 'Vatican City'],
 ]);
 
 // Differences that stay, and why.
 const notes = new Map([
-    ['Nauru', 'Nauru has no official capital; the table says "none" and the dataset names Yaren, the seat of government.'],
-    ['Bolivia', 'La Paz is the seat of government; Sucre is the constitutional capital. The table asks for La Paz.'],
+    ['Bolivia', 'La Paz is the seat of government; Sucre is the constitutional capital. The table asks for La Paz and accepts Sucre.'],
     ['Sri Lanka', 'Sri Jayawardenepura Kotte is the official (legislative) capital; Colombo is the executive and commercial capital the dataset lists.'],
-    ['Eswatini', 'Mbabane is the executive capital; Lobamba is the royal and legislative one.'],
-    ['Burundi', 'Gitega has been the political capital since 2019; Bujumbura stays the economic capital and seat of much of the government. Not among the corrections of 2026.'],
+    ['Eswatini', 'Mbabane is the executive capital; Lobamba is the royal and legislative one, accepted too.'],
     ['Albania', 'Tirane is the Albanian form of Tirana; both are in use.'],
     ['Grenada', 'The same name; the table writes "Saint" in full throughout.'],
     ['Kiribati', 'South Tarawa is the urban part of the atoll Tarawa; both are in use.'],
@@ -69,7 +64,7 @@ const notes = new Map([
     ['Trinidad and Tobago', 'Port-of-Spain is the official spelling.'],
     ['Vanuatu', 'Port-Vila is the official spelling.'],
     ['Yemen', 'Sanaa and Sana\'a are transliterations of the same name.'],
-    ['Turkey', 'The UN has used "Türkiye" since 2022; the table keeps the English name in ASCII.'],
+    ['Cabo Verde', 'The short name the UN has used since 2013; the dataset keeps the older English one, which is accepted too.'],
     ['Taiwan', 'Taiwan is not a UN member; the table has always carried it.'],
     ['Vatican City (Holy See)', 'The Holy See is a UN observer state; the table carries it.'],
 ]);

@@ -47,20 +47,18 @@ const VIEW_WIDTH = 1600; // the width at which zoom 1 shows the whole map
 // The GeoNames name of a capital where it differs from the table's, or where
 // the table's capital is not GeoNames' PPLC of that country.
 const geonamesName = {
-  AL: 'Tirana', BO: 'La Paz', BI: 'Bujumbura', IL: 'Jerusalem', KZ: 'Nur-Sultan',
+  AL: 'Tirana', BO: 'La Paz', IL: 'Jerusalem', KZ: 'Nur-Sultan',
   FM: 'Palikir - National Government Center', MN: 'Ulan Bator', MM: 'Nay Pyi Taw',
   NR: 'Yaren', PA: 'Panamá', LK: 'Sri Jayewardenepura Kotte', US: 'Washington',
 };
 // What the line under the map says where the table's capital is no place.
-const capitalText = { Nauru: 'none (government at Yaren)' };
+const capitalText = { Nauru: 'Yaren (seat of government)' };
 // Other spellings of a capital a list may hold, old ones included.
 const capitalAliases = {
   Kyiv: ['Kiev'], Bishkek: ['Bishtek'], Naypyidaw: ['Nay Pyi Taw', 'Naypyitaw'],
   Mbabane: ['Mbabana'], Tirane: ['Tirana'], Ulaanbaatar: ['Ulan Bator'], Astana: ['Nur-Sultan'],
-  'Washington D.C.': ['Washington', 'Washington, D.C.'], Bogota: ['Bogotá'], Brasilia: ['Brasília'],
-  Yaounde: ['Yaoundé'], 'San Jose': ['San José'], Reykjavik: ['Reykjavík'], Lome: ['Lomé'],
-  Asuncion: ['Asunción'], 'Sao Tome': ['São Tomé'], Chisinau: ['Chișinău'],
-  none: [],
+  'Washington D.C.': ['Washington', 'Washington, D.C.'], Gitega: ['Bujumbura'],
+
 };
 // Shape names that would find one place where a list may mean another.
 const ambiguous = new Set(['Congo']);

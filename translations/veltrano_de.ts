@@ -467,20 +467,6 @@
         <source>Countries test</source>
         <translation>Test Länder</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1: %Ln Punkt, %L2 von %L3 richtig.</numerusform>
-            <numerusform>%1: %Ln Punkte, %L2 von %L3 richtig.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, ended early: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1, vorzeitig beendet: %Ln Punkt, %L2 von %L3 richtig.</numerusform>
-            <numerusform>%1, vorzeitig beendet: %Ln Punkte, %L2 von %L3 richtig.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No mistakes.</source>
         <translation>Keine Fehler.</translation>
@@ -532,6 +518,20 @@
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1: %L4 Punkt, %L2 von %L3 richtig.</numerusform>
+            <numerusform>%1: %L4 Punkte, %L2 von %L3 richtig.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, ended early: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1, vorzeitig beendet: %L4 Punkt, %L2 von %L3 richtig.</numerusform>
+            <numerusform>%1, vorzeitig beendet: %L4 Punkte, %L2 von %L3 richtig.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LineChart</name>
@@ -574,6 +574,18 @@
     <message>
         <source>Months with scored tests, oldest first</source>
         <translation>Monate mit gewerteten Tests, älteste zuerst</translation>
+    </message>
+    <message>
+        <source>Average of the last ten daily means</source>
+        <translation>Durchschnitt der letzten zehn Tagesmittel</translation>
+    </message>
+    <message>
+        <source>Average of the last ten weekly means</source>
+        <translation>Durchschnitt der letzten zehn Wochenmittel</translation>
+    </message>
+    <message>
+        <source>Average of the last ten monthly means</source>
+        <translation>Durchschnitt der letzten zehn Monatsmittel</translation>
     </message>
 </context>
 <context>
@@ -734,6 +746,13 @@
     <message>
         <source>Last Asked</source>
         <translation>Zuletzt gefragt</translation>
+    </message>
+    <message numerus="yes">
+        <source>To practise (%L1 of %Ln due):</source>
+        <translation>
+            <numerusform>Zu üben (%L1 von %Ln fällig):</numerusform>
+            <numerusform>Zu üben (%L1 von %Ln fällig):</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1216,10 +1235,6 @@ Die Liste bleibt, wie sie war.</translation>
         <translation>Fortschritt und Stufen: „Fortschritt zeigen“ im Menü „Ergebnisse“ (Strg+G) zeichnet die Punkte Ihrer Tests mit dem Schnitt der letzten zehn und Ihrem Bestwert auf und listet sie in einer Tabelle. Jeder US-Staat und jedes Land liegt in einem von fünf Fächern: Eine richtige Antwort rückt den Eintrag ein Fach weiter, ein Fehler schickt ihn zurück in Fach 1. Ein Eintrag in Fach 1 ist am nächsten Tag wieder fällig, in Fach 2 nach zwei Tagen, dann nach vier, acht und sechzehn Tagen. „Gewusst“ zählt die Einträge, deren letzte Antwort richtig war; nie gefragte sind neu. „Zu üben“ listet die fälligen Einträge, die schwächsten zuerst, und „Diese üben“ fragt bis zu zwanzig davon ab.</translation>
     </message>
     <message>
-        <source>The atlas shows where each state and country lies, so a capital has a place as well as a name.</source>
-        <translation>Der Atlas zeigt, wo jeder US-Staat und jedes Land liegt, damit eine Hauptstadt nicht nur einen Namen, sondern auch einen Ort hat.</translation>
-    </message>
-    <message>
         <source>Playing with the keyboard: type the capital or choose it with the arrow keys, press Return for &quot;My Answer&quot; and Return again for &quot;Next&quot;. Tab moves from control to control, Escape closes the review and progress windows, and Ctrl+Q quits.</source>
         <translation>Spielen mit der Tastatur: Geben Sie die Hauptstadt ein oder wählen Sie sie mit den Pfeiltasten, drücken Sie die Eingabetaste für „Antworten“ und noch einmal für „Weiter“. Die Tabulatortaste springt von Element zu Element, Esc schließt die Fenster „Letzter Test“ und „Fortschritt“, und Strg+Q beendet das Spiel.</translation>
     </message>
@@ -1230,6 +1245,10 @@ Die Liste bleibt, wie sie war.</translation>
     <message>
         <source>Import and export: open the &quot;List&quot; menu beside the row count (Alt+L), or right-click the list in a Maintenance window, and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus.</source>
         <translation>Import und Export: Öffnen Sie das Menü „Liste“ neben der Zeilenzahl (Alt+L) oder klicken Sie mit der rechten Maustaste auf die Liste in einem Listenfenster und wählen Sie „Liste exportieren“ (Strg+S), um sie in eine Textdatei zu schreiben, je Zeile ein US-Staat oder Land und seine Hauptstadt, getrennt durch einen Tabulator, oder „Liste importieren“ (Strg+O), um eine solche Datei anstelle der Liste einzulesen. „Rückgängig“ (Strg+Z) nimmt die letzte Änderung an der Liste zurück: eine hinzugefügte oder gelöschte Zeile, eine Bearbeitung, eine Sortierung, „Tabelle leeren“, „Standardliste“ oder einen Import; „Wiederherstellen“ (Strg+Umschalt+Z) stellt sie wieder her. Beide stehen in denselben Menüs.</translation>
+    </message>
+    <message>
+        <source>The atlas (Ctrl+M) shows where each state and country lies, so a capital has a place as well as a name; Find takes a place or its capital. Palestine and Kosovo are not in the built-in country list: add them with &quot;Add Row&quot; in Country Capital Maintenance.</source>
+        <translation>Der Atlas (Strg+M) zeigt, wo jeder US-Staat und jedes Land liegt, damit eine Hauptstadt nicht nur einen Namen, sondern auch einen Ort hat; „Suchen“ findet einen Ort oder seine Hauptstadt. Palästina und Kosovo stehen nicht in der eingebauten Länderliste: Fügen Sie sie mit „Zeile hinzufügen“ in „Hauptstädte der Länder“ hinzu.</translation>
     </message>
 </context>
 <context>

@@ -14,24 +14,24 @@
 <context>
     <name>LastTest</name>
     <message numerus="yes">
-        <source>%1: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1: %Ln point, %L2 of %L3 right.</numerusform>
-            <numerusform>%1: %Ln points, %L2 of %L3 right.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, ended early: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1, ended early: %Ln point, %L2 of %L3 right.</numerusform>
-            <numerusform>%1, ended early: %Ln points, %L2 of %L3 right.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%Ln mistakes.</source>
         <translation>
             <numerusform>%Ln mistake.</numerusform>
             <numerusform>%Ln mistakes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1: %L4 point, %L2 of %L3 right.</numerusform>
+            <numerusform>%1: %L4 points, %L2 of %L3 right.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, ended early: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1, ended early: %L4 point, %L2 of %L3 right.</numerusform>
+            <numerusform>%1, ended early: %L4 points, %L2 of %L3 right.</numerusform>
         </translation>
     </message>
 </context>
@@ -84,6 +84,13 @@
         <translation>
             <numerusform>Points of the last %L1 of %Ln scored test, oldest first: %2. %3</numerusform>
             <numerusform>Points of the last %L1 of %Ln scored tests, oldest first: %2. %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>To practise (%L1 of %Ln due):</source>
+        <translation>
+            <numerusform>To practise (%L1 of %Ln due):</numerusform>
+            <numerusform>To practise (%L1 of %Ln due):</numerusform>
         </translation>
     </message>
 </context>

@@ -467,20 +467,6 @@
         <source>Countries test</source>
         <translation>Prueba de países</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1: %Ln punto, %L2 de %L3 aciertos.</numerusform>
-            <numerusform>%1: %Ln puntos, %L2 de %L3 aciertos.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, ended early: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1, terminada antes de tiempo: %Ln punto, %L2 de %L3 aciertos.</numerusform>
-            <numerusform>%1, terminada antes de tiempo: %Ln puntos, %L2 de %L3 aciertos.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No mistakes.</source>
         <translation>Ningún error.</translation>
@@ -532,6 +518,20 @@
         <source>(none)</source>
         <translation>(ninguna)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1: %L4 punto, %L2 de %L3 aciertos.</numerusform>
+            <numerusform>%1: %L4 puntos, %L2 de %L3 aciertos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, ended early: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1, terminada antes de tiempo: %L4 punto, %L2 de %L3 aciertos.</numerusform>
+            <numerusform>%1, terminada antes de tiempo: %L4 puntos, %L2 de %L3 aciertos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LineChart</name>
@@ -574,6 +574,18 @@
     <message>
         <source>Months with scored tests, oldest first</source>
         <translation>Meses con pruebas puntuadas, los más antiguos primero</translation>
+    </message>
+    <message>
+        <source>Average of the last ten daily means</source>
+        <translation>Media de las diez últimas medias diarias</translation>
+    </message>
+    <message>
+        <source>Average of the last ten weekly means</source>
+        <translation>Media de las diez últimas medias semanales</translation>
+    </message>
+    <message>
+        <source>Average of the last ten monthly means</source>
+        <translation>Media de las diez últimas medias mensuales</translation>
     </message>
 </context>
 <context>
@@ -734,6 +746,13 @@
     <message>
         <source>Last Asked</source>
         <translation>Última vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>To practise (%L1 of %Ln due):</source>
+        <translation>
+            <numerusform>Para practicar (%L1 de %Ln pendiente):</numerusform>
+            <numerusform>Para practicar (%L1 de %Ln pendientes):</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1216,10 +1235,6 @@ La lista queda como estaba.</translation>
         <translation>Progreso y niveles: «Progreso» en el menú «Puntuaciones» (Ctrl+G) traza los puntos de sus pruebas, con la media de las diez últimas y su mejor resultado, y los muestra en una tabla. Cada estado y país tiene un nivel, una de cinco cajas: una respuesta correcta lo sube una caja y un fallo lo devuelve a la caja 1. Una entrada de la caja 1 vuelve a tocar al día siguiente, de la caja 2 a los dos días, y después a los cuatro, ocho y dieciséis días. «Sabidas» cuenta las entradas cuya última respuesta fue correcta; las que nunca se preguntaron son nuevas. «Para practicar» muestra las entradas pendientes, las más débiles primero, y «Practicar estas» pregunta hasta veinte de ellas.</translation>
     </message>
     <message>
-        <source>The atlas shows where each state and country lies, so a capital has a place as well as a name.</source>
-        <translation>El atlas muestra dónde está cada estado y cada país, para que una capital tenga un lugar además de un nombre.</translation>
-    </message>
-    <message>
         <source>Playing with the keyboard: type the capital or choose it with the arrow keys, press Return for &quot;My Answer&quot; and Return again for &quot;Next&quot;. Tab moves from control to control, Escape closes the review and progress windows, and Ctrl+Q quits.</source>
         <translation>Jugar con el teclado: escriba la capital o elíjala con las flechas, pulse Intro para «Responder» y otra vez Intro para «Siguiente». Tab pasa de un control a otro, Esc cierra las ventanas «Última prueba» y «Progreso», y Ctrl+Q sale del juego.</translation>
     </message>
@@ -1230,6 +1245,10 @@ La lista queda como estaba.</translation>
     <message>
         <source>Import and export: open the &quot;List&quot; menu beside the row count (Alt+L), or right-click the list in a Maintenance window, and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus.</source>
         <translation>Importar y exportar: abra el menú «Lista» junto al número de filas (Alt+L) o haga clic con el botón derecho en la lista de una ventana de lista y elija «Exportar lista» (Ctrl+S) para escribirla en un archivo de texto, un estado o país y su capital por línea, separados por un tabulador, o «Importar lista» (Ctrl+O) para leer un archivo así en lugar de la lista. Deshacer (Ctrl+Z) anula el último cambio de la lista: una fila añadida o borrada, una edición, una ordenación, «Vaciar tabla», «Lista original» o una importación; Rehacer (Ctrl+Mayús+Z) lo vuelve a aplicar. Los dos están en los mismos menús.</translation>
+    </message>
+    <message>
+        <source>The atlas (Ctrl+M) shows where each state and country lies, so a capital has a place as well as a name; Find takes a place or its capital. Palestine and Kosovo are not in the built-in country list: add them with &quot;Add Row&quot; in Country Capital Maintenance.</source>
+        <translation>El atlas (Ctrl+M) muestra dónde está cada estado y cada país, para que una capital tenga un lugar además de un nombre; «Buscar» encuentra un lugar o su capital. Palestina y Kosovo no están en la lista integrada de países: añádalos con «Añadir fila» en «Capitales de los países».</translation>
     </message>
 </context>
 <context>

@@ -467,20 +467,6 @@
         <source>Countries test</source>
         <translation>Test Pays</translation>
     </message>
-    <message numerus="yes">
-        <source>%1: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1 : %Ln point, %L2 sur %L3 justes.</numerusform>
-            <numerusform>%1 : %Ln points, %L2 sur %L3 justes.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, ended early: %Ln points, %L2 of %L3 right.</source>
-        <translation>
-            <numerusform>%1, arrêté avant la fin : %Ln point, %L2 sur %L3 justes.</numerusform>
-            <numerusform>%1, arrêté avant la fin : %Ln points, %L2 sur %L3 justes.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>No mistakes.</source>
         <translation>Aucune erreur.</translation>
@@ -532,6 +518,20 @@
         <source>(none)</source>
         <translation>(aucune)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1 : %L4 point, %L2 sur %L3 justes.</numerusform>
+            <numerusform>%1 : %L4 points, %L2 sur %L3 justes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, ended early: %L4 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>%1, arrêté avant la fin : %L4 point, %L2 sur %L3 justes.</numerusform>
+            <numerusform>%1, arrêté avant la fin : %L4 points, %L2 sur %L3 justes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LineChart</name>
@@ -574,6 +574,18 @@
     <message>
         <source>Months with scored tests, oldest first</source>
         <translation>Mois avec tests notés, du plus ancien au plus récent</translation>
+    </message>
+    <message>
+        <source>Average of the last ten daily means</source>
+        <translation>Moyenne des dix dernières moyennes journalières</translation>
+    </message>
+    <message>
+        <source>Average of the last ten weekly means</source>
+        <translation>Moyenne des dix dernières moyennes hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Average of the last ten monthly means</source>
+        <translation>Moyenne des dix dernières moyennes mensuelles</translation>
     </message>
 </context>
 <context>
@@ -734,6 +746,13 @@
     <message>
         <source>Last Asked</source>
         <translation>Demandé le</translation>
+    </message>
+    <message numerus="yes">
+        <source>To practise (%L1 of %Ln due):</source>
+        <translation>
+            <numerusform>À revoir (%L1 sur %Ln à revoir) :</numerusform>
+            <numerusform>À revoir (%L1 sur %Ln à revoir) :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1216,10 +1235,6 @@ La liste reste telle qu&apos;elle était.</translation>
         <translation>Progression et niveaux : « Progression » dans le menu « Scores » (Ctrl+G) trace les points de vos tests, avec la moyenne des dix derniers et votre meilleur score, et les liste dans un tableau. Chaque État et chaque pays a un niveau, l&apos;une de cinq boîtes : une bonne réponse le fait monter d&apos;une boîte, une erreur le renvoie dans la boîte 1. Une entrée de la boîte 1 revient le lendemain, de la boîte 2 après deux jours, puis après quatre, huit et seize jours. « Connus » compte les entrées dont la dernière réponse était juste ; celles jamais demandées sont nouvelles. « À revoir » liste les entrées à revoir, les plus faibles d&apos;abord, et « Revoir ceux-ci » en demande jusqu&apos;à vingt.</translation>
     </message>
     <message>
-        <source>The atlas shows where each state and country lies, so a capital has a place as well as a name.</source>
-        <translation>L&apos;atlas montre où se trouve chaque État et chaque pays : une capitale a ainsi un lieu en plus d&apos;un nom.</translation>
-    </message>
-    <message>
         <source>Playing with the keyboard: type the capital or choose it with the arrow keys, press Return for &quot;My Answer&quot; and Return again for &quot;Next&quot;. Tab moves from control to control, Escape closes the review and progress windows, and Ctrl+Q quits.</source>
         <translation>Jouer au clavier : tapez la capitale ou choisissez-la avec les flèches, appuyez sur Entrée pour « Répondre » et de nouveau sur Entrée pour « Suivant ». Tab passe d&apos;un contrôle à l&apos;autre, Échap ferme les fenêtres « Dernier test » et « Progression », et Ctrl+Q quitte le jeu.</translation>
     </message>
@@ -1230,6 +1245,10 @@ La liste reste telle qu&apos;elle était.</translation>
     <message>
         <source>Import and export: open the &quot;List&quot; menu beside the row count (Alt+L), or right-click the list in a Maintenance window, and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus.</source>
         <translation>Import et export : ouvrez le menu « Liste » à côté du nombre de lignes (Alt+L) ou cliquez avec le bouton droit sur la liste d&apos;une fenêtre de liste et choisissez « Exporter la liste » (Ctrl+S) pour l&apos;écrire dans un fichier texte, un État ou un pays et sa capitale par ligne, séparés par une tabulation, ou « Importer la liste » (Ctrl+O) pour lire un tel fichier à la place de la liste. Annuler (Ctrl+Z) reprend la dernière modification de la liste : une ligne ajoutée ou supprimée, une modification, un tri, « Vider la table », « Liste par défaut » ou un import ; Rétablir (Ctrl+Maj+Z) la refait. Les deux sont dans les mêmes menus.</translation>
+    </message>
+    <message>
+        <source>The atlas (Ctrl+M) shows where each state and country lies, so a capital has a place as well as a name; Find takes a place or its capital. Palestine and Kosovo are not in the built-in country list: add them with &quot;Add Row&quot; in Country Capital Maintenance.</source>
+        <translation>L&apos;atlas (Ctrl+M) montre où se trouve chaque État et chaque pays : une capitale a ainsi un lieu en plus d&apos;un nom ; « Chercher » trouve un lieu ou sa capitale. La Palestine et le Kosovo ne sont pas dans la liste intégrée des pays : ajoutez-les avec « Ajouter » dans « Capitales des pays ».</translation>
     </message>
 </context>
 <context>

@@ -15,13 +15,22 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 class AtlasMap : public QWidget {
 public:
     enum class Kind { States, Countries };
 
     using QWidget::QWidget;
+
+    // A place's name and capital as the program shows them (in the language
+    // it speaks), from those the map data writes.
+    using ShownNames = std::function<std::pair<QString, QString>(Kind kind, const QString& name,
+                                                                 const QString& capital)>;
+    // How the line names places; unset, as the map data writes them.
+    virtual void setShownNames(ShownNames shown) = 0;
 
     // Why the map data could not be read; empty when it was.
     virtual QString loadError() const = 0;

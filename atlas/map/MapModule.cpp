@@ -80,6 +80,10 @@ public:
     }
 
     std::function<void()> onLineChanged;
+    AtlasMap::ShownNames onShownNames;
+
+    // The names shown changed: the line says them anew.
+    void namesChanged() { lineChanged(); }
 
     const Map* map() const { return m_map; }
 
@@ -164,7 +168,7 @@ public:
                 return text;
             return QCoreApplication::translate("AtlasMap",
                                                "%1. Your answer, %2, is the capital of %3.")
-                .arg(text, m_answerText, m_map->places[m_answer].name);
+                .arg(text, m_answerText, shown(m_answer).first);
         }
         if (!m_notFound.isEmpty())
             return QCoreApplication::translate("AtlasMap", "%1 \u2014 not on the map")
@@ -362,10 +366,22 @@ private:
     QString describe(int i) const
     {
         const Place& place = m_map->places[i];
+        const auto [name, capital] = shown(i);
         return place.capital.isEmpty()
-                   ? place.name
+                   ? name
                    : QCoreApplication::translate("AtlasMap", "%1 \u2014 capital: %2")
-                         .arg(place.name, place.capital);
+                         .arg(name, capital);
+    }
+
+    // The place's name and capital as the program shows them.
+    std::pair<QString, QString> shown(int i) const
+    {
+        const Place& place = m_map->places[i];
+        if (!onShownNames)
+            return {place.name, place.capital};
+        return onShownNames(m_map->kind == atlasdata::Kind::States ? AtlasMap::Kind::States
+                                                                   : AtlasMap::Kind::Countries,
+                            place.name, place.capital);
     }
 
     double fitScale() const
@@ -675,6 +691,12 @@ public:
     }
 
     QString loadError() const override { return atlas().error; }
+
+    void setShownNames(ShownNames shownNames) override
+    {
+        m_canvas->onShownNames = std::move(shownNames);
+        m_canvas->namesChanged();
+    }
 
     Kind kind() const override { return m_kind; }
 

@@ -46,7 +46,13 @@ public:
                                                        : tr("Points, mean of the month"));
         points->setPointsVisible(shown.points.size() <= 120);
         auto* average = new QLineSeries(chart);
-        average->setName(tr("Average of the last ten"));
+        // Over days, weeks or months it averages their means, which is not
+        // the average of the last ten tests the summary gives: named apart.
+        average->setName(shown.period == Period::Test  ? tr("Average of the last ten")
+                         : shown.period == Period::Day ? tr("Average of the last ten daily means")
+                         : shown.period == Period::Week
+                             ? tr("Average of the last ten weekly means")
+                             : tr("Average of the last ten monthly means"));
         auto* best = new QLineSeries(chart);
         best->setName(tr("Best"));
 
