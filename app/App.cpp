@@ -49,6 +49,15 @@ Q_IMPORT_PLUGIN(PngReader)
 
 namespace {
 
+// The rows of a list, as the study windows read them.
+QList<CapitalPair> pairsOf(const RowsModel& rows)
+{
+    QList<CapitalPair> list;
+    for (const Row& row : rows.rows())
+        list.append({row[0], row[1]});
+    return list;
+}
+
 std::size_t slot(App::Kind kind)
 {
     return std::size_t(kind);
@@ -429,17 +438,18 @@ void App::ScoresShowProgress()
         return;
     if (!m_progress) {
         ProgressLinks links;
-        links.list = [this](Kind kind) {
-            QList<CapitalPair> list;
-            for (const Row& row : m_game->list(kind)->rows())
-                list.append({row[0], row[1]});
-            return list;
-        };
+        links.list = [this](Kind kind) { return pairsOf(*m_game->list(kind)); };
         links.today = [this] { return m_desktop.now().toLocalTime().date(); };
         m_progress = new Progress(Progress::chartModuleDirs(), std::move(links));
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
         windowhelpers::placeAt(m_progress, placements::progress);
         connect(m_progress, &Progress::practiceRequested, this, &App::practise);
+        connect(m_progress, &Progress::atlasPracticeRequested, this,
+                [this](Kind kind, AskMode mode, const QList<CapitalPair>& entries) {
+                    ScoresShowAtlas();
+                    if (m_atlas)
+                        m_atlas->practise(kind, mode, entries);
+                });
     } else {
         m_progress->refresh();
     }
@@ -519,15 +529,18 @@ void App::ScoresShowAtlas()
     if (refusePeeking())
         return;
     if (!m_atlas) {
-        m_atlas = new Atlas(modules::searchDirs(), [this](Atlas::Kind kind) {
-            QStringList names;
-            const RowsModel* rows =
-                m_game->list(kind == Atlas::Kind::States ? Kind::States : Kind::Countries);
-            for (int row = 0; row < rows->rowCount(); ++row)
-                names << rows->cell(row, 0);
-            return names;
-        });
+        AtlasLinks links;
+        links.list = [this](Kind kind) { return pairsOf(*m_game->list(kind)); };
+        links.desktop = &m_desktop;
+        links.soundOn = [this] { return m_game->session().state().SoundFlag; };
+        m_atlas = new Atlas(modules::searchDirs(), std::move(links));
         m_atlas->setAttribute(Qt::WA_DeleteOnClose);
+        // Rounds of the atlas go into the history beside the tests.
+        connect(m_atlas, &Atlas::roundRecorded, this, [this](const TestRecord& round) {
+            history::recordTest(m_desktop, round, m_atlas);
+            if (m_progress)
+                m_progress->refresh();
+        });
         m_atlas->move(placements::atlas);
     }
     present(m_atlas);
