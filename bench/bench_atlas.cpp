@@ -139,7 +139,22 @@ void quiz(Atlas& window)
         window.repaint();
         grids.push_back(clock.wallMs());
     }
-    printTimes("flag grid of a new question", grids, "16 ms");
+    printTimes("new flag question (grid and map)", grids, "16 ms");
+
+    // The eight flags alone, each drawn for the first time, sharp at scale 2.
+    std::vector<double> flags;
+    std::vector<QString> codes;
+    for (const regions::Place& place : regions::builtInPlaces()) {
+        if (place.kind == TestRecord::Kind::Countries)
+            codes.push_back(QString::fromLatin1(place.code));
+    }
+    for (std::size_t i = 0; i + 8 <= codes.size(); i += 8) {
+        Clock clock;
+        for (std::size_t k = i; k < i + 8; ++k)
+            map->flag(codes[k], first->iconSize(), 2);
+        flags.push_back(clock.wallMs());
+    }
+    printTimes("eight flags drawn afresh", flags, "16 ms");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -1091,6 +1092,88 @@ private Q_SLOTS:
         // The other kind has nothing to practise, and no map.
         window.setKind(TestRecord::Kind::Countries);
         QVERIFY(!map->isVisible());
+    }
+
+    // Every country of the built-in table has its flag, drawn sharp at
+    // twice the size; a code no flag has draws nothing.
+    void everyCountryHasAFlag()
+    {
+        Atlas window(moduleDirs());
+        AtlasMap* map = window.map();
+        QStringList missing;
+        int countries = 0;
+        for (const regions::Place& place : regions::builtInPlaces()) {
+            if (place.kind != TestRecord::Kind::Countries)
+                continue;
+            ++countries;
+            const QPixmap flag = map->flag(QString::fromLatin1(place.code), QSize(40, 30), 2);
+            if (flag.isNull() || flag.size() != QSize(80, 60) ||
+                flag.toImage().pixelColor(40, 30).alpha() == 0)
+                missing << QString::fromUtf8(place.name);
+        }
+        QCOMPARE(countries, 195);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        for (const char* name :
+             {"Taiwan", "Vatican City (Holy See)", "South Sudan", "Eswatini", "North Macedonia"})
+            QVERIFY(regions::find(TestRecord::Kind::Countries, QString::fromUtf8(name)));
+        QVERIFY(map->flag(QStringLiteral("zz"), QSize(40, 30), 1).isNull());
+    }
+
+    // Progress shows the levels of each way of asking, and practises that way.
+    void progressShowsTheLevelsOfEachWay()
+    {
+        TestRecord test;
+        test.kind = TestRecord::Kind::Countries;
+        test.finished = true;
+        test.questions = {
+            {QStringLiteral("France"), QStringLiteral("Paris"), QStringLiteral("Paris"), true}};
+        QVERIFY(history::recordTest(desktop(), test, nullptr));
+        TestRecord round = test;
+        round.mode = AskMode::WhereIsIt;
+        round.practice = true;
+        round.questions = {
+            {QStringLiteral("Peru"), QStringLiteral("Chile"), QStringLiteral("Lima"), false},
+            {QStringLiteral("France"), QStringLiteral("France"), QStringLiteral("Paris"), true}};
+        QVERIFY(history::recordTest(desktop(), round, nullptr));
+
+        ProgressLinks links;
+        links.list = [](TestRecord::Kind kind) { return builtInList(kind); };
+        links.today = [] { return QDate::currentDate().addDays(30); };
+        Progress window(moduleDirs(), links);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.kind(), TestRecord::Kind::Countries);
+        auto* modes = control<QComboBox>(&window, "ProgressMode");
+        auto* known = control<QLabel>(&window, "Known");
+        QCOMPARE(modes->count(), 6);
+        QCOMPARE(window.mode(), AskMode::Capital);
+        QCOMPARE(known->text(), QStringLiteral("Known: 1 of 195"));
+        QCOMPARE(window.toPractise().size(), 1);
+
+        QList<AskMode> asked;
+        QList<QList<CapitalPair>> entries;
+        connect(&window, &Progress::atlasPracticeRequested, this,
+                [&](TestRecord::Kind, AskMode mode, const QList<CapitalPair>& due) {
+                    asked << mode;
+                    entries << due;
+                });
+        modes->setFocus();
+        QTest::keyClick(modes, Qt::Key_Down);
+        QCOMPARE(window.mode(), AskMode::WhereIsIt);
+        QCOMPARE(known->text(), QStringLiteral("Known: 1 of 195"));
+        QCOMPARE(window.toPractise().size(), 2);
+        QCOMPARE(window.toPractise().first().name, QStringLiteral("Peru"));
+        control<QPushButton>(&window, "PracticeThese")->click();
+        QCOMPARE(asked, QList<AskMode>{AskMode::WhereIsIt});
+        QCOMPARE(entries.first().size(), 2);
+
+        // A way never asked has nothing known.
+        QTest::keyClick(modes, Qt::Key_Down);
+        QCOMPARE(window.mode(), AskMode::WhatIsThis);
+        QCOMPARE(known->text(), QStringLiteral("Known: 0 of 195"));
+        // The states have no flags to ask.
+        window.setKind(TestRecord::Kind::States);
+        QCOMPARE(modes->count(), 4);
     }
 
     // ---- In the application ----
