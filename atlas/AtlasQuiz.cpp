@@ -485,10 +485,11 @@ void AtlasQuiz::showSummary()
 
 void AtlasQuiz::endRound()
 {
-    if (!m_round || m_recorded || m_round->questions().isEmpty())
+    if (!m_round || m_recorded)
         return;
     m_recorded = true;
-    Q_EMIT roundRecorded(m_round->record());
+    if (!m_round->questions().isEmpty())
+        Q_EMIT roundRecorded(m_round->record());
     if (!m_round->isFinished()) {
         if (m_map)
             m_map->setAsking(false);
