@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -173,6 +174,18 @@ AtlasQuiz::AtlasQuiz(AtlasMap* map, AtlasLinks links, DefaultButtons* defaultBut
         m_myAnswer->setEnabled(m_round && !m_round->isAnswered() && !text.trimmed().isEmpty());
     });
     connect(m_mode, &QComboBox::currentIndexChanged, this, [this] { fillRegions(); });
+    m_prefetch = new QTimer(this);
+    m_prefetch->setInterval(0);
+    connect(m_prefetch, &QTimer::timeout, this, [this] {
+        if (m_toPrefetch.isEmpty() || !m_map || !m_round) {
+            m_prefetch->stop();
+            return;
+        }
+        const QString code = m_toPrefetch.takeFirst();
+        const bool large = m_round->setup().mode == AskMode::FlagToCountry;
+        m_map->flag(code, large ? controls::scaled(QSize(200, 150)) : m_flagButtons[0]->iconSize(),
+                    devicePixelRatioF());
+    });
 
     fillModes();
     showQuestion();
@@ -267,6 +280,20 @@ void AtlasQuiz::begin(ModeRound round)
     m_round->next();
     Q_EMIT runningChanged(true);
     showQuestion();
+    prefetchFlags();
+}
+
+void AtlasQuiz::prefetchFlags()
+{
+    m_toPrefetch.clear();
+    const AskMode mode = m_round->setup().mode;
+    if (mode != AskMode::FlagToCountry && mode != AskMode::CountryToFlag)
+        return;
+    for (const CapitalPair& place : m_round->places()) {
+        if (const QString code = flagCode(place.name); !code.isEmpty())
+            m_toPrefetch << code;
+    }
+    m_prefetch->start();
 }
 
 void AtlasQuiz::showQuestion()

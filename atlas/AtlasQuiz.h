@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // What the quiz side of the Atlas reads from the program.
 struct AtlasLinks {
@@ -79,6 +80,9 @@ private:
     QString flagCode(const QString& name) const;
     void showFlagButtons(bool shown);
     QList<CapitalPair> list() const;
+    // Draws the flags a round may show while the player thinks, one per
+    // turn of the event loop, so that a question finds them drawn.
+    void prefetchFlags();
 
     AtlasMap* m_map;
     AtlasLinks m_links;
@@ -88,6 +92,8 @@ private:
     TestRecord::Kind m_kind = TestRecord::Kind::Countries;
     std::optional<ModeRound> m_round;
     bool m_recorded = false;
+    QTimer* m_prefetch;
+    QStringList m_toPrefetch;
 
     QComboBox* m_mode;
     QComboBox* m_region;
