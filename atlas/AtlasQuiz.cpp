@@ -85,6 +85,14 @@ AtlasQuiz::AtlasQuiz(AtlasMap* map, AtlasLinks links, DefaultButtons* defaultBut
     m_question->setFont(bold);
     accessibility::makeNotification(m_question);
 
+    m_hint = new QLabel(
+        tr("Click the place on the map, or move between places with the arrow keys and press "
+           "Return."),
+        this);
+    m_hint->setObjectName(QStringLiteral("AtlasHint"));
+    m_hint->setTextFormat(Qt::PlainText);
+    m_hint->setWordWrap(true);
+
     m_flag = new QLabel(this);
     m_flag->setObjectName(QStringLiteral("AtlasFlag"));
     m_flag->setAccessibleName(tr("Flag"));
@@ -147,6 +155,7 @@ AtlasQuiz::AtlasQuiz(AtlasMap* map, AtlasLinks links, DefaultButtons* defaultBut
     layout->addWidget(m_start);
     layout->addSpacing(controls::scaled(8));
     layout->addWidget(m_question);
+    layout->addWidget(m_hint);
     layout->addWidget(m_flag);
     layout->addLayout(answerRow);
     layout->addLayout(flags);
@@ -321,6 +330,7 @@ void AtlasQuiz::showQuestion()
     m_myAnswer->setVisible(byName);
     m_myAnswer->setEnabled(false);
     m_flag->setVisible(running && mode == AskMode::FlagToCountry);
+    m_hint->setVisible(running && mode == AskMode::WhereIsIt);
     showFlagButtons(byFlag);
 
     if (!running || !asked) {

@@ -100,6 +100,7 @@ private:
     QComboBox* m_length;
     QPushButton* m_start;
     QLabel* m_question;
+    QLabel* m_hint;
     QLabel* m_flag;
     QComboBox* m_answer;
     QPushButton* m_myAnswer;

@@ -255,6 +255,10 @@
         <source>Missed (tinted on the map): %1.</source>
         <translation>Verfehlt (auf der Karte getönt): %1.</translation>
     </message>
+    <message>
+        <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
+        <translation>Klicken Sie auf den Ort in der Karte, oder wechseln Sie mit den Pfeiltasten zwischen Orten und drücken Sie die Eingabetaste.</translation>
+    </message>
 </context>
 <context>
     <name>BoxesBar</name>

@@ -255,6 +255,10 @@
         <source>Missed (tinted on the map): %1.</source>
         <translation>Fallados (coloreados en el mapa): %1.</translation>
     </message>
+    <message>
+        <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
+        <translation>Haga clic en el lugar del mapa, o muévase entre lugares con las flechas y pulse Intro.</translation>
+    </message>
 </context>
 <context>
     <name>BoxesBar</name>

@@ -255,6 +255,10 @@
         <source>Missed (tinted on the map): %1.</source>
         <translation>Manqués (teintés sur la carte) : %1.</translation>
     </message>
+    <message>
+        <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
+        <translation>Cliquez sur le lieu sur la carte, ou passez d’un lieu à l’autre avec les flèches et appuyez sur Entrée.</translation>
+    </message>
 </context>
 <context>
     <name>BoxesBar</name>
