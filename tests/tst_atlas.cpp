@@ -553,6 +553,8 @@ private Q_SLOTS:
         QFETCH(int, mode);
         AtlasLinks links;
         links.list = [](TestRecord::Kind k) { return builtInList(k); };
+        links.desktop = &desktop();
+        links.soundOn = [] { return true; };
         Atlas window(moduleDirs(), links);
         QRandomGenerator random(5);
         window.quiz()->setRandomSource(&random);
@@ -672,6 +674,9 @@ private Q_SLOTS:
         }
         QVERIFY(!quiz->isRunning());
         QCOMPARE(quiz->round()->rightAnswers(), expectRight);
+        // Each verdict with its sound, as in the main test.
+        QCOMPARE(desktop().soundsPlayed.count(QStringLiteral("OK3.wav")), expectRight);
+        QCOMPARE(desktop().soundsPlayed.count(QStringLiteral("Laser.wav")), 10 - expectRight);
         auto* summary = control<QLabel>(&window, "AtlasSummary");
         QVERIFY(summary->text().startsWith(
             QStringLiteral("Round over: %1 right of 10.").arg(expectRight)));
@@ -1221,10 +1226,26 @@ private Q_SLOTS:
             item->trigger();
             QVERIFY(atlas->isVisible());
 
+            // A round's answers go into the history with the way it asked;
+            // the review stays on the test.
+            TestRecord round;
+            round.kind = TestRecord::Kind::Countries;
+            round.mode = AskMode::WhereIsIt;
+            round.practice = true;
+            round.finished = true;
+            round.questions = {
+                {QStringLiteral("Peru"), QStringLiteral("Chile"), QStringLiteral("Lima"), false}};
+            const historyfile::Contents before = history::load();
+            Q_EMIT atlas->roundRecorded(round);
             // Closed, it is gone; the next command opens a fresh one.
             atlas->close();
             flushDeferredDeletes();
             QVERIFY(!atlas);
+            const historyfile::Contents after = history::load();
+            QCOMPARE(after.entries.size(), before.entries.size() + 1);
+            QCOMPARE(after.entries.last().mode, AskMode::WhereIsIt);
+            QCOMPARE(after.entries.last().questions, round.questions);
+            QVERIFY(!history::newest() || history::newest()->mode == AskMode::Capital);
             QVERIFY(!app.atlasWindow());
             delete main.data();
         }
