@@ -29,14 +29,14 @@
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version&#xa0;:</translation>
+        <translation>Version :</translation>
     </message>
 </context>
 <context>
     <name>App</name>
     <message>
         <source>No peeking during a test!</source>
-        <translation>Pas de triche pendant un test&#xa0;!</translation>
+        <translation>Pas de triche pendant un test !</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Find:</source>
-        <translation>Chercher&#xa0;:</translation>
+        <translation>Chercher :</translation>
     </message>
     <message>
         <source>Find a place</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0). Regions: world-countries (ODbL). Flags: flag-icons (MIT).</source>
-        <translation>Cartes : Natural Earth ; U.S. Census Bureau. Capitales : GeoNames (CC BY 4.0). Régions : world-countries (ODbL). Drapeaux : flag-icons (MIT).</translation>
+        <translation>Cartes : Natural Earth ; U.S. Census Bureau. Capitales : GeoNames (CC BY 4.0). Régions : world-countries (ODbL). Drapeaux : flag-icons (MIT).</translation>
     </message>
 </context>
 <context>
@@ -118,11 +118,11 @@
     </message>
     <message>
         <source>%1 — capital: %2</source>
-        <translation>%1 — capitale&#xa0;: %2</translation>
+        <translation>%1 — capitale : %2</translation>
     </message>
     <message>
         <source>The map could not be read: %1</source>
-        <translation>La carte n&apos;a pas pu être lue&#xa0;: %1</translation>
+        <translation>La carte n&apos;a pas pu être lue : %1</translation>
     </message>
     <message>
         <source>%1. You picked %2.</source>
@@ -157,15 +157,15 @@
     </message>
     <message>
         <source>&amp;Mode:</source>
-        <translation>&amp;Mode :</translation>
+        <translation>&amp;Mode :</translation>
     </message>
     <message>
         <source>Re&amp;gion:</source>
-        <translation>Ré&amp;gion :</translation>
+        <translation>Ré&amp;gion :</translation>
     </message>
     <message>
         <source>&amp;Length:</source>
-        <translation>&amp;Longueur :</translation>
+        <translation>&amp;Longueur :</translation>
     </message>
     <message>
         <source>Flag</source>
@@ -205,43 +205,43 @@
     </message>
     <message>
         <source>Question %L1 of %L2. Right: %L3.</source>
-        <translation>Question %L1 sur %L2. Justes : %L3.</translation>
+        <translation>Question %L1 sur %L2. Justes : %L3.</translation>
     </message>
     <message>
         <source>Where is %1?</source>
-        <translation>Où se trouve %1 ?</translation>
+        <translation>Où se trouve %1 ?</translation>
     </message>
     <message>
         <source>Which state is this?</source>
-        <translation>Quel est cet État ?</translation>
+        <translation>Quel est cet État ?</translation>
     </message>
     <message>
         <source>Which country is this?</source>
-        <translation>Quel est ce pays ?</translation>
+        <translation>Quel est ce pays ?</translation>
     </message>
     <message>
         <source>%1 is the capital of which state?</source>
-        <translation>%1 est la capitale de quel État ?</translation>
+        <translation>%1 est la capitale de quel État ?</translation>
     </message>
     <message>
         <source>%1 is the capital of which country?</source>
-        <translation>%1 est la capitale de quel pays ?</translation>
+        <translation>%1 est la capitale de quel pays ?</translation>
     </message>
     <message>
         <source>Which country has this flag?</source>
-        <translation>Quel pays a ce drapeau ?</translation>
+        <translation>Quel pays a ce drapeau ?</translation>
     </message>
     <message>
         <source>Which is the flag of %1?</source>
-        <translation>Quel est le drapeau de %1 ?</translation>
+        <translation>Quel est le drapeau de %1 ?</translation>
     </message>
     <message>
         <source>Excellent!</source>
-        <translation>Excellent !</translation>
+        <translation>Excellent !</translation>
     </message>
     <message>
         <source>Nope! The answer was %1.</source>
-        <translation>Raté ! La réponse était %1.</translation>
+        <translation>Raté ! La réponse était %1.</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>Round over: %L1 right of %L2.</source>
-        <translation>Partie terminée : %L1 justes sur %L2.</translation>
+        <translation>Partie terminée : %L1 justes sur %L2.</translation>
     </message>
     <message>
         <source>Missed (tinted on the map): %1.</source>
-        <translation>Manqués (teintés sur la carte) : %1.</translation>
+        <translation>Manqués (teintés sur la carte) : %1.</translation>
     </message>
     <message>
         <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
@@ -272,11 +272,11 @@
     </message>
     <message>
         <source>New: %1</source>
-        <translation>Nouveaux&#xa0;: %1</translation>
+        <translation>Nouveaux : %1</translation>
     </message>
     <message>
         <source>box %1: %2</source>
-        <translation>boîte %1&#xa0;: %2</translation>
+        <translation>boîte %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -292,17 +292,17 @@
     <message numerus="yes">
         <source>An empty line ends the list, so the %1 rows after it were not read.</source>
         <translation>
-            <numerusform>Une ligne vide termine la liste&#xa0;: la %1 ligne qui la suit n&apos;a donc pas été lue.</numerusform>
-            <numerusform>Une ligne vide termine la liste&#xa0;: les %1 lignes qui la suivent n&apos;ont donc pas été lues.</numerusform>
+            <numerusform>Une ligne vide termine la liste : la %1 ligne qui la suit n&apos;a donc pas été lue.</numerusform>
+            <numerusform>Une ligne vide termine la liste : les %1 lignes qui la suivent n&apos;ont donc pas été lues.</numerusform>
         </translation>
     </message>
     <message>
         <source>New: %1, %2</source>
-        <translation>Nouvelle&#xa0;: %1, %2</translation>
+        <translation>Nouvelle : %1, %2</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation>%1&#xa0;: %2 → %3</translation>
+        <translation>%1 : %2 → %3</translation>
     </message>
     <message>
         <source>%1 → %2 (%3)</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Number of rows:</source>
-        <translation>Nombre de lignes&#xa0;:</translation>
+        <translation>Nombre de lignes :</translation>
     </message>
     <message>
         <source>Delete Selected Row</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Update puts today&apos;s list in its place. Keep Mine leaves it as it is and does not ask again.</source>
-        <translation>«&#xa0;Mettre à jour&#xa0;» la remplace par la liste d&apos;aujourd&apos;hui. «&#xa0;Garder la mienne&#xa0;» la laisse telle quelle et ne redemande plus.</translation>
+        <translation>« Mettre à jour » la remplace par la liste d&apos;aujourd&apos;hui. « Garder la mienne » la laisse telle quelle et ne redemande plus.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Last chance - I&apos;m going to clear the table!</source>
-        <translation>Dernière chance&#xa0;: je vais vider la table&#xa0;!</translation>
+        <translation>Dernière chance : je vais vider la table !</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -401,7 +401,7 @@
     </message>
     <message>
         <source>%1 is a link that another user made in a shared folder. Veltrano does not write through it: choose another name.</source>
-        <translation>%1 est un lien créé par un autre utilisateur dans un dossier partagé. Veltrano n&apos;écrit pas à travers lui&#xa0;: choisissez un autre nom.</translation>
+        <translation>%1 est un lien créé par un autre utilisateur dans un dossier partagé. Veltrano n&apos;écrit pas à travers lui : choisissez un autre nom.</translation>
     </message>
     <message>
         <source>Country Capital Maintenance</source>
@@ -429,11 +429,11 @@
     </message>
     <message>
         <source>Your country list is the built-in list of an earlier version. These rows have changed since:</source>
-        <translation>Votre liste de pays est la liste intégrée d&apos;une version antérieure. Ces lignes ont changé depuis&#xa0;:</translation>
+        <translation>Votre liste de pays est la liste intégrée d&apos;une version antérieure. Ces lignes ont changé depuis :</translation>
     </message>
     <message>
         <source>Your state list is the built-in list of an earlier version. These rows have changed since:</source>
-        <translation>Votre liste d&apos;États est la liste intégrée d&apos;une version antérieure. Ces lignes ont changé depuis&#xa0;:</translation>
+        <translation>Votre liste d&apos;États est la liste intégrée d&apos;une version antérieure. Ces lignes ont changé depuis :</translation>
     </message>
     <message>
         <source>&amp;List</source>
@@ -449,11 +449,11 @@
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler&#xa0;: %1</translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir&#xa0;: %1</translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <source>&amp;Import List…</source>
@@ -473,22 +473,22 @@
     </message>
     <message>
         <source>Only the first %1 characters of a capital fit here; the rest of what you pasted was left out. Edit the row in the list for a longer capital.</source>
-        <translation>Seuls les %1 premiers caractères d’une capitale tiennent ici&#xa0;; le reste de ce que vous avez collé a été laissé de côté. Modifiez la ligne dans la liste pour une capitale plus longue.</translation>
+        <translation>Seuls les %1 premiers caractères d’une capitale tiennent ici ; le reste de ce que vous avez collé a été laissé de côté. Modifiez la ligne dans la liste pour une capitale plus longue.</translation>
     </message>
 </context>
 <context>
     <name>CongratulationsWindow</name>
     <message>
         <source>Congratulations!</source>
-        <translation>Félicitations&#xa0;!</translation>
+        <translation>Félicitations !</translation>
     </message>
     <message>
         <source>Congratulations!  Your score is in the top ten.</source>
-        <translation>Félicitations&#xa0;! Votre score est parmi les dix meilleurs.</translation>
+        <translation>Félicitations ! Votre score est parmi les dix meilleurs.</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom&#xa0;:</translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Discard your top-ten score of %1?</source>
-        <translation>Abandonner votre score de %1 parmi les dix meilleurs&#xa0;?</translation>
+        <translation>Abandonner votre score de %1 parmi les dix meilleurs ?</translation>
     </message>
     <message>
         <source>Enter Name</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Last chance - I&apos;m going to clear the scores!</source>
-        <translation>Dernière chance&#xa0;: je vais effacer les scores&#xa0;!</translation>
+        <translation>Dernière chance : je vais effacer les scores !</translation>
     </message>
     <message>
         <source>High Scores - States</source>
@@ -605,15 +605,15 @@
     <message numerus="yes">
         <source>%1: %Ln points, %L2 of %L3 right.</source>
         <translation>
-            <numerusform>%1&#xa0;: %Ln point, %L2 sur %L3 justes.</numerusform>
-            <numerusform>%1&#xa0;: %Ln points, %L2 sur %L3 justes.</numerusform>
+            <numerusform>%1 : %Ln point, %L2 sur %L3 justes.</numerusform>
+            <numerusform>%1 : %Ln points, %L2 sur %L3 justes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, ended early: %Ln points, %L2 of %L3 right.</source>
         <translation>
-            <numerusform>%1, arrêté avant la fin&#xa0;: %Ln point, %L2 sur %L3 justes.</numerusform>
-            <numerusform>%1, arrêté avant la fin&#xa0;: %Ln points, %L2 sur %L3 justes.</numerusform>
+            <numerusform>%1, arrêté avant la fin : %Ln point, %L2 sur %L3 justes.</numerusform>
+            <numerusform>%1, arrêté avant la fin : %Ln points, %L2 sur %L3 justes.</numerusform>
         </translation>
     </message>
     <message>
@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>The history file could not be read: %1</source>
-        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu&#xa0;: %1</translation>
+        <translation>Le fichier d&apos;historique n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>No history yet. Finish a test, and your progress shows here.</source>
@@ -789,20 +789,20 @@
     </message>
     <message>
         <source>Best: %L1.</source>
-        <translation>Meilleur&#xa0;: %L1.</translation>
+        <translation>Meilleur : %L1.</translation>
     </message>
     <message numerus="yes">
         <source>Best of the last %Ln: %L1.</source>
         <translation>
-            <numerusform>Meilleur du dernier&#xa0;: %L1.</numerusform>
-            <numerusform>Meilleur des %Ln derniers&#xa0;: %L1.</numerusform>
+            <numerusform>Meilleur du dernier : %L1.</numerusform>
+            <numerusform>Meilleur des %Ln derniers : %L1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Average of the last %Ln: %1.</source>
         <translation>
-            <numerusform>Moyenne du dernier&#xa0;: %1.</numerusform>
-            <numerusform>Moyenne des %Ln derniers&#xa0;: %1.</numerusform>
+            <numerusform>Moyenne du dernier : %1.</numerusform>
+            <numerusform>Moyenne des %Ln derniers : %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -822,17 +822,17 @@
     <message numerus="yes">
         <source>Points of the last %L1 of %Ln scored tests, oldest first: %2. %3</source>
         <translation>
-            <numerusform>Points des %L1 derniers sur %Ln test noté, du plus ancien au plus récent&#xa0;: %2. %3</numerusform>
-            <numerusform>Points des %L1 derniers sur %Ln tests notés, du plus ancien au plus récent&#xa0;: %2. %3</numerusform>
+            <numerusform>Points des %L1 derniers sur %Ln test noté, du plus ancien au plus récent : %2. %3</numerusform>
+            <numerusform>Points des %L1 derniers sur %Ln tests notés, du plus ancien au plus récent : %2. %3</numerusform>
         </translation>
     </message>
     <message>
         <source>Known: %1 of %2</source>
-        <translation>Connus&#xa0;: %1 sur %2</translation>
+        <translation>Connus : %1 sur %2</translation>
     </message>
     <message>
         <source>To practise:</source>
-        <translation>À revoir&#xa0;:</translation>
+        <translation>À revoir :</translation>
     </message>
     <message>
         <source>Nothing to practise today.</source>
@@ -876,7 +876,7 @@
     </message>
     <message>
         <source>&amp;Asked as:</source>
-        <translation>&amp;Question :</translation>
+        <translation>&amp;Question :</translation>
     </message>
 </context>
 <context>
@@ -884,7 +884,7 @@
     <message>
         <source>veltrano: no sound: the sound module %1 cannot be opened
 </source>
-        <translation>veltrano&#xa0;: pas de son&#xa0;: le module de son %1 ne peut pas être ouvert
+        <translation>veltrano : pas de son : le module de son %1 ne peut pas être ouvert
 </translation>
     </message>
 </context>
@@ -917,9 +917,9 @@ Son fichier de verrou est %1.</translation>
         <source>Veltrano could not take its lock file %1:
 %2
 Another copy could be using the same files, so nothing you change in this run will be saved. Remove that file, or make it one you may write, and start Veltrano again.</source>
-        <translation>Veltrano n&apos;a pas pu prendre son fichier de verrou %1&#xa0;:
+        <translation>Veltrano n&apos;a pas pu prendre son fichier de verrou %1 :
 %2
-Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous modifiez pendant cette session ne sera enregistré. Supprimez ce fichier, ou rendez-le accessible en écriture, et relancez Veltrano.</translation>
+Une autre copie pourrait utiliser les mêmes fichiers : rien de ce que vous modifiez pendant cette session ne sera enregistré. Supprimez ce fichier, ou rendez-le accessible en écriture, et relancez Veltrano.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
@@ -931,7 +931,7 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
     <message>
         <source>veltrano: no sound: %1
 </source>
-        <translation>veltrano&#xa0;: pas de son&#xa0;: %1
+        <translation>veltrano : pas de son : %1
 </translation>
     </message>
     <message>
@@ -955,7 +955,7 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
     </message>
     <message>
         <source>Select the capital of:</source>
-        <translation>Choisissez la capitale de&#xa0;:</translation>
+        <translation>Choisissez la capitale de :</translation>
     </message>
     <message>
         <source>Choose capital from drop-down menu</source>
@@ -967,7 +967,7 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
     </message>
     <message>
         <source>Points:</source>
-        <translation>Points&#xa0;:</translation>
+        <translation>Points :</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -983,7 +983,7 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Réponse&#xa0;:</translation>
+        <translation>Réponse :</translation>
     </message>
     <message>
         <source>Correct answer was</source>
@@ -995,7 +995,7 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
     </message>
     <message>
         <source>Test Over!</source>
-        <translation>Test terminé&#xa0;!</translation>
+        <translation>Test terminé !</translation>
     </message>
     <message>
         <source>Support Quorvane</source>
@@ -1015,19 +1015,19 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
     </message>
     <message>
         <source>Nope!</source>
-        <translation>Raté&#xa0;!</translation>
+        <translation>Raté !</translation>
     </message>
     <message>
         <source>Excellent!</source>
-        <translation>Excellent&#xa0;!</translation>
+        <translation>Excellent !</translation>
     </message>
     <message>
         <source>Nope! Correct answer was %1</source>
-        <translation>Raté&#xa0;! La bonne réponse était %1</translation>
+        <translation>Raté ! La bonne réponse était %1</translation>
     </message>
     <message>
         <source>Question %1. Select the capital of: %2</source>
-        <translation>Question %1. Choisissez la capitale de&#xa0;: %2</translation>
+        <translation>Question %1. Choisissez la capitale de : %2</translation>
     </message>
     <message>
         <source>Veltrano! - Practice</source>
@@ -1072,11 +1072,11 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
     </message>
     <message>
         <source>Where is it?</source>
-        <translation>Où est-ce ?</translation>
+        <translation>Où est-ce ?</translation>
     </message>
     <message>
         <source>What is this?</source>
-        <translation>Qu’est-ce que c’est ?</translation>
+        <translation>Qu’est-ce que c’est ?</translation>
     </message>
     <message>
         <source>Capital to country</source>
@@ -1096,7 +1096,7 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
     <message>
         <source>veltrano: %1 Try &apos;veltrano --help&apos;.
 </source>
-        <translation>veltrano&#xa0;: %1 Essayez «&#xa0;veltrano --help&#xa0;».
+        <translation>veltrano : %1 Essayez « veltrano --help ».
 </translation>
     </message>
     <message>
@@ -1168,7 +1168,7 @@ Une autre copie pourrait utiliser les mêmes fichiers&#xa0;: rien de ce que vous
 Qt&apos;s options:
 </source>
         <translation>
-Options de Qt&#xa0;:
+Options de Qt :
 </translation>
     </message>
     <message>
@@ -1191,7 +1191,7 @@ Sans option, le jeu démarre.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>Veltrano %1
@@ -1204,16 +1204,16 @@ Sans option, le jeu démarre.</translation>
     <name>fileerrors</name>
     <message>
         <source>Another copy of Veltrano could be using it, so nothing is saved in this run.</source>
-        <translation>Une autre copie de Veltrano pourrait l&apos;utiliser&#xa0;: rien n&apos;est enregistré pendant cette session.</translation>
+        <translation>Une autre copie de Veltrano pourrait l&apos;utiliser : rien n&apos;est enregistré pendant cette session.</translation>
     </message>
     <message>
         <source>It could not be read whole, so it is not saved over while Veltrano runs.</source>
-        <translation>Il n&apos;a pas pu être lu en entier&#xa0;: il n&apos;est donc pas écrasé tant que Veltrano tourne.</translation>
+        <translation>Il n&apos;a pas pu être lu en entier : il n&apos;est donc pas écrasé tant que Veltrano tourne.</translation>
     </message>
     <message>
         <source>Veltrano did not save %1:
 %2</source>
-        <translation>Veltrano n&apos;a pas enregistré %1&#xa0;:
+        <translation>Veltrano n&apos;a pas enregistré %1 :
 %2</translation>
     </message>
     <message>
@@ -1223,26 +1223,26 @@ Sans option, le jeu démarre.</translation>
     <message>
         <source>Veltrano read only part of %1:
 %2</source>
-        <translation>Veltrano n&apos;a lu qu&apos;une partie de %1&#xa0;:
+        <translation>Veltrano n&apos;a lu qu&apos;une partie de %1 :
 %2</translation>
     </message>
     <message>
         <source>Veltrano could not save %1:
 %2</source>
-        <translation>Veltrano n&apos;a pas pu enregistrer %1&#xa0;:
+        <translation>Veltrano n&apos;a pas pu enregistrer %1 :
 %2</translation>
     </message>
     <message>
         <source>Veltrano could not read %1:
 %2</source>
-        <translation>Veltrano n&apos;a pas pu lire %1&#xa0;:
+        <translation>Veltrano n&apos;a pas pu lire %1 :
 %2</translation>
     </message>
     <message>
         <source>Veltrano could not read %1:
 %2
 The list is left as it was.</source>
-        <translation>Veltrano n&apos;a pas pu lire %1&#xa0;:
+        <translation>Veltrano n&apos;a pas pu lire %1 :
 %2
 La liste reste telle qu&apos;elle était.</translation>
     </message>
@@ -1270,7 +1270,7 @@ La liste reste telle qu&apos;elle était.</translation>
     <name>helpprint</name>
     <message>
         <source>The help cannot be printed: the print module (%1) is missing or damaged.</source>
-        <translation>L&apos;aide ne peut pas être imprimée&#xa0;: le module d&apos;impression (%1) est absent ou endommagé.</translation>
+        <translation>L&apos;aide ne peut pas être imprimée : le module d&apos;impression (%1) est absent ou endommagé.</translation>
     </message>
     <message>
         <source>page %1</source>
@@ -1285,31 +1285,31 @@ La liste reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>You can test yourself on state capitals or on country capitals. Each has its own Maintenance window, opened from the Maintenance menu. Use the default set of information as it comes, or update it as world conditions change. Double-click on a cell to change the information. There are buttons to add and delete rows. Updated information is saved between sessions.</source>
-        <translation>Vous pouvez vous tester sur les capitales des États ou sur celles des pays. Chacune a sa propre fenêtre de liste, ouverte depuis le menu «&#xa0;Listes&#xa0;». Utilisez les informations fournies telles quelles, ou mettez-les à jour quand le monde change. Double-cliquez sur une cellule pour modifier l&apos;information. Des boutons permettent d&apos;ajouter et de supprimer des lignes. Les informations modifiées sont conservées d&apos;une session à l&apos;autre.</translation>
+        <translation>Vous pouvez vous tester sur les capitales des États ou sur celles des pays. Chacune a sa propre fenêtre de liste, ouverte depuis le menu « Listes ». Utilisez les informations fournies telles quelles, ou mettez-les à jour quand le monde change. Double-cliquez sur une cellule pour modifier l&apos;information. Des boutons permettent d&apos;ajouter et de supprimer des lignes. Les informations modifiées sont conservées d&apos;une session à l&apos;autre.</translation>
     </message>
     <message>
         <source>Click &quot;Start Test&quot; to see a state or country chosen at random from the information in its Maintenance window. Pick its capital from the drop-down list (click the down arrow to see the ten choices) and click &quot;My Answer&quot;. A right answer earns five points, and the next state or country follows automatically after one second. A wrong answer costs one point and shows the right answer; click &quot;Next&quot; to go on. The test is twenty capitals. If your score is above zero and in the top ten scores, your name and score are added to the High Scores table. To change a name in the table, double-click it, retype it and press &quot;Return&quot;. High Scores information is saved between sessions. Clearing the high scores asks you to confirm first.</source>
-        <translation>Cliquez sur «&#xa0;Commencer&#xa0;» pour voir un État ou un pays tiré au hasard dans sa liste. Choisissez sa capitale dans la liste déroulante (cliquez sur la flèche pour voir les dix propositions) et cliquez sur «&#xa0;Répondre&#xa0;». Une bonne réponse rapporte cinq points, et l&apos;État ou le pays suivant arrive de lui-même une seconde plus tard. Une mauvaise réponse coûte un point et affiche la bonne réponse&#xa0;; cliquez sur «&#xa0;Suivant&#xa0;» pour continuer. Un test compte vingt capitales. Si votre score est supérieur à zéro et parmi les dix meilleurs, votre nom et votre score sont ajoutés au tableau des meilleurs scores. Pour changer un nom dans le tableau, double-cliquez dessus, retapez-le et appuyez sur Entrée. Les meilleurs scores sont conservés d&apos;une session à l&apos;autre. Avant d&apos;effacer les meilleurs scores, Veltrano vous demande de confirmer.</translation>
+        <translation>Cliquez sur « Commencer » pour voir un État ou un pays tiré au hasard dans sa liste. Choisissez sa capitale dans la liste déroulante (cliquez sur la flèche pour voir les dix propositions) et cliquez sur « Répondre ». Une bonne réponse rapporte cinq points, et l&apos;État ou le pays suivant arrive de lui-même une seconde plus tard. Une mauvaise réponse coûte un point et affiche la bonne réponse ; cliquez sur « Suivant » pour continuer. Un test compte vingt capitales. Si votre score est supérieur à zéro et parmi les dix meilleurs, votre nom et votre score sont ajoutés au tableau des meilleurs scores. Pour changer un nom dans le tableau, double-cliquez dessus, retapez-le et appuyez sur Entrée. Les meilleurs scores sont conservés d&apos;une session à l&apos;autre. Avant d&apos;effacer les meilleurs scores, Veltrano vous demande de confirmer.</translation>
     </message>
     <message>
         <source>Sound is supported. Switch it on and off with the &quot;Sound&quot; menu item. Sound and State/Country choices are saved between sessions.</source>
-        <translation>Veltrano joue des sons. Activez-les et désactivez-les avec le menu «&#xa0;Son&#xa0;». Le choix du son et celui entre États et pays sont conservés d&apos;une session à l&apos;autre.</translation>
+        <translation>Veltrano joue des sons. Activez-les et désactivez-les avec le menu « Son ». Le choix du son et celui entre États et pays sont conservés d&apos;une session à l&apos;autre.</translation>
     </message>
     <message>
         <source>Review and practice: &quot;Review Last Test&quot; in the Scores menu (Ctrl+R) shows the last test question by question, even after a restart: the state or country, your answer and the capital. &quot;Retry Mistakes&quot; starts a practice test on the ones you missed. A practice test says so in the window title; it counts towards what you know, never towards the scores.</source>
-        <translation>Revoir et s&apos;entraîner&#xa0;: «&#xa0;Revoir le dernier test&#xa0;» dans le menu «&#xa0;Scores&#xa0;» (Ctrl+R) montre le dernier test question par question, même après un redémarrage&#xa0;: l&apos;État ou le pays, votre réponse et la capitale. «&#xa0;Refaire les erreurs&#xa0;» lance un test d&apos;entraînement sur les questions manquées. Un test d&apos;entraînement l&apos;indique dans le titre de la fenêtre&#xa0;; il compte pour ce que vous savez, jamais pour les scores.</translation>
+        <translation>Revoir et s&apos;entraîner : « Revoir le dernier test » dans le menu « Scores » (Ctrl+R) montre le dernier test question par question, même après un redémarrage : l&apos;État ou le pays, votre réponse et la capitale. « Refaire les erreurs » lance un test d&apos;entraînement sur les questions manquées. Un test d&apos;entraînement l&apos;indique dans le titre de la fenêtre ; il compte pour ce que vous savez, jamais pour les scores.</translation>
     </message>
     <message>
         <source>Progress and levels: &quot;Show Progress&quot; in the Scores menu (Ctrl+G) charts the points of your tests, with the average of the last ten and your best, and lists them in a table. Every state and country has a level, one of five boxes: a right answer moves it up a box, a miss sends it back to box 1. An entry in box 1 is due again the next day, in box 2 after two days, then after four, eight and sixteen days. &quot;Known&quot; counts the entries whose last answer was right; those never asked are new. &quot;To practise&quot; lists the entries due, weakest first, and &quot;Practice These&quot; asks up to twenty of them.</source>
-        <translation>Progression et niveaux&#xa0;: «&#xa0;Progression&#xa0;» dans le menu «&#xa0;Scores&#xa0;» (Ctrl+G) trace les points de vos tests, avec la moyenne des dix derniers et votre meilleur score, et les liste dans un tableau. Chaque État et chaque pays a un niveau, l&apos;une de cinq boîtes&#xa0;: une bonne réponse le fait monter d&apos;une boîte, une erreur le renvoie dans la boîte 1. Une entrée de la boîte 1 revient le lendemain, de la boîte 2 après deux jours, puis après quatre, huit et seize jours. «&#xa0;Connus&#xa0;» compte les entrées dont la dernière réponse était juste&#xa0;; celles jamais demandées sont nouvelles. «&#xa0;À revoir&#xa0;» liste les entrées à revoir, les plus faibles d&apos;abord, et «&#xa0;Revoir ceux-ci&#xa0;» en demande jusqu&apos;à vingt.</translation>
+        <translation>Progression et niveaux : « Progression » dans le menu « Scores » (Ctrl+G) trace les points de vos tests, avec la moyenne des dix derniers et votre meilleur score, et les liste dans un tableau. Chaque État et chaque pays a un niveau, l&apos;une de cinq boîtes : une bonne réponse le fait monter d&apos;une boîte, une erreur le renvoie dans la boîte 1. Une entrée de la boîte 1 revient le lendemain, de la boîte 2 après deux jours, puis après quatre, huit et seize jours. « Connus » compte les entrées dont la dernière réponse était juste ; celles jamais demandées sont nouvelles. « À revoir » liste les entrées à revoir, les plus faibles d&apos;abord, et « Revoir ceux-ci » en demande jusqu&apos;à vingt.</translation>
     </message>
     <message>
         <source>The atlas shows where each state and country lies, so a capital has a place as well as a name.</source>
-        <translation>L&apos;atlas montre où se trouve chaque État et chaque pays&#xa0;: une capitale a ainsi un lieu en plus d&apos;un nom.</translation>
+        <translation>L&apos;atlas montre où se trouve chaque État et chaque pays : une capitale a ainsi un lieu en plus d&apos;un nom.</translation>
     </message>
     <message>
         <source>Playing with the keyboard: type the capital or choose it with the arrow keys, press Return for &quot;My Answer&quot; and Return again for &quot;Next&quot;. Tab moves from control to control, Escape closes the review and progress windows, and Ctrl+Q quits.</source>
-        <translation>Jouer au clavier&#xa0;: tapez la capitale ou choisissez-la avec les flèches, appuyez sur Entrée pour «&#xa0;Répondre&#xa0;» et de nouveau sur Entrée pour «&#xa0;Suivant&#xa0;». Tab passe d&apos;un contrôle à l&apos;autre, Échap ferme les fenêtres «&#xa0;Dernier test&#xa0;» et «&#xa0;Progression&#xa0;», et Ctrl+Q quitte le jeu.</translation>
+        <translation>Jouer au clavier : tapez la capitale ou choisissez-la avec les flèches, appuyez sur Entrée pour « Répondre » et de nouveau sur Entrée pour « Suivant ». Tab passe d&apos;un contrôle à l&apos;autre, Échap ferme les fenêtres « Dernier test » et « Progression », et Ctrl+Q quitte le jeu.</translation>
     </message>
     <message>
         <source>Application icon by %1.</source>
@@ -1317,7 +1317,7 @@ La liste reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>Import and export: open the &quot;List&quot; menu beside the row count (Alt+L), or right-click the list in a Maintenance window, and choose &quot;Export List&quot; (Ctrl+S) to write it to a text file, one state or country and its capital per line, separated by a tab, or &quot;Import List&quot; (Ctrl+O) to read such a file in place of the list. Undo (Ctrl+Z) takes back the last change to the list: a row added or deleted, an edit, a sort, &quot;Clear Table&quot;, &quot;Use Default List&quot; or an import; Redo (Ctrl+Shift+Z) puts it back. Both are on the same menus.</source>
-        <translation>Import et export&#xa0;: ouvrez le menu «&#xa0;Liste&#xa0;» à côté du nombre de lignes (Alt+L) ou cliquez avec le bouton droit sur la liste d&apos;une fenêtre de liste et choisissez «&#xa0;Exporter la liste&#xa0;» (Ctrl+S) pour l&apos;écrire dans un fichier texte, un État ou un pays et sa capitale par ligne, séparés par une tabulation, ou «&#xa0;Importer la liste&#xa0;» (Ctrl+O) pour lire un tel fichier à la place de la liste. Annuler (Ctrl+Z) reprend la dernière modification de la liste&#xa0;: une ligne ajoutée ou supprimée, une modification, un tri, «&#xa0;Vider la table&#xa0;», «&#xa0;Liste par défaut&#xa0;» ou un import&#xa0;; Rétablir (Ctrl+Maj+Z) la refait. Les deux sont dans les mêmes menus.</translation>
+        <translation>Import et export : ouvrez le menu « Liste » à côté du nombre de lignes (Alt+L) ou cliquez avec le bouton droit sur la liste d&apos;une fenêtre de liste et choisissez « Exporter la liste » (Ctrl+S) pour l&apos;écrire dans un fichier texte, un État ou un pays et sa capitale par ligne, séparés par une tabulation, ou « Importer la liste » (Ctrl+O) pour lire un tel fichier à la place de la liste. Annuler (Ctrl+Z) reprend la dernière modification de la liste : une ligne ajoutée ou supprimée, une modification, un tri, « Vider la table », « Liste par défaut » ou un import ; Rétablir (Ctrl+Maj+Z) la refait. Les deux sont dans les mêmes menus.</translation>
     </message>
 </context>
 <context>
@@ -1331,11 +1331,11 @@ La liste reste telle qu&apos;elle était.</translation>
     <name>listfile</name>
     <message>
         <source>A list may hold at most %1 rows and %2 MiB; this one holds more.</source>
-        <translation>Une liste peut contenir au plus %1 lignes et %2 Mio&#xa0;; celle-ci en contient plus.</translation>
+        <translation>Une liste peut contenir au plus %1 lignes et %2 Mio ; celle-ci en contient plus.</translation>
     </message>
     <message>
         <source>It is not a text file: it holds NUL bytes.</source>
-        <translation>Ce n&apos;est pas un fichier texte&#xa0;: il contient des octets NUL.</translation>
+        <translation>Ce n&apos;est pas un fichier texte : il contient des octets NUL.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1508,7 @@ La liste reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation>Version&#xa0;:</translation>
+        <translation>Version :</translation>
     </message>
     <message>
         <source>Check for Updates</source>
@@ -1535,11 +1535,11 @@ La liste reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>The website&apos;s reply holds no version number, so the check could not be completed. Please try again later.</source>
-        <translation>La réponse du site ne contient pas de numéro de version&#xa0;: la vérification n&apos;a pas pu aboutir. Veuillez réessayer plus tard.</translation>
+        <translation>La réponse du site ne contient pas de numéro de version : la vérification n&apos;a pas pu aboutir. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>(HTTP status: %1)</source>
-        <translation>(statut HTTP&#xa0;: %1)</translation>
+        <translation>(statut HTTP : %1)</translation>
     </message>
     <message>
         <source>This version is current.</source>
@@ -1551,15 +1551,15 @@ La liste reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>There was a communication error with the website: its reply began with more than 64 KB of headers. Please try again later.</source>
-        <translation>Erreur de communication avec le site&#xa0;: sa réponse commençait par plus de 64 Ko d&apos;en-têtes. Veuillez réessayer plus tard.</translation>
+        <translation>Erreur de communication avec le site : sa réponse commençait par plus de 64 Ko d&apos;en-têtes. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
-        <translation>Erreur de communication avec le site. Veuillez réessayer plus tard. (Code&#xa0;: %1)</translation>
+        <translation>Erreur de communication avec le site. Veuillez réessayer plus tard. (Code : %1)</translation>
     </message>
     <message>
         <source>New version available!</source>
-        <translation>Nouvelle version disponible&#xa0;!</translation>
+        <translation>Nouvelle version disponible !</translation>
     </message>
     <message>
         <source>Version %1 is now available. (You are using version %2.) </source>
@@ -1567,11 +1567,11 @@ La liste reste telle qu&apos;elle était.</translation>
     </message>
     <message>
         <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
-        <translation>Cette mise à niveau est gratuite. Voulez-vous télécharger cette mise à jour automatiquement (avec votre navigateur)&#xa0;?</translation>
+        <translation>Cette mise à niveau est gratuite. Voulez-vous télécharger cette mise à jour automatiquement (avec votre navigateur) ?</translation>
     </message>
     <message>
         <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
-        <translation>Cette mise à niveau est payante. Voulez-vous télécharger la version d&apos;essai automatiquement (avec votre navigateur)&#xa0;?</translation>
+        <translation>Cette mise à niveau est payante. Voulez-vous télécharger la version d&apos;essai automatiquement (avec votre navigateur) ?</translation>
     </message>
     <message>
         <source>Go to Website</source>
