@@ -406,6 +406,12 @@ void App::ScoresShowProgress()
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
         windowhelpers::placeAt(m_progress, placements::progress);
         connect(m_progress, &Progress::practiceRequested, this, &App::practise);
+        connect(m_progress, &Progress::atlasPracticeRequested, this,
+                [this](Kind kind, AskMode mode, const QList<CapitalPair>& entries) {
+                    ScoresShowAtlas();
+                    if (m_atlas)
+                        m_atlas->practise(kind, mode, entries);
+                });
     } else {
         m_progress->refresh();
     }
@@ -488,10 +494,18 @@ void App::ScoresShowAtlas()
     if (refusePeeking())
         return;
     if (!m_atlas) {
-        m_atlas = new Atlas(modules::searchDirs(), [this](Atlas::Kind kind) {
-            return m_game->names(kind == Atlas::Kind::States ? Kind::States : Kind::Countries);
-        });
+        AtlasLinks links;
+        links.list = [this](Kind kind) { return m_game->capitalPairs(kind); };
+        links.desktop = &m_desktop;
+        links.soundOn = [this] { return m_game->session().state().SoundFlag; };
+        m_atlas = new Atlas(modules::searchDirs(), std::move(links));
         m_atlas->setAttribute(Qt::WA_DeleteOnClose);
+        // Rounds of the atlas go into the history beside the tests.
+        connect(m_atlas, &Atlas::roundRecorded, this, [this](const TestRecord& round) {
+            history::recordTest(m_desktop, round, m_atlas);
+            if (m_progress)
+                m_progress->refresh();
+        });
         m_atlas->move(placements::atlas);
     }
     present(m_atlas);

@@ -2,6 +2,7 @@
 
 #include "atlas/MapLoader.h"
 #include "core/PlaceNames.h"
+#include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/WindowHelpers.h"
 
@@ -16,19 +17,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_listNames(std::move(listNames)),
+Atlas::Atlas(const QStringList& moduleDirs, AtlasLinks links, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_links(std::move(links)),
       m_defaultButtons(new DefaultButtons(this))
 {
     setObjectName(QStringLiteral("Atlas"));
     setWindowTitle(tr("Atlas"));
     const QRect available = screen()->availableGeometry();
-    resize(std::min(980, available.width() - 40), std::min(680, available.height() - 60));
+    resize(std::min(controls::scaled(1200), available.width() - 40),
+           std::min(controls::scaled(700), available.height() - 60));
 
     auto* kinds = new QGroupBox(tr("Map"), this);
     kinds->setObjectName(QStringLiteral("AtlasKind"));
@@ -92,10 +96,26 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
     m_map = atlasmodule::createMap(this, moduleDirs);
     if (m_map) {
         m_map->setObjectName(QStringLiteral("AtlasMap"));
-        layout->addWidget(m_map, 1);
+        m_quiz = new AtlasQuiz(m_map, m_links, m_defaultButtons, m_show, this);
+        // With a large font the panel scrolls rather than push the window
+        // off the screen.
+        auto* side = new QScrollArea(this);
+        side->setObjectName(QStringLiteral("AtlasQuizScroller"));
+        side->setFrameShape(QFrame::NoFrame);
+        side->setFocusPolicy(Qt::NoFocus);
+        side->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        side->setWidgetResizable(true);
+        side->setWidget(m_quiz);
+        side->setFixedWidth(m_quiz->width() + side->verticalScrollBar()->sizeHint().width());
+        auto* middle = new QHBoxLayout();
+        middle->addWidget(m_map, 1);
+        middle->addWidget(side);
+        layout->addLayout(middle, 1);
         // Where the map and the capitals come from, as their licences ask.
         auto* credits = new QLabel(
-            tr("Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0)."), this);
+            tr("Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0). "
+               "Regions: world-countries (ODbL). Flags: flag-icons (MIT)."),
+            this);
         credits->setObjectName(QStringLiteral("AtlasCredits"));
         credits->setTextFormat(Qt::PlainText);
         // A large font wraps the line rather than widen the window.
@@ -118,13 +138,14 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
     setTabOrder(m_states, m_countries);
     setTabOrder(m_countries, m_search);
     setTabOrder(m_search, m_show);
-    if (m_map) {
-        setTabOrder(m_show, m_map);
-        setTabOrder(m_map, m_zoomOut);
-    } else {
-        setTabOrder(m_show, m_zoomOut);
-    }
+    setTabOrder(m_show, m_zoomOut);
     setTabOrder(m_zoomOut, m_zoomIn);
+    if (m_map) {
+        setTabOrder(m_zoomIn, m_map);
+        setTabOrder(m_map, m_quiz->findChild<QWidget*>(QStringLiteral("AtlasMode")));
+        connect(m_quiz, &AtlasQuiz::runningChanged, this, &Atlas::roundRunning);
+        connect(m_quiz, &AtlasQuiz::roundRecorded, this, &Atlas::roundRecorded);
+    }
 
     connect(m_states, &QRadioButton::clicked, this, [this] { setKind(Kind::States); });
     connect(m_countries, &QRadioButton::clicked, this, [this] { setKind(Kind::Countries); });
@@ -156,6 +177,9 @@ void Atlas::setKind(Kind kind)
     (kind == Kind::States ? m_states : m_countries)->setChecked(true);
     if (m_map && m_map->kind() != kind)
         m_map->setKind(kind);
+    if (m_quiz)
+        m_quiz->setKind(kind == Kind::States ? TestRecord::Kind::States
+                                             : TestRecord::Kind::Countries);
     m_search->clear();
     fillCompletions();
 }
@@ -168,8 +192,11 @@ placenames::Kind Atlas::placeKind() const
 void Atlas::fillCompletions()
 {
     QStringList names = m_map ? m_map->placeNames() : QStringList();
-    if (m_listNames)
-        names += m_listNames(m_kind);
+    if (m_links.list) {
+        for (const CapitalPair& row : m_links.list(
+                 m_kind == Kind::States ? TestRecord::Kind::States : TestRecord::Kind::Countries))
+            names << row.name;
+    }
     // The built-in places under their names in the language spoken too.
     const QString language = placenames::language();
     if (!language.isEmpty()) {
@@ -215,4 +242,29 @@ bool Atlas::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void Atlas::practise(TestRecord::Kind kind, AskMode mode, const QList<CapitalPair>& entries)
+{
+    if (!m_quiz)
+        return;
+    setKind(kind == TestRecord::Kind::States ? Kind::States : Kind::Countries);
+    m_quiz->practise(kind, mode, entries);
+}
+
+void Atlas::roundRunning(bool running)
+{
+    // The map would answer the question: no finding or changing maps in a round.
+    for (QWidget* control : {static_cast<QWidget*>(m_search), static_cast<QWidget*>(m_show),
+                             static_cast<QWidget*>(m_states), static_cast<QWidget*>(m_countries)})
+        control->setEnabled(!running);
+    m_search->clear();
+}
+
+void Atlas::closeEvent(QCloseEvent* event)
+{
+    // The answers of a round left open are kept.
+    if (m_quiz)
+        m_quiz->endRound();
+    QWidget::closeEvent(event);
 }

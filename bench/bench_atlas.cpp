@@ -1,8 +1,13 @@
 // The Atlas: its first open (the module, the map data and the first paint),
-// each in a fresh process as a player meets it, and a redraw of the map while
-// panning at 1600 x 1200, at the whole world and zoomed in.
+// each in a fresh process as a player meets it, a redraw of the map while
+// panning at 1600 x 1200, at the whole world and zoomed in, and the quiz: a
+// click's hit test, a new question drawn, the grid of eight flags.
 #include "atlas/Atlas.h"
 #include "bench/BenchClock.h"
+#include "core/Regions.h"
+
+#include <QComboBox>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,6 +84,81 @@ void panRedraws(Atlas& window, const char* where, const QString& place, int zoom
                 *std::max_element(cpu.begin(), cpu.end()));
 }
 
+void printTimes(const char* what, const std::vector<double>& times, const char* target)
+{
+    std::printf("  %-58s median %6.3f ms, worst %6.3f ms (target %s)\n", what, median(times),
+                *std::max_element(times.begin(), times.end()), target);
+}
+
+void quiz(Atlas& window)
+{
+    AtlasMap* map = window.map();
+    auto* canvas = map->findChild<QWidget*>(QStringLiteral("AtlasCanvas"));
+    window.setKind(AtlasMap::Kind::Countries);
+    map->zoomBy(-10);
+    canvas->repaint();
+    std::printf("Atlas quiz, map %dx%d:\n", canvas->width(), canvas->height());
+
+    // A click anywhere on the whole world: rings first, then the shapes.
+    std::vector<double> hits;
+    QRandomGenerator random(1);
+    for (int i = 0; i < 400; ++i) {
+        const QPoint at(int(random.bounded(canvas->width())),
+                        int(random.bounded(canvas->height())));
+        Clock clock;
+        map->placeAt(canvas->mapTo(map, at));
+        hits.push_back(clock.wallMs());
+    }
+    printTimes("hit test of a click, whole world", hits, "1 ms");
+
+    // A new question: "What is this?" zooms to the place and draws it.
+    std::vector<double> draws;
+    int n = 0;
+    for (const regions::Place& place : regions::builtInPlaces()) {
+        if (place.kind != TestRecord::Kind::Countries || n++ % 4 != 0)
+            continue;
+        Clock clock;
+        map->highlightPlace(QString::fromUtf8(place.name));
+        canvas->repaint();
+        draws.push_back(clock.wallMs());
+    }
+    printTimes("new question drawn (zoom, highlight)", draws, "16 ms");
+
+    // Eight flags as a question shows them, each drawn afresh the first time.
+    auto* start = window.findChild<QPushButton*>(QStringLiteral("AtlasStart"));
+    auto* modes = window.findChild<QComboBox*>(QStringLiteral("AtlasMode"));
+    modes->setCurrentIndex(modes->findData(int(AskMode::CountryToFlag)));
+    auto* next = window.findChild<QPushButton*>(QStringLiteral("AtlasNext"));
+    auto* first = window.findChild<QPushButton*>(QStringLiteral("AtlasFlag1"));
+    std::vector<double> grids;
+    start->click();
+    for (int question = 0; question < 19; ++question) {
+        first->click();
+        // A moment to look at the answer, while the flags to come are drawn.
+        QTest::qWait(200);
+        Clock clock;
+        next->click();
+        window.repaint();
+        grids.push_back(clock.wallMs());
+    }
+    printTimes("new flag question (grid and map, 200 ms after the answer)", grids, "16 ms");
+
+    // The eight flags alone, each drawn for the first time, sharp at scale 2.
+    std::vector<double> flags;
+    std::vector<QString> codes;
+    for (const regions::Place& place : regions::builtInPlaces()) {
+        if (place.kind == TestRecord::Kind::Countries)
+            codes.push_back(QString::fromLatin1(place.code));
+    }
+    for (std::size_t i = 0; i + 8 <= codes.size(); i += 8) {
+        Clock clock;
+        for (std::size_t k = i; k < i + 8; ++k)
+            map->flag(codes[k], first->iconSize(), 2);
+        flags.push_back(clock.wallMs());
+    }
+    printTimes("eight flags drawn afresh", flags, "16 ms");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,5 +203,6 @@ int main(int argc, char** argv)
     panRedraws(window, "Europe", QStringLiteral("Germany"), 0);
     panRedraws(window, "Europe, closest", QStringLiteral("Germany"), 6);
     panRedraws(window, "Caribbean", QStringLiteral("Saint Lucia"), 0);
+    quiz(window);
     return 0;
 }

@@ -26,6 +26,15 @@ QByteArray kindText(TestRecord::Kind kind)
                                             : QByteArrayLiteral("Countries");
 }
 
+// The kind, and for a round of the atlas the way it asked.
+QByteArray kindField(TestRecord::Kind kind, AskMode mode)
+{
+    QByteArray field = kindText(kind);
+    if (mode != AskMode::Capital)
+        field += '/' + askmode::key(mode).toByteArray();
+    return field;
+}
+
 // A name or capital as the history keeps it: at most kMaxTextLength
 // characters, never splitting a surrogate pair.
 QString kept(QString text)
@@ -364,6 +373,7 @@ Entry entryFor(const TestRecord& test, const QDateTime& when)
     Entry entry;
     entry.time = wholeSecondsUtc(when);
     entry.kind = test.kind;
+    entry.mode = test.mode;
     entry.points = test.points;
     entry.rightAnswers = test.rightAnswers();
     entry.practice = test.practice;
@@ -375,6 +385,7 @@ TestRecord recordOf(const Entry& entry)
 {
     TestRecord record;
     record.kind = entry.kind;
+    record.mode = entry.mode;
     record.points = entry.points;
     record.practice = entry.practice;
     record.finished = true;
@@ -387,7 +398,7 @@ TestRecord recordOf(const Entry& entry)
 QByteArray formatLine(const Entry& entry)
 {
     QByteArray line = timeText(entry.time);
-    line += kSeparator + kindText(entry.kind);
+    line += kSeparator + kindField(entry.kind, entry.mode);
     line += kSeparator + QByteArray::number(entry.points);
     line += kSeparator + QByteArray::number(entry.rightAnswers);
     line += kSeparator + (entry.practice ? QByteArrayLiteral("practice") : "scored");
@@ -439,12 +450,21 @@ std::optional<Entry> parseLine(QByteArrayView line)
     entry.points = *points;
     entry.rightAnswers = *right;
 
-    if (fields[1] == kindText(TestRecord::Kind::States))
+    const qsizetype slash = fields[1].indexOf('/');
+    const QByteArrayView kind = slash < 0 ? fields[1] : fields[1].first(slash);
+    if (kind == kindText(TestRecord::Kind::States))
         entry.kind = TestRecord::Kind::States;
-    else if (fields[1] == kindText(TestRecord::Kind::Countries))
+    else if (kind == kindText(TestRecord::Kind::Countries))
         entry.kind = TestRecord::Kind::Countries;
     else
         return std::nullopt;
+    if (slash >= 0) {
+        const std::optional<AskMode> mode = askmode::fromKey(fields[1].sliced(slash + 1));
+        // "Countries/" names no way of asking, and the main test's way has no word.
+        if (!mode || *mode == AskMode::Capital)
+            return std::nullopt;
+        entry.mode = *mode;
+    }
 
     if (fields[4] == "practice")
         entry.practice = true;
@@ -539,9 +559,14 @@ std::optional<Entry> newest(const QString& path)
 {
     // Room for a few whole lines, whatever cut the first.
     const Contents contents = read(path, 4 * kMaxLineBytes);
-    if (!contents.error.isEmpty() || contents.entries.isEmpty())
+    if (!contents.error.isEmpty())
         return std::nullopt;
-    return contents.entries.last();
+    // Rounds of the atlas since are no test to review.
+    for (auto entry = contents.entries.crbegin(); entry != contents.entries.crend(); ++entry) {
+        if (entry->mode == AskMode::Capital)
+            return *entry;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> writeWithEntry(QIODevice& in, QIODevice& out, const Contents& contents,
@@ -610,7 +635,7 @@ Figures figures(const QList<Entry>& entries, TestRecord::Kind kind)
 {
     Figures result;
     for (const Entry& entry : entries) {
-        if (entry.kind == kind)
+        if (entry.kind == kind && entry.mode == AskMode::Capital)
             result.add(entry);
     }
     return result;

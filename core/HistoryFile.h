@@ -17,13 +17,13 @@
 //   time  kind  points  right  practice|scored  asked  [result  name  capital  answer]...
 //
 // time is ISO 8601 in UTC ("2026-12-12T21:30:00Z"), kind "States" or
-// "Countries", points and right answers decimal integers; then "asked" and
-// every question in the order asked: its result ("right", "wrong", or "none"
-// when the test ended before an answer), name, capital and the answer given
-// (empty for "none"). Lines written by earlier versions hold only the
-// misses, as name and capital after the fifth field; they keep reading: their
-// fields after the fifth come in pairs, where "asked" makes the count odd. In
-// names, capitals and answers a backslash, TAB, LF and CR are written as
+// "Countries", followed for a round of the atlas by a slash and the way it
+// asked ("Countries/where", see AskMode), points and right answers decimal integers; then "asked"
+// and every question in the order asked: its result ("right", "wrong", or "none" when the test
+// ended before an answer), name, capital and the answer given (empty for "none"). Lines written by
+// earlier versions hold only the misses, as name and capital after the fifth field; they keep
+// reading: their fields after the fifth come in pairs, where "asked" makes the count odd. In names,
+// capitals and answers a backslash, TAB, LF and CR are written as
 // \\, \t, \n and \r, so no field can hold a separator or a line end. A line
 // that does not read exactly so is skipped by the figures and kept as it
 // stands when the file is rewritten.
@@ -47,6 +47,7 @@ inline constexpr qsizetype kMaxTextLength = 100;
 struct Entry {
     QDateTime time; // UTC, whole seconds
     TestRecord::Kind kind = TestRecord::Kind::States;
+    AskMode mode = AskMode::Capital;
     int points = 0;
     int rightAnswers = 0;
     bool practice = false;
@@ -92,9 +93,9 @@ Contents read(QIODevice& device, qint64 maxBytes = kMaxReadBytes);
 // FIFO or any file that cannot be opened or read gives an error.
 Contents read(const QString& path, qint64 maxBytes = kMaxReadBytes);
 
-// The newest test of the history file, read from its end alone so that a
-// long history costs no more than a short one; none when there is none or
-// the file cannot be read.
+// The newest test of the history file (of the main window: no round of the
+// atlas), read from its end alone so that a long history costs no more than
+// a short one; none when there is none or the file cannot be read.
 std::optional<Entry> newest(const QString& path);
 
 // Writes to `out` the history `in` holds (read into `contents` with the same
@@ -132,8 +133,8 @@ struct Figures {
     std::optional<double> averageOfLastTen;
     int practiceTests = 0;
 
-    // Counts one more test, newest last; a test of another kind is the
-    // caller's to leave out.
+    // Counts one more test, newest last; a test of another kind or a round
+    // of the atlas is the caller's to leave out.
     void add(const Entry& entry);
 };
 

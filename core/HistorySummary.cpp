@@ -14,9 +14,20 @@ Summary::Summary(const Contents& contents)
 void Summary::add(const Entry& entry)
 {
     m_exists = true;
+    m_levels[index(entry.kind)][std::size_t(entry.mode)].add(entry);
+    // A round of the atlas is no test: it has levels, but no figures.
+    if (entry.mode != AskMode::Capital)
+        return;
     m_newestKind = entry.kind;
     m_figures[index(entry.kind)].add(entry);
-    m_levels[index(entry.kind)].add(entry);
+}
+
+std::array<levels::Tracker, askmode::kModes> Summary::trackers(TestRecord::Kind kind)
+{
+    std::array<levels::Tracker, askmode::kModes> made;
+    for (int mode = 0; mode < askmode::kModes; ++mode)
+        made[std::size_t(mode)] = levels::Tracker(kind, AskMode(mode));
+    return made;
 }
 
 Summary Summary::afterAdding(const Contents& contents, const Entry& entry)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <optional>
 
 namespace historyfile {
@@ -35,7 +37,10 @@ public:
     std::optional<TestRecord::Kind> newestKind() const { return m_newestKind; }
 
     const Figures& figures(TestRecord::Kind kind) const { return m_figures[index(kind)]; }
-    const levels::Tracker& levels(TestRecord::Kind kind) const { return m_levels[index(kind)]; }
+    const levels::Tracker& levels(TestRecord::Kind kind, AskMode mode = AskMode::Capital) const
+    {
+        return m_levels[index(kind)][std::size_t(mode)];
+    }
 
 private:
     static std::size_t index(TestRecord::Kind kind)
@@ -48,8 +53,11 @@ private:
     int m_invalidLines = 0;
     std::optional<TestRecord::Kind> m_newestKind;
     Figures m_figures[2];
-    levels::Tracker m_levels[2] = {levels::Tracker(TestRecord::Kind::States),
-                                   levels::Tracker(TestRecord::Kind::Countries)};
+    // Per kind, per way of asking.
+    std::array<std::array<levels::Tracker, askmode::kModes>, 2> m_levels = {
+        trackers(TestRecord::Kind::States), trackers(TestRecord::Kind::Countries)};
+
+    static std::array<levels::Tracker, askmode::kModes> trackers(TestRecord::Kind kind);
 };
 
 } // namespace historyfile

@@ -14,7 +14,7 @@ QString key(const QString& name)
 
 void Tracker::add(const historyfile::Entry& test)
 {
-    if (test.kind != m_kind)
+    if (test.kind != m_kind || test.mode != m_mode)
         return;
     for (const TestRecord::Question& question : test.questions) {
         const qsizetype index = indexOf(question.name);
@@ -84,9 +84,9 @@ QList<CapitalPair> Tracker::asked() const
 }
 
 Summary summarise(const QList<historyfile::Entry>& history, TestRecord::Kind kind,
-                  const QList<CapitalPair>& list)
+                  const QList<CapitalPair>& list, AskMode mode)
 {
-    Tracker tracker(kind);
+    Tracker tracker(kind, mode);
     for (const historyfile::Entry& test : history)
         tracker.add(test);
     return tracker.summary(list);

@@ -59,10 +59,14 @@ struct Summary {
 // built test by test, from which the levels of any list follow at once.
 class Tracker {
 public:
-    explicit Tracker(TestRecord::Kind kind = TestRecord::Kind::States) : m_kind(kind) {}
+    explicit Tracker(TestRecord::Kind kind = TestRecord::Kind::States,
+                     AskMode mode = AskMode::Capital)
+        : m_kind(kind), m_mode(mode)
+    {
+    }
 
     // Counts the answers of one more test, newest last; tests of another
-    // kind are passed over.
+    // kind or asked another way are passed over.
     void add(const historyfile::Entry& test);
     // The level of each entry of `list`. An entry listed twice counts once.
     Summary summary(const QList<CapitalPair>& list) const;
@@ -79,6 +83,7 @@ private:
     qsizetype indexOf(const QString& name);
 
     TestRecord::Kind m_kind;
+    AskMode m_mode;
     QList<State> m_states;
     QHash<QString, qsizetype> m_byKey;
     // The same names come again and again: their keys are looked up as
@@ -89,7 +94,7 @@ private:
 // The level of each entry of `list` after every question of `kind` that the
 // history asked (oldest first, as read). An entry listed twice counts once.
 Summary summarise(const QList<historyfile::Entry>& history, TestRecord::Kind kind,
-                  const QList<CapitalPair>& list);
+                  const QList<CapitalPair>& list, AskMode mode = AskMode::Capital);
 
 // The key entries are matched by: the name folded for case and spacing.
 QString key(const QString& name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AskMode.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,6 +30,8 @@ struct TestRecord {
     };
 
     Kind kind = Kind::States;
+    // How it asked: the capital of a name, or one of the atlas's ways.
+    AskMode mode = AskMode::Capital;
     int points = 0;
     bool practice = false;     // a practice test never counts towards the scores
     bool finished = false;     // false when the test was abandoned

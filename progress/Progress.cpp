@@ -1,6 +1,7 @@
 #include "progress/Progress.h"
 
 #include "atlas/MapLoader.h"
+#include "core/ModeRound.h"
 #include "core/PlaceNames.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
@@ -12,6 +13,8 @@
 #include "progress/chart/ProgressChart.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -106,9 +109,19 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     m_countries->setObjectName(QStringLiteral("ProgressCountries"));
     for (QRadioButton* radio : {m_states, m_countries})
         radio->setAccessibleName(radio->text());
+    // Each way of asking has levels of its own: knowing a capital is not
+    // knowing where the place lies.
+    m_modes = new QComboBox(kinds);
+    m_modes->setObjectName(QStringLiteral("ProgressMode"));
+    m_modes->setAccessibleName(tr("Way of asking"));
+    auto* modesLabel = new QLabel(tr("&Asked as:"), kinds);
+    modesLabel->setBuddy(m_modes);
     auto* kindsLayout = new QHBoxLayout(kinds);
     kindsLayout->addWidget(m_states);
     kindsLayout->addWidget(m_countries);
+    kindsLayout->addSpacing(controls::scaled(12));
+    kindsLayout->addWidget(modesLabel);
+    kindsLayout->addWidget(m_modes);
     kindsLayout->addStretch();
     auto* group = new QButtonGroup(this);
     group->addButton(m_states);
@@ -203,7 +216,8 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     layout->addLayout(buttons);
 
     setTabOrder(m_states, m_countries);
-    setTabOrder(m_countries, m_tabs);
+    setTabOrder(m_countries, m_modes);
+    setTabOrder(m_modes, m_tabs);
     setTabOrder(m_tabs, m_figures);
     setTabOrder(m_figures, m_toPractiseTable);
     if (m_map) {
@@ -217,6 +231,8 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     connect(m_countries, &QRadioButton::clicked, this,
             [this] { setKind(TestRecord::Kind::Countries); });
     connect(m_practiceThese, &QPushButton::clicked, this, &Progress::PracticeThese_Action);
+    connect(m_modes, &QComboBox::activated, this,
+            [this](int index) { setMode(AskMode(m_modes->itemData(index).toInt())); });
     connect(m_toPractiseTable, &QTableWidget::currentCellChanged, this,
             [this](int row) { showPractiseOnMap(row); });
 
@@ -234,6 +250,26 @@ void Progress::setKind(TestRecord::Kind kind)
     showHistory();
 }
 
+void Progress::setMode(AskMode mode)
+{
+    m_mode = mode;
+    showHistory();
+}
+
+void Progress::fillModes()
+{
+    QList<AskMode> modes = {AskMode::Capital};
+    modes += askmode::atlasModes(m_kind);
+    // A way the kind does not ask (flags of states) falls back to the main test's.
+    if (!modes.contains(m_mode))
+        m_mode = AskMode::Capital;
+    m_modes->clear();
+    for (AskMode mode : modes)
+        m_modes->addItem(QCoreApplication::translate("askmode", askmode::name(mode, m_kind)),
+                         int(mode));
+    m_modes->setCurrentIndex(m_modes->findData(int(m_mode)));
+}
+
 void Progress::refresh()
 {
     m_history = history::summary();
@@ -246,6 +282,7 @@ void Progress::refresh()
 void Progress::showHistory()
 {
     (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setChecked(true);
+    fillModes();
     showFigures(m_history->figures(m_kind));
     showLevels();
 }
@@ -317,11 +354,14 @@ QList<CapitalPair> Progress::listOf(TestRecord::Kind kind) const
 void Progress::showLevels()
 {
     const QDate today = m_links.today ? m_links.today() : QDate::currentDate();
-    m_levels = m_history->levels(m_kind).summary(listOf(m_kind));
+    m_levels = m_history->levels(m_kind, m_mode).summary(listOf(m_kind));
     m_toPractise = levels::toPractise(m_levels, today);
     const int total = int(m_levels.entries.size());
     m_known->setText(
         tr("Known: %1 of %2").arg(QLocale().toString(m_levels.known), QLocale().toString(total)));
+    // Rounds of the atlas alone are history enough for their levels.
+    const bool anyAsked = m_levels.perBox[0] < total;
+    m_boxes->setVisible(!m_history->isEmpty() || anyAsked);
     m_known->setVisible(m_boxes->isVisibleTo(this));
     m_boxes->setCounts(m_levels.perBox);
 
@@ -421,7 +461,10 @@ void Progress::PracticeThese_Action()
     QList<CapitalPair> entries;
     for (const levels::Level& level : std::as_const(m_toPractise))
         entries.append({level.name, level.capital});
-    Q_EMIT practiceRequested(m_kind, entries);
+    if (m_mode == AskMode::Capital)
+        Q_EMIT practiceRequested(m_kind, entries);
+    else
+        Q_EMIT atlasPracticeRequested(m_kind, m_mode, entries);
 }
 
 void Progress::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AskMode.h"
 #include "core/HistoryFile.h"
 #include "core/HistorySummary.h"
 #include "core/Levels.h"
@@ -19,6 +20,7 @@ class DefaultButtons;
 class FiguresModel;
 class ProgressChart;
 class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -55,6 +57,10 @@ public:
 
     TestRecord::Kind kind() const { return m_kind; }
     void setKind(TestRecord::Kind kind);
+    // The way of asking whose levels are shown: the main test's, or one of
+    // the atlas's.
+    AskMode mode() const { return m_mode; }
+    void setMode(AskMode mode);
     // Shows the history file as it stands now.
     void refresh();
     // Whether the chart module was found and draws the chart.
@@ -71,6 +77,9 @@ public:
 Q_SIGNALS:
     // A practice test on these entries is asked for.
     void practiceRequested(TestRecord::Kind kind, const QList<CapitalPair>& entries);
+    // A round of the atlas asking these entries that way.
+    void atlasPracticeRequested(TestRecord::Kind kind, AskMode mode,
+                                const QList<CapitalPair>& entries);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,6 +89,7 @@ private:
     void showHistory();
     void showFigures(const historyfile::Figures& figures);
     void showLevels();
+    void fillModes();
     void showPractiseOnMap(int row);
     QList<CapitalPair> listOf(TestRecord::Kind kind) const;
     // The map sits beside the entries to practise while both fit whole,
@@ -87,6 +97,7 @@ private:
     void arrangePractiseRow();
 
     TestRecord::Kind m_kind = TestRecord::Kind::States;
+    AskMode m_mode = AskMode::Capital;
     bool m_kindChosen = false;
     std::shared_ptr<const historyfile::Summary> m_history;
     ProgressLinks m_links;
@@ -95,6 +106,7 @@ private:
 
     QRadioButton* m_states;
     QRadioButton* m_countries;
+    QComboBox* m_modes;
     QLabel* m_summary;
     QTabWidget* m_tabs;
     ProgressChart* m_chart = nullptr;

@@ -1,6 +1,10 @@
 #include "app/App.h"
 #include "atlas/Atlas.h"
 #include "atlas/map/AtlasData.h"
+#include "core/HistoryFile.h"
+#include "core/HistorySummary.h"
+#include "core/ModeRound.h"
+#include "core/Regions.h"
 #include "lists/DefaultLists.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
@@ -11,7 +15,11 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QBuffer>
+#include <QComboBox>
 #include <QCompleter>
+#include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +27,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QStandardPaths>
 #include <QStringListModel>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <array>
 #include <cmath>
 
 using atlasdata::Kind;
@@ -74,6 +86,23 @@ double pixelAtZoomOne(const atlasdata::Map& map)
     return map.bounds.width() / 1600;
 }
 
+QList<CapitalPair> builtInList(TestRecord::Kind kind)
+{
+    QList<CapitalPair> list;
+    for (const TableRow& row :
+         tableRows(kind == TestRecord::Kind::States ? Kind::States : Kind::Countries))
+        list.append({row.name, row.capital});
+    return list;
+}
+
+QSet<QString> namesOf(const QList<CapitalPair>& pairs)
+{
+    QSet<QString> names;
+    for (const CapitalPair& pair : pairs)
+        names.insert(pair.name);
+    return names;
+}
+
 // Places too small for a shape of their own at the data's scale: a marker
 // around the capital stands for them.
 const QStringList kShapeless = {QStringLiteral("Tuvalu")};
@@ -86,6 +115,604 @@ class AtlasTest : public GuiTest {
     static QStringList moduleDirs() { return {QStringLiteral(VELTRANO_ATLAS_MODULE_DIR)}; }
 
 private Q_SLOTS:
+    // ---- The rules of a round ----
+
+    void everyBuiltInRowHasARegion_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        for (auto kind : {TestRecord::Kind::States, TestRecord::Kind::Countries})
+            for (const CapitalPair& row : builtInList(kind))
+                QTest::addRow("%s", qPrintable(row.name)) << int(kind) << row.name;
+    }
+
+    void everyBuiltInRowHasARegion()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        const regions::Place* place = regions::find(TestRecord::Kind(kind), name);
+        QVERIFY(place);
+        // Found under the name the table writes today, not through a former one.
+        QCOMPARE(QString::fromUtf8(place->name), name);
+        QVERIFY(place->region != regions::Region::All);
+        QVERIFY(regions::regionsOf(TestRecord::Kind(kind)).contains(place->region));
+    }
+
+    void aKeptOlderListFindsItsRegions()
+    {
+        // Rows of a list kept from an earlier edition, under their former names.
+        for (const char* name : {"Turkey", "East Timor", "Cape Verde", "Czech Republic"}) {
+            const regions::Place* place =
+                regions::find(TestRecord::Kind::Countries, QString::fromUtf8(name));
+            QVERIFY2(place, name);
+            QVERIFY(place->region != regions::Region::All);
+        }
+        QVERIFY(!regions::find(TestRecord::Kind::Countries, u"Atlantis"));
+    }
+
+    void regionsHoldTheirPlaces_data()
+    {
+        using regions::Region;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("some");
+        QTest::addColumn<QStringList>("notThese");
+        const auto countries = int(TestRecord::Kind::Countries);
+        const auto states = int(TestRecord::Kind::States);
+        QTest::addRow("all countries")
+            << countries << int(Region::All) << 195 << QStringList{"Taiwan", "South Sudan", "Fiji"}
+            << QStringList{};
+        QTest::addRow("Africa") << countries << int(Region::Africa) << 54
+                                << QStringList{"South Sudan", "Eswatini", "Cabo Verde"}
+                                << QStringList{"France", "Brazil"};
+        QTest::addRow("North and Central America")
+            << countries << int(Region::NorthCentralAmerica) << 23
+            << QStringList{"Canada", "Panama", "The Bahamas", "Trinidad and Tobago"}
+            << QStringList{"Brazil", "Colombia"};
+        QTest::addRow("South America")
+            << countries << int(Region::SouthAmerica) << 12
+            << QStringList{"Brazil", "Colombia", "Suriname"} << QStringList{"Panama"};
+        QTest::addRow("Europe") << countries << int(Region::Europe) << -1
+                                << QStringList{"Vatican City (Holy See)", "Monaco",
+                                               "North Macedonia"}
+                                << QStringList{"T\u00fcrkiye"};
+        QTest::addRow("Oceania") << countries << int(Region::Oceania) << 14
+                                 << QStringList{"Tuvalu", "Fiji", "Kiribati", "Australia"}
+                                 << QStringList{"Timor-Leste"};
+        QTest::addRow("Asia") << countries << int(Region::Asia) << -1
+                              << QStringList{"Taiwan", "Timor-Leste", "T\u00fcrkiye"}
+                              << QStringList{"Egypt"};
+        QTest::addRow("all states")
+            << states << int(Region::All) << 50 << QStringList{"Ohio"} << QStringList{};
+        QTest::addRow("Northeast")
+            << states << int(Region::Northeast) << 9 << QStringList{"Maine", "Pennsylvania"}
+            << QStringList{"Ohio", "Delaware"};
+        QTest::addRow("Midwest") << states << int(Region::Midwest) << 12
+                                 << QStringList{"Ohio", "Kansas"} << QStringList{"Oklahoma"};
+        QTest::addRow("South") << states << int(Region::South) << 16
+                               << QStringList{"Texas", "Delaware"} << QStringList{"Arizona"};
+        QTest::addRow("West") << states << int(Region::West) << 13
+                              << QStringList{"Hawaii", "Alaska"} << QStringList{"Texas"};
+    }
+
+    void regionsHoldTheirPlaces()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, region);
+        QFETCH(int, count);
+        QFETCH(QStringList, some);
+        QFETCH(QStringList, notThese);
+        QRandomGenerator random(7);
+        const RoundSetup setup{.kind = TestRecord::Kind(kind),
+                               .region = regions::Region(region),
+                               .length = RoundSetup::kEveryPlace};
+        const ModeRound round(setup, builtInList(setup.kind), random);
+        const QSet<QString> places = namesOf(round.places());
+        if (count >= 0)
+            QCOMPARE(places.size(), count);
+        for (const QString& name : some)
+            QVERIFY2(places.contains(name), qPrintable(name));
+        for (const QString& name : notThese)
+            QVERIFY2(!places.contains(name), qPrintable(name));
+    }
+
+    // Every place of the region at most once, as many as asked for, and the
+    // choices of each from the region while it has enough of them.
+    void aRoundDrawsFromItsRegion_data()
+    {
+        using regions::Region;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("choicesInRegion");
+        const auto countries = int(TestRecord::Kind::Countries);
+        const auto states = int(TestRecord::Kind::States);
+        QTest::addRow("where, Europe, 20")
+            << countries << int(AskMode::WhereIsIt) << int(Region::Europe) << 20 << 20 << true;
+        QTest::addRow("what, Africa, 10")
+            << countries << int(AskMode::WhatIsThis) << int(Region::Africa) << 10 << 10 << true;
+        QTest::addRow("capital, South America, all")
+            << countries << int(AskMode::CapitalToCountry) << int(Region::SouthAmerica) << 0 << 12
+            << true;
+        QTest::addRow("flag, Oceania, 20 of 14")
+            << countries << int(AskMode::FlagToCountry) << int(Region::Oceania) << 20 << 14 << true;
+        QTest::addRow("pick a flag, Asia, 10")
+            << countries << int(AskMode::CountryToFlag) << int(Region::Asia) << 10 << 10 << true;
+        QTest::addRow("pick a flag, South America, all")
+            << countries << int(AskMode::CountryToFlag) << int(Region::SouthAmerica) << 0 << 12
+            << true;
+        // Nine states: ten choices need a tenth from elsewhere.
+        QTest::addRow("what, Northeast, all")
+            << states << int(AskMode::WhatIsThis) << int(Region::Northeast) << 0 << 9 << false;
+        QTest::addRow("capital, all states, all")
+            << states << int(AskMode::CapitalToCountry) << int(Region::All) << 0 << 50 << true;
+    }
+
+    void aRoundDrawsFromItsRegion()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        QFETCH(int, region);
+        QFETCH(int, length);
+        QFETCH(int, asked);
+        QFETCH(bool, choicesInRegion);
+        for (quint32 seed : {1u, 2u, 3u}) {
+            QRandomGenerator random(seed);
+            const RoundSetup setup{.kind = TestRecord::Kind(kind),
+                                   .mode = AskMode(mode),
+                                   .region = regions::Region(region),
+                                   .length = length};
+            ModeRound round(setup, builtInList(setup.kind), random);
+            QCOMPARE(round.length(), asked);
+            const QSet<QString> inTheRegion = namesOf(round.places());
+            QSet<QString> seen;
+            while (round.next()) {
+                const CapitalPair question = *round.question();
+                QVERIFY2(inTheRegion.contains(question.name), qPrintable(question.name));
+                QVERIFY2(!seen.contains(question.name), "asked twice");
+                seen.insert(question.name);
+                const QList<CapitalPair> choices = round.choices();
+                QCOMPARE(choices.size(), askmode::choiceCount(setup.mode));
+                QCOMPARE(namesOf(choices).size(), choices.size());
+                QVERIFY(choices.isEmpty() || choices.contains(question));
+                const QSet<QString> near = namesOf(choices) & inTheRegion;
+                QCOMPARE(near.size() == choices.size(), choicesInRegion);
+                // Asked and answered, so the next can be drawn.
+                QVERIFY(round.answer(question.name));
+            }
+            QCOMPARE(seen.size(), asked);
+            QVERIFY(round.isFinished());
+            QCOMPARE(round.rightAnswers(), asked);
+        }
+    }
+
+    void aRoundScoresEachQuestionOnce()
+    {
+        QRandomGenerator random(11);
+        const QList<CapitalPair> list = {{"Côte d'Ivoire", "Yamoussoukro"},
+                                         {"France", "Paris"},
+                                         {"Peru", "Lima"},
+                                         {"Chile", "Santiago"}};
+        ModeRound round({.mode = AskMode::WhatIsThis, .length = 3}, list, random);
+        QCOMPARE(round.length(), 3);
+        QVERIFY(!round.answer(QStringLiteral("France"))); // nothing asked yet
+        QVERIFY(round.next());
+        QVERIFY(!round.next()); // not before an answer
+        // Folded as the main test folds: case, accents, spaces.
+        const QString asked = round.question()->name;
+        QVERIFY(!round.answer(QStringLiteral("  ")));
+        const auto right = round.answer(QStringLiteral("  ") + asked.toUpper() + u' ');
+        QVERIFY(right && right->right);
+        QVERIFY(!round.answer(QStringLiteral("Atlantis"))); // scored already
+        QVERIFY(round.next());
+        const CapitalPair missed = *round.question();
+        const auto wrong = round.answer(QStringLiteral("Atlantis"));
+        QVERIFY(wrong && !wrong->right);
+        QCOMPARE(wrong->asked, missed);
+        QVERIFY(round.next());
+        const auto third =
+            round.answer(round.question()->name == "Côte d'Ivoire" ? QStringLiteral("cote d'ivoire")
+                                                                   : round.question()->name);
+        QVERIFY(third && third->right);
+        QVERIFY(!round.next());
+        QVERIFY(round.isFinished());
+        QCOMPARE(round.rightAnswers(), 2);
+        QCOMPARE(round.points(), 2 * 5 - 1);
+        QCOMPARE(round.misses(), QList<CapitalPair>{missed});
+
+        const TestRecord record = round.record();
+        QCOMPARE(record.mode, AskMode::WhatIsThis);
+        QCOMPARE(record.kind, TestRecord::Kind::Countries);
+        QVERIFY(record.practice);
+        QCOMPARE(record.questions.size(), 3);
+        QCOMPARE(record.questions[1].answer, QStringLiteral("Atlantis"));
+
+        // Practising the misses asks them alone, with choices from the list.
+        ModeRound again = ModeRound::practice(round.setup(), round.misses(), list, random);
+        QCOMPARE(again.length(), 1);
+        QVERIFY(again.next());
+        QCOMPARE(*again.question(), missed);
+        QCOMPARE(again.choices().size(), list.size());
+    }
+
+    // ---- What the history keeps of a round ----
+
+    void historyReadsOldAndNewLinesSideBySide()
+    {
+        const QByteArray file =
+            // An earlier version's line: the misses only.
+            "2026-01-02T10:00:00Z\tCountries\t94\t19\tscored\tPeru\tLima\n"
+            // A main test today.
+            "2026-01-03T10:00:00Z\tCountries\t5\t1\tscored\tasked\tright\tFrance\tParis\tParis\n"
+            // Rounds of the atlas.
+            "2026-01-04T10:00:00Z\tCountries/where\t5\t1\tpractice\tasked\tright\tFrance\tParis"
+            "\tFrance\n"
+            "2026-01-04T11:00:00Z\tStates/capital-to-place\t-1\t0\tpractice\tasked\twrong\tOhio"
+            "\tColumbus\tIowa\n"
+            // Not ours: a way no version writes, and the main test's way spelled out.
+            "2026-01-05T10:00:00Z\tCountries/sideways\t5\t1\tpractice\tasked\tright\tPeru\tLima"
+            "\tPeru\n"
+            "2026-01-05T10:00:00Z\tCountries/\t5\t1\tpractice\tasked\tright\tPeru\tLima\tPeru\n";
+        QBuffer buffer;
+        buffer.setData(file);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const historyfile::Contents contents = historyfile::read(buffer);
+        QCOMPARE(contents.invalidLines, 2);
+        QCOMPARE(contents.entries.size(), 4);
+        const QList<AskMode> modes = {AskMode::Capital, AskMode::Capital, AskMode::WhereIsIt,
+                                      AskMode::CapitalToCountry};
+        const QList<QByteArray> lines = file.split('\n');
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(contents.entries[i].mode, modes[i]);
+            // Each line is written again as it was read.
+            QCOMPARE(historyfile::formatLine(contents.entries[i]), lines[i]);
+        }
+        QCOMPARE(contents.entries[3].kind, TestRecord::Kind::States);
+
+        // A round is no test of the figures, and its levels are its mode's own.
+        const historyfile::Summary summary(contents);
+        QCOMPARE(summary.figures(TestRecord::Kind::Countries).scored.size(), 2);
+        QCOMPARE(summary.figures(TestRecord::Kind::States).scored.size(), 0);
+        QCOMPARE(summary.newestKind(), TestRecord::Kind::Countries);
+        const QList<CapitalPair> list = {{"France", "Paris"}, {"Peru", "Lima"}};
+        const levels::Summary capitals = summary.levels(TestRecord::Kind::Countries).summary(list);
+        const levels::Summary where =
+            summary.levels(TestRecord::Kind::Countries, AskMode::WhereIsIt).summary(list);
+        QCOMPARE(capitals.entries[0].box, 2); // France, right in the main test
+        QCOMPARE(capitals.entries[1].box, 1); // Peru, missed there
+        QCOMPARE(where.entries[0].box, 2);    // France, found on the map
+        QCOMPARE(where.entries[1].box, 0);    // Peru, never asked where
+        QCOMPARE(summary.levels(TestRecord::Kind::States, AskMode::CapitalToCountry)
+                     .summary({{"Ohio", "Columbus"}})
+                     .entries[0]
+                     .timesMissed,
+                 1);
+        QCOMPARE(summary.levels(TestRecord::Kind::States).summary({{"Ohio", "Columbus"}}).known, 0);
+    }
+
+    void theLastTestIsNoRoundOfTheAtlas()
+    {
+        const QString path =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                .filePath(QStringLiteral("history-rounds.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("2026-01-03T10:00:00Z\tStates\t5\t1\tscored\tasked\tright\tOhio\tColumbus"
+                   "\tColumbus\n"
+                   "2026-01-04T10:00:00Z\tCountries/where\t5\t1\tpractice\tasked\tright\tFrance"
+                   "\tParis\tFrance\n");
+        file.close();
+        const std::optional<historyfile::Entry> newest = historyfile::newest(path);
+        QVERIFY(newest);
+        QCOMPARE(newest->kind, TestRecord::Kind::States);
+        QCOMPARE(newest->mode, AskMode::Capital);
+        QFile::remove(path);
+    }
+
+    // ---- Asking on the map ----
+
+    // A click on the label point of every place picks that place, a ring
+    // around a tiny place picks it on the whole world, and places across the
+    // edge of the world are picked on either side.
+    void aClickPicksThePlaceUnderIt()
+    {
+        Atlas window(moduleDirs());
+        window.resize(1100, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        AtlasMap* map = window.map();
+        QStringList wrong;
+        for (Kind kind : {Kind::States, Kind::Countries}) {
+            window.setKind(kind == Kind::States ? AtlasMap::Kind::States
+                                                : AtlasMap::Kind::Countries);
+            for (const TableRow& row : tableRows(kind)) {
+                // Rome lies within the Vatican's ring, which a click there picks.
+                if (row.name == QStringLiteral("Italy"))
+                    continue;
+                QVERIFY(map->showPlace(row.name));
+                const std::optional<QPoint> at = map->capitalPosition(row.name);
+                if (!at || map->placeAt(*at) != row.name)
+                    wrong << row.name + u'>' + (at ? map->placeAt(*at) : QStringLiteral("-"));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
+
+        window.setKind(AtlasMap::Kind::Countries);
+        for (const char* name : {"Vatican City (Holy See)", "Monaco", "Tuvalu", "Nauru"}) {
+            map->clearChoice();
+            map->zoomBy(-10);
+            const std::optional<QPoint> at = map->capitalPosition(QString::fromUtf8(name));
+            QVERIFY(at);
+            // Off the dot, on its ring.
+            QCOMPARE(map->placeAt(*at + QPoint(4, 3)), QString::fromUtf8(name));
+        }
+        // Each part of Fiji and Kiribati, on both sides of the edge of the world.
+        const atlasdata::Map& data = theAtlas().map(Kind::Countries);
+        for (const char* name : {"Fiji", "Kiribati"}) {
+            const atlasdata::Place& place = data.places[data.find(QString::fromUtf8(name))];
+            QVERIFY(place.bounds.width() > data.bounds.width() / 2);
+            // The largest part on each side.
+            std::array<const atlasdata::Line*, 2> sides{};
+            for (const atlasdata::Line& ring : place.rings) {
+                const std::size_t side =
+                    ring.bounds.center().x() < data.bounds.center().x() ? 0 : 1;
+                const auto size = [](const QRectF& r) { return r.width() * r.height(); };
+                if (!sides[side] || size(ring.bounds) > size(sides[side]->bounds))
+                    sides[side] = &ring;
+            }
+            for (const atlasdata::Line* ring : sides) {
+                QVERIFY2(ring, "a part on each side");
+                atlasdata::Place part;
+                part.rings = {*ring};
+                part.bounds = ring->bounds;
+                // The point inside the part nearest the middle of its bounds.
+                std::optional<QPointF> inside;
+                double nearest = 0;
+                for (int i = 1; i < 32; ++i)
+                    for (int j = 1; j < 32; ++j) {
+                        const QPointF p(ring->bounds.left() + ring->bounds.width() * i / 32,
+                                        ring->bounds.top() + ring->bounds.height() * j / 32);
+                        const double d = QLineF(p, ring->bounds.center()).length();
+                        if (data.contains(part, p) && (!inside || d < nearest)) {
+                            inside = p;
+                            nearest = d;
+                        }
+                    }
+                QVERIFY(inside);
+                // The wheel zooms in about that part, so it is more than a pixel.
+                map->zoomBy(-10);
+                auto* canvas = control<QWidget>(map, "AtlasCanvas");
+                for (int step = 0; step < 6; ++step) {
+                    const std::optional<QPoint> at = map->positionOf(*inside);
+                    QVERIFY(at);
+                    const QPointF local = canvas->mapFrom(map, *at);
+                    QWheelEvent wheel(local, canvas->mapToGlobal(local), QPoint(), QPoint(0, 120),
+                                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(canvas, &wheel);
+                }
+                const std::optional<QPoint> at = map->positionOf(*inside);
+                QVERIFY(at);
+                QCOMPARE(map->placeAt(*at), QString::fromUtf8(name));
+            }
+        }
+    }
+
+    void theArrowKeysWalkToTheNearestPlaceThatWay_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QPointF>("direction");
+        QTest::addRow("left") << int(Qt::Key_Left) << QPointF(-1, 0);
+        QTest::addRow("right") << int(Qt::Key_Right) << QPointF(1, 0);
+        QTest::addRow("up") << int(Qt::Key_Up) << QPointF(0, -1);
+        QTest::addRow("down") << int(Qt::Key_Down) << QPointF(0, 1);
+    }
+
+    void theArrowKeysWalkToTheNearestPlaceThatWay()
+    {
+        QFETCH(int, key);
+        QFETCH(QPointF, direction);
+        Atlas window(moduleDirs());
+        window.resize(1100, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        AtlasMap* map = window.map();
+        QStringList picked;
+        map->setAsking(true, [&](const QString& name) { picked << name; });
+        map->showArea({QStringLiteral("France"), QStringLiteral("Germany")});
+        auto* canvas = control<QWidget>(map, "AtlasCanvas");
+        canvas->setFocus();
+        const atlasdata::Map& data = theAtlas().map(Kind::Countries);
+        const auto at = [&](const QString& name) {
+            return data.places[data.find(name)].capitalPoint;
+        };
+        QTest::keyClick(canvas, Qt::Key(key));
+        QString from = map->highlighted();
+        QVERIFY(!from.isEmpty());
+        // Nothing is named in the line while asking; the description is heard.
+        QCOMPARE(map->line(), QString());
+        QCOMPARE(canvas->accessibleDescription(), from);
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(canvas, Qt::Key(key));
+            const QString to = map->highlighted();
+            const QPointF moved = at(to) - at(from);
+            QVERIFY2(moved.x() * direction.x() + moved.y() * direction.y() > 0,
+                     qPrintable(from + u'>' + to));
+            from = to;
+        }
+        QVERIFY(picked.isEmpty());
+        QTest::keyClick(canvas, Qt::Key_Return);
+        QCOMPARE(picked, QStringList{from});
+    }
+
+    // One round of each way, played to its summary with the keyboard alone.
+    void aRoundPlaysByKeyboard_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("modeIndex");
+        QTest::addColumn<int>("mode");
+        const auto countries = int(TestRecord::Kind::Countries);
+        QTest::addRow("where is it") << countries << 0 << int(AskMode::WhereIsIt);
+        QTest::addRow("what is this") << countries << 1 << int(AskMode::WhatIsThis);
+        QTest::addRow("capital to state")
+            << int(TestRecord::Kind::States) << 2 << int(AskMode::CapitalToCountry);
+        QTest::addRow("flag to country") << countries << 3 << int(AskMode::FlagToCountry);
+        QTest::addRow("country to flag") << countries << 4 << int(AskMode::CountryToFlag);
+    }
+
+    void aRoundPlaysByKeyboard()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, modeIndex);
+        QFETCH(int, mode);
+        AtlasLinks links;
+        links.list = [](TestRecord::Kind k) { return builtInList(k); };
+        links.desktop = &desktop();
+        links.soundOn = [] { return true; };
+        Atlas window(moduleDirs(), links);
+        QRandomGenerator random(5);
+        window.quiz()->setRandomSource(&random);
+        QList<TestRecord> recorded;
+        connect(&window, &Atlas::roundRecorded, this,
+                [&](const TestRecord& round) { recorded << round; });
+        window.resize(1200, 720);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (TestRecord::Kind(kind) == TestRecord::Kind::States)
+            control<QRadioButton>(&window, "AtlasStates")->click();
+
+        // The mode by its access key and the arrow keys, ten questions.
+        QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+        auto* modes = control<QComboBox>(&window, "AtlasMode");
+        QCOMPARE(QApplication::focusWidget(), modes);
+        for (int i = 0; i < modeIndex; ++i)
+            QTest::keyClick(modes, Qt::Key_Down);
+        QCOMPARE(modes->currentData().toInt(), mode);
+        QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(control<QComboBox>(&window, "AtlasLength")->currentData().toInt(), 10);
+        // A button's access key presses it as a click would be seen: a moment later.
+        QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+        AtlasQuiz* quiz = window.quiz();
+        QTRY_VERIFY(quiz->isRunning());
+        QVERIFY(!control<QLineEdit>(&window, "AtlasSearch")->isEnabled());
+
+        AtlasMap* map = window.map();
+        auto* canvas = control<QWidget>(map, "AtlasCanvas");
+        auto* question = control<QLabel>(&window, "AtlasQuestion");
+        auto* verdict = control<QLabel>(&window, "AtlasVerdict");
+        const atlasdata::Map& data = theAtlas().map(
+            TestRecord::Kind(kind) == TestRecord::Kind::States ? Kind::States : Kind::Countries);
+        int expectRight = 0;
+        for (int n = 1; n <= 10; ++n) {
+            const CapitalPair asked = *quiz->round()->question();
+            QVERIFY2(!question->text().isEmpty(), "no question shown");
+            QWidget* focus = QApplication::focusWidget();
+            // Every other question answered wrongly on purpose.
+            const bool answerRight = n % 2 == 1;
+            switch (AskMode(mode)) {
+            case AskMode::WhereIsIt: {
+                QCOMPARE(focus, canvas);
+                QVERIFY(question->text().contains(asked.name));
+                // Walk towards the place asked, an arrow at a time.
+                const QPointF target = data.places[data.find(asked.name)].capitalPoint;
+                for (int step = 0; step < 80 && map->highlighted() != asked.name; ++step) {
+                    const QString at = map->highlighted();
+                    const QPointF d = at.isEmpty()
+                                          ? QPointF(1, 0)
+                                          : target - data.places[data.find(at)].capitalPoint;
+                    QTest::keyClick(canvas, std::abs(d.x()) > std::abs(d.y())
+                                                ? (d.x() > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                                : (d.y() > 0 ? Qt::Key_Down : Qt::Key_Up));
+                }
+                if (!answerRight && map->highlighted() == asked.name)
+                    QTest::keyClick(canvas, Qt::Key_Left);
+                expectRight += map->highlighted() == asked.name ? 1 : 0;
+                QTest::keyClick(canvas, Qt::Key_Return);
+                break;
+            }
+            case AskMode::WhatIsThis:
+            case AskMode::CapitalToCountry:
+            case AskMode::FlagToCountry: {
+                QCOMPARE(focus, control<QComboBox>(&window, "AtlasAnswer"));
+                if (AskMode(mode) == AskMode::CapitalToCountry)
+                    QVERIFY(question->text().contains(asked.capital));
+                else
+                    QVERIFY(!question->text().contains(asked.name));
+                if (AskMode(mode) == AskMode::FlagToCountry)
+                    QVERIFY(!control<QLabel>(&window, "AtlasFlag")->pixmap().isNull());
+                // Typed, folded as the main test folds.
+                QTest::keyClicks(focus,
+                                 answerRight ? asked.name.toLower() : QStringLiteral("Atlantis"));
+                QTest::keyClick(focus, Qt::Key_Return);
+                expectRight += answerRight ? 1 : 0;
+                break;
+            }
+            case AskMode::CountryToFlag: {
+                QVERIFY(question->text().contains(asked.name));
+                int right = -1;
+                for (int i = 0; i < askmode::kFlagChoices; ++i) {
+                    auto* flag =
+                        control<QPushButton>(&window, "AtlasFlag" + QByteArray::number(i + 1));
+                    QVERIFY(!flag->icon().isNull());
+                    if (flag->accessibleName() == asked.name)
+                        right = i;
+                }
+                QVERIFY(right >= 0);
+                if (answerRight) {
+                    QTest::keyClick(focus, Qt::Key(Qt::Key_1 + right));
+                } else {
+                    // The arrows walk the grid to a wrong flag; Return picks it.
+                    for (int i = 0; i < (right == 0 ? 1 : 0); ++i)
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                }
+                expectRight += answerRight ? 1 : 0;
+                break;
+            }
+            case AskMode::Capital:
+                QFAIL("not an atlas mode");
+            }
+            QVERIFY(quiz->round()->isAnswered());
+            QVERIFY(verdict->isVisible());
+            QVERIFY(verdict->text() == QStringLiteral("Excellent!") ||
+                    verdict->text().startsWith(QStringLiteral("Nope!")));
+            // The place asked is outlined and named with its capital.
+            QCOMPARE(map->chosen(), asked.name);
+            QVERIFY(verdict->accessibleName().contains(asked.name));
+            if (n == 1)
+                window.grab().save(
+                    QStringLiteral(VELTRANO_SCREENSHOT_DIR "/atlas-quiz-%1.png").arg(mode));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY(!quiz->isRunning());
+        QCOMPARE(quiz->round()->rightAnswers(), expectRight);
+        // Each verdict with its sound, as in the main test.
+        QCOMPARE(desktop().soundsPlayed.count(QStringLiteral("OK3.wav")), expectRight);
+        QCOMPARE(desktop().soundsPlayed.count(QStringLiteral("Laser.wav")), 10 - expectRight);
+        auto* summary = control<QLabel>(&window, "AtlasSummary");
+        QVERIFY(summary->text().startsWith(
+            QStringLiteral("Round over: %1 right of 10.").arg(expectRight)));
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(recorded[0].mode, AskMode(mode));
+        QCOMPARE(recorded[0].questions.size(), 10);
+        QVERIFY(control<QLineEdit>(&window, "AtlasSearch")->isEnabled());
+
+        // Return practises the misses, that way again.
+        const QList<CapitalPair> misses = quiz->round()->misses();
+        QVERIFY(!misses.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(quiz->isRunning());
+        QCOMPARE(quiz->round()->length(), misses.size());
+        QCOMPARE(quiz->round()->setup().mode, AskMode(mode));
+        // Closed before an answer, there is nothing more to keep.
+        window.close();
+        QCOMPARE(recorded.size(), 1);
+    }
+
     // ---- The data ----
 
     void everyRowIsOnTheMapWithItsCapital_data()
@@ -255,11 +882,15 @@ private Q_SLOTS:
 
     void searchShowsAPlaceAndItsCapital()
     {
-        Atlas window(moduleDirs(), [](Atlas::Kind kind) {
-            return kind == Atlas::Kind::Countries
-                       ? QStringList{QStringLiteral("Australia"), QStringLiteral("Atlantis")}
-                       : QStringList{QStringLiteral("Ohio")};
-        });
+        AtlasLinks links;
+        links.list = [](TestRecord::Kind kind) {
+            return kind == TestRecord::Kind::Countries
+                       ? QList<CapitalPair>{{QStringLiteral("Australia"),
+                                             QStringLiteral("Canberra")},
+                                            {QStringLiteral("Atlantis"), QStringLiteral("Nowhere")}}
+                       : QList<CapitalPair>{{QStringLiteral("Ohio"), QStringLiteral("Columbus")}};
+        };
+        Atlas window(moduleDirs(), links);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
@@ -537,6 +1168,88 @@ private Q_SLOTS:
         QVERIFY(!map->isVisible());
     }
 
+    // Every country of the built-in table has its flag, drawn sharp at
+    // twice the size; a code no flag has draws nothing.
+    void everyCountryHasAFlag()
+    {
+        Atlas window(moduleDirs());
+        AtlasMap* map = window.map();
+        QStringList missing;
+        int countries = 0;
+        for (const regions::Place& place : regions::builtInPlaces()) {
+            if (place.kind != TestRecord::Kind::Countries)
+                continue;
+            ++countries;
+            const QPixmap flag = map->flag(QString::fromLatin1(place.code), QSize(40, 30), 2);
+            if (flag.isNull() || flag.size() != QSize(80, 60) ||
+                flag.toImage().pixelColor(40, 30).alpha() == 0)
+                missing << QString::fromUtf8(place.name);
+        }
+        QCOMPARE(countries, 195);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        for (const char* name :
+             {"Taiwan", "Vatican City (Holy See)", "South Sudan", "Eswatini", "North Macedonia"})
+            QVERIFY(regions::find(TestRecord::Kind::Countries, QString::fromUtf8(name)));
+        QVERIFY(map->flag(QStringLiteral("zz"), QSize(40, 30), 1).isNull());
+    }
+
+    // Progress shows the levels of each way of asking, and practises that way.
+    void progressShowsTheLevelsOfEachWay()
+    {
+        TestRecord test;
+        test.kind = TestRecord::Kind::Countries;
+        test.finished = true;
+        test.questions = {
+            {QStringLiteral("France"), QStringLiteral("Paris"), QStringLiteral("Paris"), true}};
+        QVERIFY(history::recordTest(desktop(), test, nullptr));
+        TestRecord round = test;
+        round.mode = AskMode::WhereIsIt;
+        round.practice = true;
+        round.questions = {
+            {QStringLiteral("Peru"), QStringLiteral("Chile"), QStringLiteral("Lima"), false},
+            {QStringLiteral("France"), QStringLiteral("France"), QStringLiteral("Paris"), true}};
+        QVERIFY(history::recordTest(desktop(), round, nullptr));
+
+        ProgressLinks links;
+        links.list = [](TestRecord::Kind kind) { return builtInList(kind); };
+        links.today = [] { return QDate::currentDate().addDays(30); };
+        Progress window(moduleDirs(), links);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.kind(), TestRecord::Kind::Countries);
+        auto* modes = control<QComboBox>(&window, "ProgressMode");
+        auto* known = control<QLabel>(&window, "Known");
+        QCOMPARE(modes->count(), 6);
+        QCOMPARE(window.mode(), AskMode::Capital);
+        QCOMPARE(known->text(), QStringLiteral("Known: 1 of 195"));
+        QCOMPARE(window.toPractise().size(), 1);
+
+        QList<AskMode> asked;
+        QList<QList<CapitalPair>> entries;
+        connect(&window, &Progress::atlasPracticeRequested, this,
+                [&](TestRecord::Kind, AskMode mode, const QList<CapitalPair>& due) {
+                    asked << mode;
+                    entries << due;
+                });
+        modes->setFocus();
+        QTest::keyClick(modes, Qt::Key_Down);
+        QCOMPARE(window.mode(), AskMode::WhereIsIt);
+        QCOMPARE(known->text(), QStringLiteral("Known: 1 of 195"));
+        QCOMPARE(window.toPractise().size(), 2);
+        QCOMPARE(window.toPractise().first().name, QStringLiteral("Peru"));
+        control<QPushButton>(&window, "PracticeThese")->click();
+        QCOMPARE(asked, QList<AskMode>{AskMode::WhereIsIt});
+        QCOMPARE(entries.first().size(), 2);
+
+        // A way never asked has nothing known.
+        QTest::keyClick(modes, Qt::Key_Down);
+        QCOMPARE(window.mode(), AskMode::WhatIsThis);
+        QCOMPARE(known->text(), QStringLiteral("Known: 0 of 195"));
+        // The states have no flags to ask.
+        window.setKind(TestRecord::Kind::States);
+        QCOMPARE(modes->count(), 4);
+    }
+
     // ---- In the application ----
 
     void showAtlasFromTheScoresMenu()
@@ -582,10 +1295,26 @@ private Q_SLOTS:
             item->trigger();
             QVERIFY(atlas->isVisible());
 
+            // A round's answers go into the history with the way it asked;
+            // the review stays on the test.
+            TestRecord round;
+            round.kind = TestRecord::Kind::Countries;
+            round.mode = AskMode::WhereIsIt;
+            round.practice = true;
+            round.finished = true;
+            round.questions = {
+                {QStringLiteral("Peru"), QStringLiteral("Chile"), QStringLiteral("Lima"), false}};
+            const historyfile::Contents before = history::load();
+            Q_EMIT atlas->roundRecorded(round);
             // Closed, it is gone; the next command opens a fresh one.
             atlas->close();
             flushDeferredDeletes();
             QVERIFY(!atlas);
+            const historyfile::Contents after = history::load();
+            QCOMPARE(after.entries.size(), before.entries.size() + 1);
+            QCOMPARE(after.entries.last().mode, AskMode::WhereIsIt);
+            QCOMPARE(after.entries.last().questions, round.questions);
+            QVERIFY(!history::newest() || history::newest()->mode == AskMode::Capital);
             QVERIFY(!app.atlasWindow());
             delete main.data();
         }

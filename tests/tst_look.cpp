@@ -290,6 +290,11 @@ QString clipped(QWidget* widget)
     QRect room;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         text = label->text();
+        // A label naming a control shows its access key underlined, not as "&".
+        if (label->buddy())
+            text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+                .remove(u'&')
+                .replace(u'\x01', u'&');
         room = label->contentsRect();
         if (label->wordWrap() && !text.isEmpty()) {
             const int needed = label->heightForWidth(room.width());

@@ -90,12 +90,12 @@
         <translation>Verkleinern (−)</translation>
     </message>
     <message>
-        <source>Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0).</source>
-        <translation>Karten: Natural Earth; U.S. Census Bureau. Hauptstädte: GeoNames (CC BY 4.0).</translation>
-    </message>
-    <message>
         <source>The map is not installed.</source>
         <translation>Die Karte ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0). Regions: world-countries (ODbL). Flags: flag-icons (MIT).</source>
+        <translation>Karten: Natural Earth; U.S. Census Bureau. Hauptstädte: GeoNames (CC BY 4.0). Regionen: world-countries (ODbL). Flaggen: flag-icons (MIT).</translation>
     </message>
 </context>
 <context>
@@ -123,6 +123,141 @@
     <message>
         <source>The map could not be read: %1</source>
         <translation>Die Karte konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1. You picked %2.</source>
+        <translation>%1. Gewählt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasQuiz</name>
+    <message>
+        <source>Way of asking</source>
+        <translation>Fragart</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>&amp;Start Round</source>
+        <translation>Runde &amp;starten</translation>
+    </message>
+    <message>
+        <source>Start Round</source>
+        <translation>Runde starten</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modus:</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Re&amp;gion:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flagge</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>My &amp;Answer</source>
+        <translation>Meine &amp;Antwort</translation>
+    </message>
+    <message>
+        <source>My Answer</source>
+        <translation>Meine Antwort</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the misses</source>
+        <translation>&amp;Fehler üben</translation>
+    </message>
+    <message>
+        <source>Practise the misses</source>
+        <translation>Fehler üben</translation>
+    </message>
+    <message>
+        <source>Choose a way of asking and a region, then start.</source>
+        <translation>Wählen Sie eine Fragart und eine Region, dann starten Sie.</translation>
+    </message>
+    <message>
+        <source>Question %L1 of %L2. Right: %L3.</source>
+        <translation>Frage %L1 von %L2. Richtig: %L3.</translation>
+    </message>
+    <message>
+        <source>Where is %1?</source>
+        <translation>Wo liegt %1?</translation>
+    </message>
+    <message>
+        <source>Which state is this?</source>
+        <translation>Welcher Bundesstaat ist das?</translation>
+    </message>
+    <message>
+        <source>Which country is this?</source>
+        <translation>Welches Land ist das?</translation>
+    </message>
+    <message>
+        <source>%1 is the capital of which state?</source>
+        <translation>%1 ist die Hauptstadt welches Bundesstaats?</translation>
+    </message>
+    <message>
+        <source>%1 is the capital of which country?</source>
+        <translation>%1 ist die Hauptstadt welches Landes?</translation>
+    </message>
+    <message>
+        <source>Which country has this flag?</source>
+        <translation>Welches Land hat diese Flagge?</translation>
+    </message>
+    <message>
+        <source>Which is the flag of %1?</source>
+        <translation>Welche ist die Flagge von %1?</translation>
+    </message>
+    <message>
+        <source>Excellent!</source>
+        <translation>Ausgezeichnet!</translation>
+    </message>
+    <message>
+        <source>Nope! The answer was %1.</source>
+        <translation>Leider nein! Richtig war %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Round over: %L1 right of %L2.</source>
+        <translation>Runde vorbei: %L1 von %L2 richtig.</translation>
+    </message>
+    <message>
+        <source>Missed (tinted on the map): %1.</source>
+        <translation>Verfehlt (auf der Karte getönt): %1.</translation>
+    </message>
+    <message>
+        <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
+        <translation>Klicken Sie auf den Ort in der Karte, oder wechseln Sie mit den Pfeiltasten zwischen Orten und drücken Sie die Eingabetaste.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +889,14 @@
             <numerusform>Zu üben (%L1 von %Ln fällig):</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Way of asking</source>
+        <translation>Fragart</translation>
+    </message>
+    <message>
+        <source>&amp;Asked as:</source>
+        <translation>&amp;Gefragt als:</translation>
+    </message>
 </context>
 <context>
     <name>QtDesktop</name>
@@ -1020,6 +1163,37 @@ Eine andere Kopie könnte dieselben Dateien verwenden, daher wird nichts gespeic
     <message>
         <source>None of these are in the list any more.</source>
         <translation>Keiner dieser Einträge steht noch in der Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>askmode</name>
+    <message>
+        <source>Capital to state</source>
+        <translation>Hauptstadt zu Bundesstaat</translation>
+    </message>
+    <message>
+        <source>Capital of a place</source>
+        <translation>Hauptstadt eines Ortes</translation>
+    </message>
+    <message>
+        <source>Where is it?</source>
+        <translation>Wo liegt es?</translation>
+    </message>
+    <message>
+        <source>What is this?</source>
+        <translation>Was ist das?</translation>
+    </message>
+    <message>
+        <source>Capital to country</source>
+        <translation>Hauptstadt zu Land</translation>
+    </message>
+    <message>
+        <source>Flag to country</source>
+        <translation>Flagge zu Land</translation>
+    </message>
+    <message>
+        <source>Country to flag</source>
+        <translation>Land zu Flagge</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1556,53 @@ Die Liste bleibt, wie sie war.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
+    </message>
+</context>
+<context>
+    <name>regions</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>Afrika</translation>
+    </message>
+    <message>
+        <source>North and Central America</source>
+        <translation>Nord- und Mittelamerika</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Südamerika</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Asien</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation>Ozeanien</translation>
+    </message>
+    <message>
+        <source>Northeast</source>
+        <translation>Nordosten</translation>
+    </message>
+    <message>
+        <source>Midwest</source>
+        <translation>Mittlerer Westen</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Westen</translation>
     </message>
 </context>
 </TS>

@@ -90,12 +90,12 @@
         <translation>Alejar (−)</translation>
     </message>
     <message>
-        <source>Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0).</source>
-        <translation>Mapas: Natural Earth; U.S. Census Bureau. Capitales: GeoNames (CC BY 4.0).</translation>
-    </message>
-    <message>
         <source>The map is not installed.</source>
         <translation>El mapa no está instalado.</translation>
+    </message>
+    <message>
+        <source>Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0). Regions: world-countries (ODbL). Flags: flag-icons (MIT).</source>
+        <translation>Mapas: Natural Earth; U.S. Census Bureau. Capitales: GeoNames (CC BY 4.0). Regiones: world-countries (ODbL). Banderas: flag-icons (MIT).</translation>
     </message>
 </context>
 <context>
@@ -123,6 +123,141 @@
     <message>
         <source>The map could not be read: %1</source>
         <translation>No se pudo leer el mapa: %1</translation>
+    </message>
+    <message>
+        <source>%1. You picked %2.</source>
+        <translation>%1. Ha elegido %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasQuiz</name>
+    <message>
+        <source>Way of asking</source>
+        <translation>Tipo de pregunta</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Región</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Start Round</source>
+        <translation>&amp;Empezar ronda</translation>
+    </message>
+    <message>
+        <source>Start Round</source>
+        <translation>Empezar ronda</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modo:</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Re&amp;gión:</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Longitud:</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Bandera</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>My &amp;Answer</source>
+        <translation>Mi &amp;respuesta</translation>
+    </message>
+    <message>
+        <source>My Answer</source>
+        <translation>Mi respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the misses</source>
+        <translation>&amp;Practicar los fallos</translation>
+    </message>
+    <message>
+        <source>Practise the misses</source>
+        <translation>Practicar los fallos</translation>
+    </message>
+    <message>
+        <source>Choose a way of asking and a region, then start.</source>
+        <translation>Elija un tipo de pregunta y una región, y empiece.</translation>
+    </message>
+    <message>
+        <source>Question %L1 of %L2. Right: %L3.</source>
+        <translation>Pregunta %L1 de %L2. Aciertos: %L3.</translation>
+    </message>
+    <message>
+        <source>Where is %1?</source>
+        <translation>¿Dónde está %1?</translation>
+    </message>
+    <message>
+        <source>Which state is this?</source>
+        <translation>¿Qué estado es este?</translation>
+    </message>
+    <message>
+        <source>Which country is this?</source>
+        <translation>¿Qué país es este?</translation>
+    </message>
+    <message>
+        <source>%1 is the capital of which state?</source>
+        <translation>¿De qué estado es capital %1?</translation>
+    </message>
+    <message>
+        <source>%1 is the capital of which country?</source>
+        <translation>¿De qué país es capital %1?</translation>
+    </message>
+    <message>
+        <source>Which country has this flag?</source>
+        <translation>¿Qué país tiene esta bandera?</translation>
+    </message>
+    <message>
+        <source>Which is the flag of %1?</source>
+        <translation>¿Cuál es la bandera de %1?</translation>
+    </message>
+    <message>
+        <source>Excellent!</source>
+        <translation>¡Excelente!</translation>
+    </message>
+    <message>
+        <source>Nope! The answer was %1.</source>
+        <translation>¡No! La respuesta era %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>Round over: %L1 right of %L2.</source>
+        <translation>Ronda terminada: %L1 aciertos de %L2.</translation>
+    </message>
+    <message>
+        <source>Missed (tinted on the map): %1.</source>
+        <translation>Fallados (coloreados en el mapa): %1.</translation>
+    </message>
+    <message>
+        <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
+        <translation>Haga clic en el lugar del mapa, o muévase entre lugares con las flechas y pulse Intro.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +889,14 @@
             <numerusform>Para practicar (%L1 de %Ln pendientes):</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Way of asking</source>
+        <translation>Tipo de pregunta</translation>
+    </message>
+    <message>
+        <source>&amp;Asked as:</source>
+        <translation>&amp;Preguntado como:</translation>
+    </message>
 </context>
 <context>
     <name>QtDesktop</name>
@@ -1020,6 +1163,37 @@ Otra copia podría estar usando los mismos archivos, así que no se guardará na
     <message>
         <source>None of these are in the list any more.</source>
         <translation>Ninguna de estas entradas sigue en la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>askmode</name>
+    <message>
+        <source>Capital to state</source>
+        <translation>De la capital al estado</translation>
+    </message>
+    <message>
+        <source>Capital of a place</source>
+        <translation>Capital de un lugar</translation>
+    </message>
+    <message>
+        <source>Where is it?</source>
+        <translation>¿Dónde está?</translation>
+    </message>
+    <message>
+        <source>What is this?</source>
+        <translation>¿Qué es esto?</translation>
+    </message>
+    <message>
+        <source>Capital to country</source>
+        <translation>De la capital al país</translation>
+    </message>
+    <message>
+        <source>Flag to country</source>
+        <translation>De la bandera al país</translation>
+    </message>
+    <message>
+        <source>Country to flag</source>
+        <translation>Del país a la bandera</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1556,53 @@ La lista queda como estaba.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>Acerca &amp;de...</translation>
+    </message>
+</context>
+<context>
+    <name>regions</name>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>África</translation>
+    </message>
+    <message>
+        <source>North and Central America</source>
+        <translation>América del Norte y Central</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>América del Sur</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Asia</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation>Oceanía</translation>
+    </message>
+    <message>
+        <source>Northeast</source>
+        <translation>Noreste</translation>
+    </message>
+    <message>
+        <source>Midwest</source>
+        <translation>Medio Oeste</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sur</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Oeste</translation>
     </message>
 </context>
 </TS>

@@ -90,12 +90,12 @@
         <translation>Réduire (−)</translation>
     </message>
     <message>
-        <source>Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0).</source>
-        <translation>Cartes : Natural Earth ; U.S. Census Bureau. Capitales : GeoNames (CC BY 4.0).</translation>
-    </message>
-    <message>
         <source>The map is not installed.</source>
         <translation>La carte n&apos;est pas installée.</translation>
+    </message>
+    <message>
+        <source>Maps: Natural Earth; U.S. Census Bureau. Capitals: GeoNames (CC BY 4.0). Regions: world-countries (ODbL). Flags: flag-icons (MIT).</source>
+        <translation>Cartes : Natural Earth ; U.S. Census Bureau. Capitales : GeoNames (CC BY 4.0). Régions : world-countries (ODbL). Drapeaux : flag-icons (MIT).</translation>
     </message>
 </context>
 <context>
@@ -123,6 +123,141 @@
     <message>
         <source>The map could not be read: %1</source>
         <translation>La carte n&apos;a pas pu être lue : %1</translation>
+    </message>
+    <message>
+        <source>%1. You picked %2.</source>
+        <translation>%1. Vous avez choisi %2.</translation>
+    </message>
+</context>
+<context>
+    <name>AtlasQuiz</name>
+    <message>
+        <source>Way of asking</source>
+        <translation>Type de question</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>&amp;Start Round</source>
+        <translation>&amp;Commencer la partie</translation>
+    </message>
+    <message>
+        <source>Start Round</source>
+        <translation>Commencer la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Mode :</translation>
+    </message>
+    <message>
+        <source>Re&amp;gion:</source>
+        <translation>Ré&amp;gion :</translation>
+    </message>
+    <message>
+        <source>&amp;Length:</source>
+        <translation>&amp;Longueur :</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Drapeau</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>My &amp;Answer</source>
+        <translation>Ma &amp;réponse</translation>
+    </message>
+    <message>
+        <source>My Answer</source>
+        <translation>Ma réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Practise the misses</source>
+        <translation>Ré&amp;viser les erreurs</translation>
+    </message>
+    <message>
+        <source>Practise the misses</source>
+        <translation>Réviser les erreurs</translation>
+    </message>
+    <message>
+        <source>Choose a way of asking and a region, then start.</source>
+        <translation>Choisissez un type de question et une région, puis commencez.</translation>
+    </message>
+    <message>
+        <source>Question %L1 of %L2. Right: %L3.</source>
+        <translation>Question %L1 sur %L2. Justes : %L3.</translation>
+    </message>
+    <message>
+        <source>Where is %1?</source>
+        <translation>Où se trouve %1 ?</translation>
+    </message>
+    <message>
+        <source>Which state is this?</source>
+        <translation>Quel est cet État ?</translation>
+    </message>
+    <message>
+        <source>Which country is this?</source>
+        <translation>Quel est ce pays ?</translation>
+    </message>
+    <message>
+        <source>%1 is the capital of which state?</source>
+        <translation>%1 est la capitale de quel État ?</translation>
+    </message>
+    <message>
+        <source>%1 is the capital of which country?</source>
+        <translation>%1 est la capitale de quel pays ?</translation>
+    </message>
+    <message>
+        <source>Which country has this flag?</source>
+        <translation>Quel pays a ce drapeau ?</translation>
+    </message>
+    <message>
+        <source>Which is the flag of %1?</source>
+        <translation>Quel est le drapeau de %1 ?</translation>
+    </message>
+    <message>
+        <source>Excellent!</source>
+        <translation>Excellent !</translation>
+    </message>
+    <message>
+        <source>Nope! The answer was %1.</source>
+        <translation>Raté ! La réponse était %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>Round over: %L1 right of %L2.</source>
+        <translation>Partie terminée : %L1 justes sur %L2.</translation>
+    </message>
+    <message>
+        <source>Missed (tinted on the map): %1.</source>
+        <translation>Manqués (teintés sur la carte) : %1.</translation>
+    </message>
+    <message>
+        <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
+        <translation>Cliquez sur le lieu sur la carte, ou passez d’un lieu à l’autre avec les flèches et appuyez sur Entrée.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +889,14 @@
             <numerusform>À revoir (%L1 sur %Ln à revoir) :</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Way of asking</source>
+        <translation>Type de question</translation>
+    </message>
+    <message>
+        <source>&amp;Asked as:</source>
+        <translation>&amp;Question :</translation>
+    </message>
 </context>
 <context>
     <name>QtDesktop</name>
@@ -1020,6 +1163,37 @@ Une autre copie pourrait utiliser les mêmes fichiers : rien de ce que vous mod
     <message>
         <source>None of these are in the list any more.</source>
         <translation>Aucune de ces entrées n&apos;est encore dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>askmode</name>
+    <message>
+        <source>Capital to state</source>
+        <translation>De la capitale à l’État</translation>
+    </message>
+    <message>
+        <source>Capital of a place</source>
+        <translation>Capitale d’un lieu</translation>
+    </message>
+    <message>
+        <source>Where is it?</source>
+        <translation>Où est-ce ?</translation>
+    </message>
+    <message>
+        <source>What is this?</source>
+        <translation>Qu’est-ce que c’est ?</translation>
+    </message>
+    <message>
+        <source>Capital to country</source>
+        <translation>De la capitale au pays</translation>
+    </message>
+    <message>
+        <source>Flag to country</source>
+        <translation>Du drapeau au pays</translation>
+    </message>
+    <message>
+        <source>Country to flag</source>
+        <translation>Du pays au drapeau</translation>
     </message>
 </context>
 <context>
@@ -1382,6 +1556,53 @@ La liste reste telle qu&apos;elle était.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
+    </message>
+</context>
+<context>
+    <name>regions</name>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>Afrique</translation>
+    </message>
+    <message>
+        <source>North and Central America</source>
+        <translation>Amérique du Nord et centrale</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Amérique du Sud</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Asie</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europe</translation>
+    </message>
+    <message>
+        <source>Oceania</source>
+        <translation>Océanie</translation>
+    </message>
+    <message>
+        <source>Northeast</source>
+        <translation>Nord-Est</translation>
+    </message>
+    <message>
+        <source>Midwest</source>
+        <translation>Midwest</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
     </message>
 </context>
 </TS>

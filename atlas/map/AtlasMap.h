@@ -12,6 +12,7 @@
 // build and share Qt, so passing C++ types across is safe; the module stays
 // loaded to the end of the process.
 
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -67,6 +68,36 @@ public:
     // Zoom by whole steps (negative: out), about the middle of the view.
     virtual void zoomBy(int steps) = 0;
     virtual double zoom() const = 0;
+
+    // ---- Asking: the quiz side of the Atlas ----
+
+    // While asking, the map names nothing of itself (not the place under the
+    // pointer, not the one highlighted), which would give answers away; a
+    // click on a place, or Return on the place the arrow keys highlighted,
+    // picks it and calls `picked` with its name. The accessible description
+    // names the highlighted place, so that keyboard play can be heard.
+    virtual void setAsking(bool asking, std::function<void(const QString& name)> picked = {}) = 0;
+    // Brings the places named into view together (the region asked).
+    virtual void showArea(const QStringList& names) = 0;
+    // Fills the place and zooms to it, naming nothing.
+    virtual void highlightPlace(const QString& name) = 0;
+    // Marks the capital of the place, naming nothing, with its surroundings in view.
+    virtual void markCapitalOf(const QString& name) = 0;
+    // After an answer: the place asked outlined, its capital marked and both
+    // named in the line; `picked`, when another place, in the second colour.
+    virtual void showAnswer(const QString& asked, const QString& picked) = 0;
+    // The place the arrow keys highlighted; empty when none.
+    virtual QString highlighted() const = 0;
+    // The place a click at `at` (in the map widget) picks, a ring around a
+    // tiny place first; empty when none.
+    virtual QString placeAt(QPoint at) = 0;
+    // Where a point of the map data (AtlasData's grid) lies in the map
+    // widget; none when out of view.
+    virtual std::optional<QPoint> positionOf(QPointF dataPoint) const = 0;
+
+    // The flag of the country with ISO 3166 code `code` (any case), at `size`
+    // and pixel ratio `ratio`; null when there is none.
+    virtual QPixmap flag(const QString& code, QSize size, qreal ratio) const = 0;
 };
 
 namespace atlasmodule {

@@ -9,12 +9,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -31,6 +33,8 @@ constexpr double kMaxZoom = 48;
 // A place smaller than this on screen gets a ring around its capital.
 constexpr double kTinyPixels = 6;
 constexpr double kMarkerRadius = 6;
+// How near a capital's dot a click picks its place.
+constexpr double kCapitalPickRadius = 4;
 // The view width at which zoom 1 needs the coarsest detail only.
 constexpr double kReferenceWidth = 1600;
 
@@ -47,6 +51,30 @@ const atlasdata::Parsed& atlas()
         return atlasdata::parse(file.readAll());
     }();
     return parsed;
+}
+
+// A flag drawn from its SVG, kept for the run: the grid of a question
+// draws the same few again and again.
+QPixmap flagPixmap(const QString& code, QSize size, qreal ratio)
+{
+    static QHash<QString, QPixmap> drawn;
+    const QString file = QStringLiteral(":/veltrano-atlas/flags/%1.svg").arg(code.toLower());
+    const QString key =
+        QStringLiteral("%1/%2x%3@%4").arg(file).arg(size.width()).arg(size.height()).arg(ratio);
+    if (const auto found = drawn.constFind(key); found != drawn.cend())
+        return *found;
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    drawn.insert(key, pixmap);
+    return pixmap;
 }
 
 struct Colours {
@@ -90,7 +118,8 @@ public:
     void setMap(const Map* map)
     {
         m_map = map;
-        m_chosen = m_answer = m_hover = -1;
+        m_chosen = m_answer = m_hover = m_highlight = m_capitalMark = -1;
+        m_answerLine.clear();
         m_notFound.clear();
         m_tinted.clear();
         m_paths.clear();
@@ -112,7 +141,8 @@ public:
     {
         const int i = m_map ? m_map->find(name) : -1;
         m_chosen = i;
-        m_answer = -1;
+        m_answer = m_capitalMark = -1;
+        m_answerLine.clear();
         m_notFound = i < 0 ? name.simplified() : QString();
         if (i >= 0)
             bringIntoView(areaOf(i));
@@ -138,7 +168,8 @@ public:
 
     void clearChoice()
     {
-        m_chosen = m_answer = -1;
+        m_chosen = m_answer = m_highlight = m_capitalMark = -1;
+        m_answerLine.clear();
         m_notFound.clear();
         invalidate();
         lineChanged();
@@ -160,6 +191,8 @@ public:
     {
         if (!m_map)
             return QString();
+        if (m_asking)
+            return m_answerLine;
         if (m_hover >= 0 && m_hover != m_chosen)
             return describe(m_hover);
         if (m_chosen >= 0) {
@@ -178,6 +211,102 @@ public:
     }
 
     double zoom() const { return m_zoom; }
+
+    void setAsking(bool asking, std::function<void(const QString&)> picked)
+    {
+        m_asking = asking;
+        m_picked = std::move(picked);
+        clearChoice();
+    }
+
+    void showArea(const QStringList& names)
+    {
+        QRectF area;
+        for (const QString& name : names) {
+            if (const int i = m_map ? m_map->find(name) : -1; i >= 0)
+                area |= areaOf(i);
+        }
+        if (area.isEmpty()) {
+            resetView();
+            return;
+        }
+        // The region whole, a little room around it.
+        const double w = std::max(1, width());
+        const double h = std::max(1, height());
+        const double fit = std::min(w / (area.width() * 1.1), h / (area.height() * 1.1));
+        m_zoom = std::clamp(fit / fitScale(), 1.0, kMaxZoom);
+        m_center = area.center();
+        clampCenter();
+        viewChanged();
+    }
+
+    void highlightPlace(const QString& name)
+    {
+        clearChoice();
+        m_chosen = m_map ? m_map->find(name) : -1;
+        if (m_chosen >= 0)
+            bringIntoView(areaOf(m_chosen));
+        invalidate();
+    }
+
+    void markCapitalOf(const QString& name)
+    {
+        clearChoice();
+        m_capitalMark = m_map ? m_map->find(name) : -1;
+        if (m_capitalMark >= 0) {
+            // Wide enough that the neighbours around tell the answer, not the shape.
+            const Place& place = m_map->places[m_capitalMark];
+            const double room =
+                std::max({areaOf(m_capitalMark).width(), areaOf(m_capitalMark).height(),
+                          m_map->bounds.width() / 12}) *
+                1.5;
+            bringIntoView(
+                QRectF(place.capitalPoint - QPointF(room, room), QSizeF(2 * room, 2 * room)));
+        }
+        invalidate();
+    }
+
+    void showAnswer(const QString& asked, const QString& picked)
+    {
+        const int shown = m_highlight;
+        clearChoice();
+        m_highlight = shown;
+        m_chosen = m_map ? m_map->find(asked) : -1;
+        const int other = m_map && !picked.isEmpty() ? m_map->find(picked) : -1;
+        m_answer = other != m_chosen ? other : -1;
+        if (m_chosen >= 0) {
+            QRectF both = areaOf(m_chosen);
+            if (m_answer >= 0)
+                both |= areaOf(m_answer);
+            if (!visibleArea().contains(both))
+                bringIntoView(both);
+            m_answerLine = describe(m_chosen);
+            if (m_answer >= 0)
+                m_answerLine = QCoreApplication::translate("AtlasMap", "%1. You picked %2.")
+                                   .arg(m_answerLine, m_map->places[m_answer].name);
+        }
+        invalidate();
+        lineChanged();
+    }
+
+    QString highlightedName() const
+    {
+        return m_highlight >= 0 ? m_map->places[m_highlight].name : QString();
+    }
+
+    QString placeNameAt(QPointF pixel)
+    {
+        const int i = placeAt(pixel);
+        return i >= 0 ? m_map->places[i].name : QString();
+    }
+
+    std::optional<QPoint> positionOf(QPointF point) const
+    {
+        const QPoint at = transform().map(point).toPoint();
+        if (!m_map || !rect().contains(at))
+            return std::nullopt;
+        return at;
+    }
 
     std::optional<QPoint> capitalPosition(const QString& name) const
     {
@@ -276,6 +405,11 @@ protected:
         if (event->button() != Qt::LeftButton || m_dragged)
             return;
         const int i = placeAt(event->position());
+        if (m_asking) {
+            if (i >= 0 && m_picked)
+                m_picked(m_map->places[i].name);
+            return;
+        }
         if (i >= 0) {
             m_chosen = i;
             m_answer = -1;
@@ -300,6 +434,32 @@ protected:
         const QPointF middle(width() / 2.0, height() / 2.0);
         const double stepX = width() / 8.0;
         const double stepY = height() / 8.0;
+        if (m_asking && m_map) {
+            switch (event->key()) {
+            case Qt::Key_Left:
+                moveHighlight(QPointF(-1, 0));
+                return;
+            case Qt::Key_Right:
+                moveHighlight(QPointF(1, 0));
+                return;
+            case Qt::Key_Up:
+                moveHighlight(QPointF(0, -1));
+                return;
+            case Qt::Key_Down:
+                moveHighlight(QPointF(0, 1));
+                return;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+                if (m_highlight >= 0 && m_picked) {
+                    m_picked(m_map->places[m_highlight].name);
+                    return;
+                }
+                break;
+            default:
+                break;
+            }
+        }
         switch (event->key()) {
         case Qt::Key_Left:
             panBy(QPointF(stepX, 0));
@@ -330,6 +490,47 @@ protected:
     }
 
 private:
+    // Where a place is pointed at: its capital, else the middle of its shape.
+    QPointF labelPoint(int i) const
+    {
+        const Place& place = m_map->places[i];
+        return place.hasCapital ? place.capitalPoint : place.bounds.center();
+    }
+
+    QRectF visibleArea() const { return transform().inverted().mapRect(QRectF(rect())); }
+
+    // The arrow keys walk from place to place: to the nearest in that
+    // direction, a place straight ahead counting nearer than one aside.
+    void moveHighlight(QPointF direction)
+    {
+        const QPointF from = m_highlight >= 0 ? labelPoint(m_highlight) : visibleArea().center();
+        int best = -1;
+        double bestScore = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < m_map->places.size(); ++i) {
+            if (i == m_highlight || !m_map->places[i].inTable)
+                continue;
+            const QPointF d = labelPoint(i) - from;
+            const double along = d.x() * direction.x() + d.y() * direction.y();
+            const double aside = std::abs(d.x() * direction.y() - d.y() * direction.x());
+            // The first press starts at the place nearest the middle.
+            const double score = m_highlight < 0 ? std::hypot(d.x(), d.y()) : along + 2 * aside;
+            if ((m_highlight >= 0 && along <= 0) || score >= bestScore)
+                continue;
+            best = i;
+            bestScore = score;
+        }
+        if (best < 0)
+            return;
+        m_highlight = best;
+        if (!visibleArea().contains(labelPoint(best))) {
+            m_center = labelPoint(best);
+            clampCenter();
+            viewChanged();
+        }
+        update();
+        lineChanged();
+    }
+
     void invalidate()
     {
         m_baseValid = false;
@@ -349,7 +550,9 @@ private:
 
     void lineChanged()
     {
-        setAccessibleDescription(line());
+        setAccessibleDescription(m_asking && m_highlight >= 0 && m_answerLine.isEmpty()
+                                     ? m_map->places[m_highlight].name
+                                     : line());
         if (onLineChanged)
             onLineChanged();
     }
@@ -426,12 +629,45 @@ private:
         m_center.setY(clampAxis(m_center.y(), b.top(), b.bottom(), halfHeight));
     }
 
+    // The part of a place that shows where it is: its main land (the ring
+    // nearest its capital, else its largest) with what lies near it. Far
+    // parts (French Guiana, Alaska's outer islands, the parts of Fiji and
+    // Kiribati across the edge of the world) would zoom out to half the world.
+    QRectF shapeBounds(int i) const
+    {
+        const Place& place = m_map->places[i];
+        if (place.rings.size() < 2)
+            return place.bounds;
+        const atlasdata::Line* main = nullptr;
+        const auto size = [](const QRectF& r) { return r.width() * r.height(); };
+        const auto away = [&](const QRectF& r) {
+            const QPointF d = r.center() - place.capitalPoint;
+            return std::hypot(d.x(), d.y());
+        };
+        for (const atlasdata::Line& ring : place.rings) {
+            if (!main)
+                main = &ring;
+            else if (place.hasCapital ? away(ring.bounds) < away(main->bounds)
+                                      : size(ring.bounds) > size(main->bounds))
+                main = &ring;
+        }
+        const double reach =
+            std::max(main->bounds.width(), main->bounds.height()) * 3 + m_map->bounds.width() / 60;
+        QRectF near;
+        for (const atlasdata::Line& ring : place.rings) {
+            const QPointF d = ring.bounds.center() - main->bounds.center();
+            if (std::hypot(d.x(), d.y()) <= reach)
+                near |= ring.bounds;
+        }
+        return near;
+    }
+
     // What a place covers: its shape, or a little room around its capital.
     QRectF areaOf(int i) const
     {
         const Place& place = m_map->places[i];
         if (!place.bounds.isEmpty())
-            return place.bounds;
+            return shapeBounds(i);
         const double room = m_map->bounds.width() / 200;
         return QRectF(place.capitalPoint - QPointF(room, room), QSizeF(2 * room, 2 * room));
     }
@@ -493,7 +729,7 @@ private:
 
     bool tiny(int i, const QTransform& t) const
     {
-        const QRectF shown = t.mapRect(m_map->places[i].bounds);
+        const QRectF shown = t.mapRect(shapeBounds(i));
         return std::max(shown.width(), shown.height()) < kTinyPixels;
     }
 
@@ -508,6 +744,21 @@ private:
         for (int i = 0; i < m_map->places.size(); ++i) {
             const Place& place = m_map->places[i];
             if (!place.inTable || !place.hasCapital || !tiny(i, t))
+                continue;
+            const double d = QLineF(t.map(place.capitalPoint), pixel).length();
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        if (best >= 0)
+            return best;
+        // Then the capitals' dots: a capital on a coast may lie just off
+        // the drawn shape.
+        bestDistance = kCapitalPickRadius;
+        for (int i = 0; i < m_map->places.size(); ++i) {
+            const Place& place = m_map->places[i];
+            if (!place.inTable || !place.hasCapital)
                 continue;
             const double d = QLineF(t.map(place.capitalPoint), pixel).length();
             if (d < bestDistance) {
@@ -630,9 +881,12 @@ private:
 
     void paintHover(QPainter& painter)
     {
-        if (!m_map || m_hover < 0 || m_hover == m_chosen)
+        if (!m_map)
             return;
         const Colours colours = coloursFor(palette());
+        paintAsked(painter, colours);
+        if (m_hover < 0 || m_hover == m_chosen)
+            return;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setTransform(transform());
@@ -644,7 +898,44 @@ private:
         painter.restore();
     }
 
+    // The keyboard's highlight and the capital asked about, drawn over the map.
+    void paintAsked(QPainter& painter, const Colours& colours)
+    {
+        const QTransform t = transform();
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        if (m_highlight >= 0) {
+            QPen pen(colours.marker, 2.6, Qt::DashLine);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            if (tiny(m_highlight, t) || m_map->places[m_highlight].rings.isEmpty()) {
+                painter.drawEllipse(t.map(labelPoint(m_highlight)), kMarkerRadius + 3,
+                                    kMarkerRadius + 3);
+            } else {
+                painter.setTransform(t);
+                painter.drawPath(paths(level())[m_highlight]);
+                painter.resetTransform();
+            }
+        }
+        if (m_capitalMark >= 0 && m_map->places[m_capitalMark].hasCapital) {
+            const QPointF at = t.map(m_map->places[m_capitalMark].capitalPoint);
+            painter.setPen(QPen(colours.dot, 2));
+            painter.setBrush(colours.marker);
+            painter.drawEllipse(at, 7.0, 7.0);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(colours.marker, 2));
+            painter.drawEllipse(at, 13.0, 13.0);
+        }
+        painter.restore();
+    }
+
     const Map* m_map = nullptr;
+    bool m_asking = false;
+    std::function<void(const QString&)> m_picked;
+    int m_highlight = -1;
+    int m_capitalMark = -1;
+    QString m_answerLine;
     double m_zoom = 1;
     QPointF m_center;
     int m_chosen = -1;
@@ -737,6 +1028,35 @@ public:
     }
 
     double zoom() const override { return m_canvas->zoom(); }
+
+    void setAsking(bool asking, std::function<void(const QString&)> picked) override
+    {
+        m_canvas->setAsking(asking, std::move(picked));
+    }
+    void showArea(const QStringList& names) override { m_canvas->showArea(names); }
+    void highlightPlace(const QString& name) override { m_canvas->highlightPlace(name); }
+    void markCapitalOf(const QString& name) override { m_canvas->markCapitalOf(name); }
+    void showAnswer(const QString& asked, const QString& picked) override
+    {
+        m_canvas->showAnswer(asked, picked);
+    }
+    QString highlighted() const override { return m_canvas->highlightedName(); }
+
+    QString placeAt(QPoint at) override
+    {
+        return m_canvas->placeNameAt(m_canvas->mapFrom(this, at));
+    }
+
+    std::optional<QPoint> positionOf(QPointF point) const override
+    {
+        const std::optional<QPoint> at = m_canvas->positionOf(point);
+        return at ? std::optional(m_canvas->mapTo(this, *at)) : std::nullopt;
+    }
+
+    QPixmap flag(const QString& code, QSize size, qreal ratio) const override
+    {
+        return flagPixmap(code, size, ratio);
+    }
 
     std::optional<QPoint> capitalPosition(const QString& name) const override
     {

@@ -1,0 +1,83 @@
+#!/usr/bin/env node
+// Writes core/RegionTable.cpp, the region of every row of the two built-in
+// tables, and copies the flag of every country into resources/flags/:
+//
+//   npm install --prefix /tmp/veltrano-regions world-countries@5.1.0 flag-icons@7.6.0
+//   NODE_PATH=/tmp/veltrano-regions/node_modules node tools/make-regions.mjs
+//
+// Countries: the UN geoscheme region and subregion of world-countries
+// (ODbL 1.0), the Americas split into North and Central America with the
+// Caribbean, and South America. States: the four U.S. Census Bureau regions
+// (public domain), written out below. Flags: flag-icons (MIT), the 4:3 SVGs,
+// named by the lower-case ISO 3166 code.
+import fs from 'fs';
+import path from 'path';
+import { createRequire } from 'module';
+import { countries, states } from './atlas-places.mjs';
+
+const require = createRequire(import.meta.url);
+const worldCountries = require('world-countries/countries.json');
+const flagDir = path.join(path.dirname(require.resolve('flag-icons/package.json')), 'flags', '4x3');
+
+const census = {
+  Northeast: 'CT ME MA NH RI VT NJ NY PA',
+  Midwest: 'IL IN MI OH WI IA KS MN MO NE ND SD',
+  South: 'DE FL GA MD NC SC VA WV AL KY MS TN AR LA OK TX DC',
+  West: 'AZ CO ID MT NV NM UT WY AK CA HI OR WA',
+};
+const stateRegion = new Map();
+for (const [region, codes] of Object.entries(census))
+  for (const code of codes.split(' ')) stateRegion.set(code, region);
+
+const byCode = new Map(worldCountries.map(c => [c.cca2, c]));
+function countryRegion(cc) {
+  const c = byCode.get(cc);
+  if (!c) throw new Error(`world-countries has no ${cc}`);
+  if (c.region === 'Americas')
+    return c.subregion === 'South America' ? 'SouthAmerica' : 'NorthCentralAmerica';
+  if (!['Africa', 'Asia', 'Europe', 'Oceania'].includes(c.region))
+    throw new Error(`no region for ${cc}: ${c.region}`);
+  return c.region;
+}
+
+const cString = s => '"' + s.replace(/\\/g, '\\\\').replace(/"/g, '\\"') + '"';
+const rows = [];
+for (const [name, , code] of states) {
+  const region = stateRegion.get(code);
+  if (!region) throw new Error(`no Census region for ${name}`);
+  rows.push(`        {Kind::States, ${cString(name)}, ${cString(code)}, Region::${region}},`);
+}
+const flags = 'resources/flags';
+fs.mkdirSync(flags, { recursive: true });
+for (const [name, , code] of countries) {
+  rows.push(`        {Kind::Countries, ${cString(name)}, ${cString(code)}, Region::${countryRegion(code)}},`);
+  const svg = path.join(flagDir, `${code.toLowerCase()}.svg`);
+  if (!fs.existsSync(svg)) throw new Error(`flag-icons has no flag for ${name}`);
+  fs.copyFileSync(svg, path.join(flags, `${code.toLowerCase()}.svg`));
+}
+fs.copyFileSync(path.join(path.dirname(flagDir), '..', 'LICENSE'), path.join(flags, 'LICENSE'));
+
+const qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '  <qresource prefix="/veltrano-atlas/flags">',
+  ...countries.map(([, , code]) => `    <file alias="${code.toLowerCase()}.svg">../../resources/flags/${code.toLowerCase()}.svg</file>`),
+  '  </qresource>', '</RCC>', ''];
+fs.writeFileSync('atlas/map/flags.qrc', qrc.join('\n'));
+
+const cpp = `// Made by tools/make-regions.mjs from world-countries (ODbL 1.0) and the
+// U.S. Census Bureau's regions; not edited by hand.
+#include "core/Regions.h"
+
+namespace regions {
+
+const std::span<const Place> builtInPlaces()
+{
+    using Kind = TestRecord::Kind;
+    static constexpr Place places[] = {
+${rows.join('\n')}
+    };
+    return places;
+}
+
+} // namespace regions
+`;
+fs.writeFileSync('core/RegionTable.cpp', cpp);
+console.log(`${rows.length} rows, ${countries.length} flags`);
