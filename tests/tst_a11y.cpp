@@ -105,14 +105,14 @@ private:
     }
 
     // True once a reader has been told that a notification saying `name`
-    // appeared.
+    // (or ending with it, after what came with it) appeared.
     bool announced(const QString& name)
     {
         collect();
         return std::any_of(m_heard.cbegin(), m_heard.cend(), [&](const Heard& heard) {
             return heard.type == QLatin1String("object:state-changed:showing") &&
                    heard.detail1 == 1 && heard.role == QLatin1String("notification") &&
-                   heard.name == name;
+                   (heard.name == name || heard.name.endsWith(QLatin1Char(' ') + name));
         });
     }
 
@@ -217,8 +217,9 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(announced(QStringLiteral("Excellent!")), qPrintable(heardSoFar()),
                                   10000);
 
+        // The answer box keeps the focus: the question is announced.
         button("NextQuestion")->click();
-        QTRY_VERIFY2_WITH_TIMEOUT(described(question()), qPrintable(heardSoFar()), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(announced(question()), qPrintable(heardSoFar()), 10000);
         const QString capital = state().CorrectAnswer;
         answer(false);
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -231,13 +232,16 @@ private Q_SLOTS:
             button("NextQuestion")->click();
             answer(false);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(announced(QStringLiteral("Test Over!")), qPrintable(heardSoFar()),
-                                  10000);
+        // The last verdict and the score in one message.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            announced(QStringLiteral("Test over. %1 points, 1 of 20 right.").arg(state().Points)),
+            qPrintable(heardSoFar()), 10000);
         const auto nopes = std::count_if(m_heard.cbegin(), m_heard.cend(), [](const Heard& h) {
             return h.role == QLatin1String("notification") && h.detail1 == 1 &&
                    h.name.startsWith(QLatin1String("Nope!"));
         });
-        QCOMPARE(nopes, 18);
+        // Eighteen verdicts, the last once more before the score.
+        QCOMPARE(nopes, 19);
     }
 
     // Typing into the answer box changes its value, never its name.
