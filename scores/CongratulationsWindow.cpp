@@ -33,6 +33,9 @@ CongratulationsWindow::CongratulationsWindow(Desktop& desktop, const char* windo
     m_nameField =
         controls::lineEdit(this, "NameField", QRect(86, 55, 100, 22), controls::arial(12));
     m_nameField->setAccessibleName(m_staticText2->text());
+    // The field takes the focus as the window opens: a reader speaks the
+    // message with it.
+    m_nameField->setAccessibleDescription(m_staticText1->text());
     m_nameField->setMaxLength(nameLength);
     // Letters and digits only, at most ten of them.
     m_nameField->setValidator(new QRegularExpressionValidator(

@@ -10,6 +10,7 @@
 #include "scores/CongratulationsWindow.h"
 #include "support/GuiTest.h"
 #include "update/selfTest.h"
+#include "update/updateWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -242,6 +243,44 @@ private Q_SLOTS:
         });
         // Eighteen verdicts, the last once more before the score.
         QCOMPARE(nopes, 19);
+    }
+
+    // A test that reaches the top ten ends with its name entry in front:
+    // the entry's field carries its message, and once the name is entered
+    // the main window is back at "Start Test".
+    void topTenEndReturnsToStartTest()
+    {
+        openWindow();
+        button("StartTest")->click();
+        for (int number = 1; number <= 20; ++number) {
+            if (number > 1)
+                button("NextQuestion")->click();
+            answer(true);
+        }
+        QCOMPARE(m_window->focusWidget(), button("StartTest"));
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
+        QTRY_VERIFY(entry->isVisible());
+        auto* field = control<QLineEdit>(entry, "NameField");
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                 control<QLabel>(entry, "StaticText1")->text());
+        field->setText(QStringLiteral("Ann"));
+        control<QPushButton>(entry, "Enter")->click();
+        QTRY_VERIFY(!entry->isVisible());
+        QCOMPARE(m_window->focusWidget(), button("StartTest"));
+        if (QWidget* scores = find<QWidget>("StatesGameScores"))
+            scores->close();
+    }
+
+    // The document windows are frames, the update window a dialog.
+    void windowsReportTheirRole()
+    {
+        openWindow();
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_window)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_app->nameEntry(Kind::States))->role(),
+                 QAccessible::Window);
+        QWidget* update = m_app->showUpdateWindow();
+        QCOMPARE(QAccessible::queryAccessibleInterface(update)->role(), QAccessible::Dialog);
+        update->close();
     }
 
     // Typing into the answer box changes its value, never its name.
