@@ -82,6 +82,34 @@ void setPlace(QWidget* widget, QRect rect)
     widget->setGeometry(rect);
 }
 
+// Widens a label drawn for the English text until `needed` fits, about its
+// centre when centred, leftwards when right-aligned; a window or fixed area
+// too narrow for it grows.
+void widenFor(QWidget* widget, int needed, Qt::Alignment alignment)
+{
+    QRect rect = widget->geometry();
+    const int more = needed - widget->contentsRect().width();
+    if (more <= 0)
+        return;
+    if (alignment & Qt::AlignHCenter)
+        rect.adjust(-(more + 1) / 2, 0, more / 2, 0);
+    else if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
+        rect.adjust(-more, 0, 0, 0);
+    else
+        rect.adjust(0, 0, more, 0);
+    if (rect.left() < 0)
+        rect.moveLeft(0);
+    widget->setGeometry(rect);
+    QWidget* parent = widget->parentWidget();
+    if (!parent || rect.right() < parent->width())
+        return;
+    const int width = rect.right() + 1;
+    if (parent->minimumWidth() == parent->maximumWidth())
+        parent->setFixedWidth(width);
+    else
+        parent->resize(width, parent->height());
+}
+
 } // namespace
 
 qreal scale()
@@ -168,6 +196,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     place(widget, geometry);
     widget->setFont(font);
     widget->setAlignment(alignment | Qt::AlignVCenter);
+    // A translation may be longer than the text the place was drawn for.
+    int needed = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        needed = std::max(needed, widget->fontMetrics().horizontalAdvance(line));
+    widenFor(widget, needed, alignment);
     return widget;
 }
 

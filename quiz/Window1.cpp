@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -41,6 +42,9 @@ Window1::Window1(Desktop& desktop, Game& game, QWidget* parent)
     m_menu = menubars::buildMenuBar1(this);
     setMenuBar(m_menu.bar);
     buildControls();
+    // A translated menu bar keeps every menu in sight.
+    if (QWidget* content = centralWidget(); m_menu.bar->sizeHint().width() > content->width())
+        content->setFixedWidth(m_menu.bar->sizeHint().width());
     // Not resizable: the window keeps the size of its content and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectSession();

@@ -11,6 +11,7 @@
 #include "lists/CapitalList.h"
 #include "lists/CapitalListWindow.h"
 #include "platform/Controls.h"
+#include "platform/Translations.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
@@ -42,6 +43,7 @@
 #include <QTableView>
 #include <QTcpServer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWindow>
 #include <QtTest>
 
@@ -323,6 +325,69 @@ QString clipped(QWidget* widget)
         .arg(room.height());
 }
 
+// Every text of a window that it does not show whole: controls, boxes too
+// low for their style, menus folded away and table headings.
+// A language whose every text is 40% longer than the English one: the
+// English text with its length padded out, placeholders and access keys
+// kept.
+class PseudoTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (text.isEmpty() || text.contains(QLatin1Char('<')))
+            return {};
+        return QStringLiteral("\u00c0") + text +
+               QString(qMax(1, int(text.size() * 0.4)) - 1, QChar(u'\u00e9'));
+    }
+};
+
+QStringList cutTexts(QWidget* opened)
+{
+    QStringList faults;
+    const QRect area = opened->rect();
+    for (QWidget* child : opened->findChildren<QWidget*>()) {
+        // Controls kept out of sight and popups are not part of the look;
+        // a label hidden for now ("Test Over!") shows in its time.
+        if (child->isWindow() || child->window() != opened ||
+            (!child->isVisibleTo(opened) && !qobject_cast<QLabel*>(child)))
+            continue;
+        const QRect inWindow(child->mapTo(opened, QPoint(0, 0)), child->size());
+        if (!area.intersects(inWindow))
+            continue;
+        const QString why = clipped(child);
+        if (!why.isEmpty())
+            faults.append(child->objectName() + QLatin1Char(' ') +
+                          child->property("text").toString() + QStringLiteral(": ") + why);
+    }
+    // A box drawn lower than the style needs loses its frame and arrow.
+    for (QComboBox* box : opened->findChildren<QComboBox*>()) {
+        if (box->isVisibleTo(opened) && box->height() < box->sizeHint().height())
+            faults.append(
+                box->objectName() +
+                QStringLiteral(" lower than the style's %1").arg(box->sizeHint().height()));
+    }
+    for (QMenuBar* bar : opened->findChildren<QMenuBar*>()) {
+        auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        if (more && more->isVisible())
+            faults.append(bar->objectName() + QStringLiteral(" hides menus behind \u00bb"));
+    }
+    for (QTableView* table : opened->findChildren<QTableView*>()) {
+        QHeaderView* header = table->horizontalHeader();
+        if (header->isHidden() || !table->isVisible())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            const QString heading = table->model()->headerData(section, Qt::Horizontal).toString();
+            if (header->fontMetrics().horizontalAdvance(heading) > header->sectionSize(section))
+                faults.append(table->objectName() + QStringLiteral(" heading ") + heading);
+        }
+    }
+
+    return faults;
+}
+
 } // namespace
 
 class LookTest : public QObject {
@@ -434,43 +499,7 @@ private Q_SLOTS:
         // Measure the settled layout.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-        QStringList faults;
-        const QRect area = opened->rect();
-        for (QWidget* child : opened->findChildren<QWidget*>()) {
-            // Controls kept out of sight and popups are not part of the look.
-            if (child->isWindow() || child->window() != opened || !child->isVisibleTo(opened))
-                continue;
-            const QRect inWindow(child->mapTo(opened, QPoint(0, 0)), child->size());
-            if (!area.intersects(inWindow))
-                continue;
-            const QString why = clipped(child);
-            if (!why.isEmpty())
-                faults.append(child->objectName() + QLatin1Char(' ') +
-                              child->property("text").toString() + QStringLiteral(": ") + why);
-        }
-        // A box drawn lower than the style needs loses its frame and arrow.
-        for (QComboBox* box : opened->findChildren<QComboBox*>()) {
-            if (box->isVisibleTo(opened) && box->height() < box->sizeHint().height())
-                faults.append(
-                    box->objectName() +
-                    QStringLiteral(" lower than the style's %1").arg(box->sizeHint().height()));
-        }
-        for (QMenuBar* bar : opened->findChildren<QMenuBar*>()) {
-            auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-            if (more && more->isVisible())
-                faults.append(bar->objectName() + QStringLiteral(" hides menus behind \u00bb"));
-        }
-        for (QTableView* table : opened->findChildren<QTableView*>()) {
-            QHeaderView* header = table->horizontalHeader();
-            if (header->isHidden() || !table->isVisible())
-                continue;
-            for (int section = 0; section < header->count(); ++section) {
-                const QString heading =
-                    table->model()->headerData(section, Qt::Horizontal).toString();
-                if (header->fontMetrics().horizontalAdvance(heading) > header->sectionSize(section))
-                    faults.append(table->objectName() + QStringLiteral(" heading ") + heading);
-            }
-        }
+        QStringList faults = cutTexts(opened);
 
         // On the screen as a whole, title bar included.
         const QRect screen = opened->screen()->availableGeometry();
@@ -493,6 +522,46 @@ private Q_SLOTS:
                                      .arg(style);
             opened->grab().save(file);
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Translated texts are longer than the English ones the windows are
+    // drawn for: each shows whole, in every window.
+    void translationsShowWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("pointSize");
+        for (const WindowCase& c : windowCases()) {
+            for (const char* language : {"de", "fr", "es", "pseudo"}) {
+                for (int pointSize : {10, 18})
+                    QTest::addRow("%s %s %dpt", c.name, language, pointSize)
+                        << QString::fromLatin1(c.name) << QString::fromLatin1(language)
+                        << pointSize;
+            }
+        }
+    }
+    void translationsShowWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        QFETCH(int, pointSize);
+        setLook(pointSize, false);
+        PseudoTranslator pseudo;
+        translations::remove(*QCoreApplication::instance());
+        if (language == QLatin1String("pseudo"))
+            QCoreApplication::installTranslator(&pseudo);
+        else
+            translations::install(*QCoreApplication::instance(), QLocale(language));
+        // Back to the test's own language, as the run started.
+        const auto back = qScopeGuard([] {
+            translations::remove(*QCoreApplication::instance());
+            translations::install(*QCoreApplication::instance());
+        });
+        const Opened shown = open(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList faults = cutTexts(shown.window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
