@@ -1,6 +1,7 @@
 #include "atlas/Atlas.h"
 
 #include "atlas/MapLoader.h"
+#include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
 #include "platform/WindowHelpers.h"
 
@@ -48,6 +49,7 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
     m_search->setObjectName(QStringLiteral("AtlasSearch"));
     m_search->setAccessibleName(tr("Find a place"));
     m_search->setPlaceholderText(tr("State or country"));
+    controls::makeReadable(m_search, QPalette::PlaceholderText, QPalette::Base);
     m_search->setClearButtonEnabled(true);
     findLabel->setBuddy(m_search);
     m_names = new QStringListModel(this);
@@ -103,6 +105,7 @@ Atlas::Atlas(const QStringList& moduleDirs, ListNames listNames, QWidget* parent
         small.setPointSizeF(small.pointSizeF() * 0.85);
         credits->setFont(small);
         credits->setForegroundRole(QPalette::PlaceholderText);
+        controls::makeReadable(credits, QPalette::PlaceholderText, QPalette::Window);
         layout->addWidget(credits);
     } else {
         m_missing = new QLabel(tr("The map is not installed."), this);

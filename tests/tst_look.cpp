@@ -655,6 +655,49 @@ private Q_SLOTS:
 
     // The red feedback reads at 4.5:1 on the window behind it: the drawn
     // #ff0214 where it does, a red adapted to the scheme where not.
+    // The Atlas's grey texts, the Find placeholder and the credit line,
+    // stay readable in every scheme, Breeze Dark's colours included, whose
+    // palette leaves the placeholder at Qt's dark default.
+    void atlasGreyTextIsReadable_data()
+    {
+        aboutAndHelpFollowTheScheme_data();
+        QTest::addRow("Breeze Dark colours") << true << QStringLiteral("Breeze");
+    }
+    void atlasGreyTextIsReadable()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, style);
+        if (style == QLatin1String("Breeze")) {
+            setLook(10, dark);
+            QPalette breeze = QApplication::palette();
+            const QColor text(0xef, 0xf0, 0xf1);
+            for (const auto& [role, colour] :
+                 {std::pair{QPalette::Window, QColor(0x31, 0x36, 0x3b)},
+                  {QPalette::Base, QColor(0x23, 0x26, 0x29)},
+                  {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
+                  {QPalette::WindowText, text},
+                  {QPalette::Text, text},
+                  {QPalette::ButtonText, text},
+                  {QPalette::PlaceholderText, QColor(0x23, 0x26, 0x29, 0x80)}})
+                breeze.setColor(role, colour);
+            QApplication::setPalette(breeze);
+        } else {
+            setLook(10, dark, style);
+        }
+        const Opened shown = open(QStringLiteral("Atlas"));
+        const auto check = [](QWidget* widget, QPalette::ColorRole behind) {
+            const QColor grey = widget->palette().color(QPalette::PlaceholderText);
+            const QColor background = widget->palette().color(behind);
+            const qreal ratio = controls::contrast(grey, background);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1 %2 on %3: %4")
+                                    .arg(widget->objectName(), grey.name(), background.name())
+                                    .arg(ratio)));
+        };
+        check(GuiTest::control<QWidget>(shown.window, "AtlasSearch"), QPalette::Base);
+        check(GuiTest::control<QWidget>(shown.window, "AtlasCredits"), QPalette::Window);
+    }
+
     void redFeedbackIsReadable_data() { aboutAndHelpFollowTheScheme_data(); }
     void redFeedbackIsReadable()
     {
