@@ -562,6 +562,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(shown.window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QStringList faults = cutTexts(shown.window);
+        if (!m_shots.isEmpty())
+            shown.window->grab().save(
+                QStringLiteral("%1/%2-%3-%4pt.png").arg(m_shots, window, language).arg(pointSize));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
