@@ -568,6 +568,42 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
+    // Every column of the last test stays in view at large fonts on a small
+    // screen: the longest names give way, elided, with the whole name as a
+    // tool tip.
+    void lastTestShowsEveryColumn_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<QString>("language");
+        for (int pointSize : {18, 24})
+            for (const char* language : {"en", "es"})
+                QTest::addRow("%dpt %s", pointSize, language)
+                    << pointSize << QString::fromLatin1(language);
+    }
+    void lastTestShowsEveryColumn()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(QString, language);
+        setLook(pointSize, false);
+        translations::remove(*QCoreApplication::instance());
+        translations::install(*QCoreApplication::instance(), QLocale(language));
+        const auto back = qScopeGuard([] {
+            translations::remove(*QCoreApplication::instance());
+            translations::install(*QCoreApplication::instance());
+        });
+        const Opened shown = open(QStringLiteral("LastTest"));
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+        auto* table = GuiTest::control<QTableView>(shown.window, "LastTestQuestions");
+        QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                         table->viewport()->width(),
+                     qPrintable(QString::number(column)));
+        const QModelIndex longest = table->model()->index(5, 3);
+        QCOMPARE(longest.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Sri Jayawardenepura Kotte"));
+    }
+
     // The drawn layout is the one at a 10 pt desktop font: a window grows and
     // shrinks whole with the user's font, but stops growing where the largest
     // window would leave the screen; with no desktop font every drawn pixel
