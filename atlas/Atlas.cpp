@@ -53,6 +53,7 @@ Atlas::Atlas(const QStringList& moduleDirs, AtlasLinks links, QWidget* parent)
     m_search->setObjectName(QStringLiteral("AtlasSearch"));
     m_search->setAccessibleName(tr("Find a place"));
     m_search->setPlaceholderText(tr("State or country"));
+    controls::makeReadable(m_search, QPalette::PlaceholderText, QPalette::Base);
     m_search->setClearButtonEnabled(true);
     findLabel->setBuddy(m_search);
     m_names = new QStringListModel(this);
@@ -124,6 +125,7 @@ Atlas::Atlas(const QStringList& moduleDirs, AtlasLinks links, QWidget* parent)
         small.setPointSizeF(small.pointSizeF() * 0.85);
         credits->setFont(small);
         credits->setForegroundRole(QPalette::PlaceholderText);
+        controls::makeReadable(credits, QPalette::PlaceholderText, QPalette::Window);
         layout->addWidget(credits);
     } else {
         m_missing = new QLabel(tr("The map is not installed."), this);

@@ -168,10 +168,8 @@ void give(QWidget* widget, Kind kind)
     }();
     Q_UNUSED(installed);
     widget->setProperty(kKind, int(kind));
-    // An interface Qt made before (when a reader was already listening)
-    // would go on answering for the widget.
-    if (!QAccessible::isActive())
-        return;
+    // An interface Qt made before would go on answering for the widget; Qt
+    // makes some before any reader listens (a label's text).
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
     const bool ours = dynamic_cast<Notification*>(made) || dynamic_cast<NamedComboBox*>(made) ||
                       dynamic_cast<Window*>(made);

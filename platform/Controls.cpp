@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace controls {
 
@@ -80,6 +81,34 @@ void setPlace(QWidget* widget, QRect rect)
     if (QWidget* parent = widget->parentWidget(); parent && widget->isRightToLeft())
         rect.moveLeft(parent->width() - rect.x() - rect.width());
     widget->setGeometry(rect);
+}
+
+// Widens a label drawn for the English text until `needed` fits, about its
+// centre when centred, leftwards when right-aligned; a window or fixed area
+// too narrow for it grows.
+void widenFor(QWidget* widget, int needed, Qt::Alignment alignment)
+{
+    QRect rect = widget->geometry();
+    const int more = needed - widget->contentsRect().width();
+    if (more <= 0)
+        return;
+    if (alignment & Qt::AlignHCenter)
+        rect.adjust(-(more + 1) / 2, 0, more / 2, 0);
+    else if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
+        rect.adjust(-more, 0, 0, 0);
+    else
+        rect.adjust(0, 0, more, 0);
+    if (rect.left() < 0)
+        rect.moveLeft(0);
+    widget->setGeometry(rect);
+    QWidget* parent = widget->parentWidget();
+    if (!parent || rect.right() < parent->width())
+        return;
+    const int width = rect.right() + 1;
+    if (parent->minimumWidth() == parent->maximumWidth())
+        parent->setFixedWidth(width);
+    else
+        parent->resize(width, parent->height());
 }
 
 } // namespace
@@ -168,6 +197,11 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
     place(widget, geometry);
     widget->setFont(font);
     widget->setAlignment(alignment | Qt::AlignVCenter);
+    // A translation may be longer than the text the place was drawn for.
+    int needed = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        needed = std::max(needed, widget->fontMetrics().horizontalAdvance(line));
+    widenFor(widget, needed, alignment);
     return widget;
 }
 
@@ -254,45 +288,58 @@ bool isDark(const QPalette& palette)
            palette.color(QPalette::WindowText).lightness();
 }
 
-QColor readableRed(const QColor& background)
+QColor readable(const QColor& drawn, const QColor& background, qreal minimum)
 {
-    constexpr qreal kReadable = 4.5;
-    const QColor drawn(0xff, 0x02, 0x14);
-    if (contrast(drawn, background) >= kReadable)
-        return drawn;
+    // A translucent colour (Qt's own placeholder) is seen over the background.
+    const qreal alpha = drawn.alphaF();
+    const QColor seen =
+        QColor::fromRgbF(float(drawn.redF() * alpha + background.redF() * (1 - alpha)),
+                         float(drawn.greenF() * alpha + background.greenF() * (1 - alpha)),
+                         float(drawn.blueF() * alpha + background.blueF() * (1 - alpha)));
+    if (contrast(seen, background) >= minimum)
+        return seen;
     // Toward black on a light window, toward white on a dark one; whichever
     // side can reach the contrast at all.
     const QColor target =
         contrast(Qt::black, background) >= contrast(Qt::white, background) ? Qt::black : Qt::white;
-    QColor mixed = drawn;
+    QColor mixed = seen;
     for (int step = 1; step <= 100; ++step) {
         const qreal t = step / 100.0;
-        mixed = QColor::fromRgbF(float(drawn.redF() + (target.redF() - drawn.redF()) * t),
-                                 float(drawn.greenF() + (target.greenF() - drawn.greenF()) * t),
-                                 float(drawn.blueF() + (target.blueF() - drawn.blueF()) * t));
-        if (contrast(mixed, background) >= kReadable)
+        mixed = QColor::fromRgbF(float(seen.redF() + (target.redF() - seen.redF()) * t),
+                                 float(seen.greenF() + (target.greenF() - seen.greenF()) * t),
+                                 float(seen.blueF() + (target.blueF() - seen.blueF()) * t));
+        if (contrast(mixed, background) >= minimum)
             break;
     }
     return mixed;
 }
 
+QColor readableRed(const QColor& background)
+{
+    return readable(QColor(0xff, 0x02, 0x14), background, kReadableText);
+}
+
 namespace {
 
-// Picks the label's red for the window behind it, now and whenever the
-// colour scheme changes.
-class RedText : public QObject {
+// Keeps one colour of a widget readable against the colour behind it, now
+// and whenever the colour scheme changes: the drawn colour where it stands
+// out enough, otherwise moved toward black or white just enough.
+class ReadableColour : public QObject {
 public:
-    explicit RedText(QLabel* label) : QObject(label), m_label(label)
+    ReadableColour(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole behind,
+                   std::optional<QColor> drawn, qreal minimum)
+        : QObject(widget), m_widget(widget), m_role(role), m_behind(behind), m_drawn(drawn),
+          m_minimum(minimum)
     {
-        label->installEventFilter(this);
+        widget->installEventFilter(this);
         apply();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_label && (event->type() == QEvent::ApplicationPaletteChange ||
-                                   event->type() == QEvent::ParentChange))
+        if (watched == m_widget && (event->type() == QEvent::ApplicationPaletteChange ||
+                                    event->type() == QEvent::ParentChange))
             apply();
         return false;
     }
@@ -300,22 +347,35 @@ protected:
 private:
     void apply()
     {
-        const QWidget* behind = m_label->parentWidget();
-        const QColor background =
-            (behind ? behind->palette() : QGuiApplication::palette()).color(QPalette::Window);
-        QPalette palette = m_label->palette();
-        palette.setColor(QPalette::WindowText, readableRed(background));
-        m_label->setPalette(palette);
+        // The scheme's colours, not the ones set here before.
+        const QWidget* parent = m_widget->parentWidget();
+        const QPalette scheme = parent ? parent->palette() : QGuiApplication::palette();
+        const QColor background = scheme.color(m_behind);
+        QPalette palette = m_widget->palette();
+        palette.setColor(m_role,
+                         readable(m_drawn.value_or(scheme.color(m_role)), background, m_minimum));
+        m_widget->setPalette(palette);
     }
 
-    QLabel* m_label;
+    QWidget* m_widget;
+    QPalette::ColorRole m_role;
+    QPalette::ColorRole m_behind;
+    std::optional<QColor> m_drawn;
+    qreal m_minimum;
 };
 
 } // namespace
 
 void makeRed(QLabel* label)
 {
-    new RedText(label);
+    new ReadableColour(label, QPalette::WindowText, QPalette::Window, QColor(0xff, 0x02, 0x14),
+                       kReadableText);
+}
+
+void makeReadable(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole behind,
+                  qreal minimum)
+{
+    new ReadableColour(widget, role, behind, std::nullopt, minimum);
 }
 
 void setUpWindow(QWidget* window, const char* name, const QString& title, int width, int height,

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -59,6 +60,17 @@ QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, co
 // chosen again when the colour scheme changes.
 void makeRed(QLabel* label);
 QColor readableRed(const QColor& background);
+// The contrast text needs, and what lines and bars need, against what is
+// behind them.
+constexpr qreal kReadableText = 4.5;
+constexpr qreal kVisibleGraphic = 3.0;
+// `drawn` as seen over `background`, moved toward black or white just
+// enough to reach `minimum`.
+QColor readable(const QColor& drawn, const QColor& background, qreal minimum);
+// Keeps the scheme's colour `role` of a widget (a placeholder, a credit line)
+// readable against the scheme's `behind`, also when the scheme changes.
+void makeReadable(QWidget* widget, QPalette::ColorRole role, QPalette::ColorRole behind,
+                  qreal minimum = kReadableText);
 // WCAG contrast ratio of two colours, 1 to 21.
 qreal contrast(const QColor& a, const QColor& b);
 // A dark colour scheme: light text on a dark window.

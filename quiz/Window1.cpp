@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -41,6 +42,9 @@ Window1::Window1(Desktop& desktop, Game& game, QWidget* parent)
     m_menu = menubars::buildMenuBar1(this);
     setMenuBar(m_menu.bar);
     buildControls();
+    // A translated menu bar keeps every menu in sight.
+    if (QWidget* content = centralWidget(); m_menu.bar->sizeHint().width() > content->width())
+        content->setFixedWidth(m_menu.bar->sizeHint().width());
     // Not resizable: the window keeps the size of its content and menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectSession();
@@ -112,6 +116,18 @@ void Window1::buildControls()
     m_answerBox->setAccessibleName(tr("Answer"));
     m_answerBox->lineEdit()->setAccessibleName(tr("Answer"));
     accessibility::keepName(m_answerBox);
+    // With a placeholder, filling the empty box selects no row: the first
+    // capital never flashes into the answer, where a reader would speak it.
+    // The editable box covers the placeholder, so nobody sees it.
+    m_answerBox->setPlaceholderText(m_answerHint->text());
+    // Speaks a new question when the answer box keeps the focus (Return on
+    // "Next", the automatic advance); a box taking the focus speaks it
+    // itself. Without a size it is heard, never seen.
+    m_questionNotice = new QLabel(content);
+    m_questionNotice->setObjectName(QStringLiteral("QuestionNotice"));
+    m_questionNotice->resize(0, 0);
+    m_questionNotice->hide();
+    accessibility::makeNotification(m_questionNotice);
 
     m_questionNumberCaption = controls::label(content, "StaticText9", tr("Answer:"),
                                               {428, 22, 64, 20}, bold, Qt::AlignRight);
@@ -193,7 +209,9 @@ void Window1::connectSession()
 void Window1::render()
 {
     const QuizDisplay d = m_session->display();
-    const bool answerHadFocus = m_answerBox->hasFocus();
+    // The window's focus widget, kept while another window is in front.
+    const bool answerHadFocus =
+        m_answerBox->isAncestorOf(focusWidget()) || focusWidget() == m_answerBox;
 
     if (m_question->text() != d.chosenState)
         m_question->setText(d.chosenState);
@@ -217,28 +235,31 @@ void Window1::render()
 
     m_verdict->setText(d.banner == Banner::Nope ? tr("Nope!") : tr("Excellent!"));
     // A reader hears the whole verdict at once, the correct answer included.
-    m_verdict->setAccessibleName(d.banner == Banner::Nope
-                                     ? tr("Nope! Correct answer was %1").arg(d.correctAnswer)
-                                     : m_verdict->text());
-    if (d.banner != Banner::Hidden && d.banner != m_shown.banner)
-        accessibility::announce(m_verdict);
-    else
-        m_verdict->setVisible(d.banner != Banner::Hidden);
+    // Kept once the banner goes: a busy reader may read it a moment late.
+    const QString verdictSpoken = d.banner == Banner::Nope
+                                      ? tr("Nope! Correct answer was %1").arg(d.correctAnswer)
+                                      : m_verdict->text();
+    if (d.banner != Banner::Hidden && m_verdict->accessibleName() != verdictSpoken)
+        m_verdict->setAccessibleName(verdictSpoken);
+    const bool testEnds = d.testOver && !m_shown.testOver;
+    const bool newVerdict = d.banner != Banner::Hidden && d.banner != m_shown.banner;
+    m_verdict->setVisible(d.banner != Banner::Hidden && !newVerdict);
     showCorrectAnswer(d.correctAnswer);
     m_correctCapital->setVisible(d.correctAnswerShown);
     m_correctCaption->setVisible(d.correctAnswerShown);
-    if (d.testOver && !m_shown.testOver)
-        accessibility::announce(m_testOverLabel);
-    else
-        m_testOverLabel->setVisible(d.testOver);
+    m_testOverLabel->setVisible(d.testOver && !testEnds);
     // The question, read out where the player types the answer; a new one
     // changes the description, which readers speak for the focused control.
     const QString prompt =
         d.prompts && !d.chosenState.isEmpty()
             ? tr("Question %1. Select the capital of: %2").arg(d.question).arg(d.chosenState)
             : QString();
-    m_answerBox->setAccessibleDescription(prompt);
-    m_answerBox->lineEdit()->setAccessibleDescription(prompt);
+    // Qt reports every call as a change; a reader flooded with them drops
+    // what matters.
+    if (m_answerBox->accessibleDescription() != prompt) {
+        m_answerBox->setAccessibleDescription(prompt);
+        m_answerBox->lineEdit()->setAccessibleDescription(prompt);
+    }
     // A practice test says so where the player always sees it.
     setWindowTitle(d.practice ? tr("Veltrano! - Practice") : tr("Veltrano!"));
     m_questionCaption->setVisible(d.prompts);
@@ -247,12 +268,43 @@ void Window1::render()
     m_questionNumber->setText(QString::number(d.question));
 
     // The answer keeps the focus through the test, so the keyboard alone
-    // plays it; once the answer field goes, "Start Test" takes it.
-    if (d.comboEnabled && d.question != m_shown.question)
+    // plays it; at the end of a test, or once the answer field goes, "Start
+    // Test" takes it. Set also while another window is in front, for when
+    // this one comes back.
+    const bool newQuestion = d.comboEnabled && d.question != m_shown.question;
+    if (newQuestion)
         m_answerBox->setFocus();
-    else if (!d.comboEnabled && d.startEnabled &&
-             (answerHadFocus || (!m_shown.startEnabled && !m_answerBox->isEnabled())))
+    else if (d.startEnabled &&
+             (testEnds || (!d.comboEnabled && (answerHadFocus || (!m_shown.startEnabled &&
+                                                                  !m_answerBox->isEnabled())))))
         m_startButton->setFocus();
+
+    // Spoken last: a focus change read after them would cut them short.
+    if (newQuestion && answerHadFocus) {
+        m_questionNotice->setAccessibleName(prompt);
+        accessibility::announce(m_questionNotice);
+    } else if (!d.prompts) {
+        m_questionNotice->hide();
+    }
+    if (newVerdict)
+        accessibility::announce(m_verdict);
+    if (testEnds) {
+        // Readers cut a message short for the next one: the end repeats the
+        // last verdict before the score.
+        const std::optional<TestRecord>& last = m_session->lastTest();
+        // Counted by the points' size: a score may be below zero.
+        QString spoken = tr("Test over. %L1 points, %L2 of %L3 right.", nullptr, qAbs(d.points))
+                             .arg(d.points)
+                             .arg(last ? last->rightAnswers() : 0)
+                             .arg(last ? last->asked() : d.question);
+        if (newVerdict) {
+            const QString verdict = m_verdict->accessibleName();
+            spoken.prepend(verdict + (verdict.back().isLetterOrNumber() ? QStringLiteral(". ")
+                                                                        : QStringLiteral(" ")));
+        }
+        m_testOverLabel->setAccessibleName(spoken);
+        accessibility::announce(m_testOverLabel);
+    }
     m_shown = d;
 }
 
@@ -260,12 +312,15 @@ void Window1::showChoices()
 {
     // Refilling an empty combo box selects its first row, which would set the
     // text and offer "My Answer" before the player has chosen anything.
+    // The text is the new question's (none): putting the old one back after
+    // the refill would have a reader speak it again.
     const QSignalBlocker blocker(m_answerBox);
-    const QString text = m_answerBox->currentText();
+    const QString text = m_session->display().answerText;
     m_answerBox->clear();
     m_answerBox->addItems(m_session->display().choices);
     m_answerBox->setCurrentIndex(-1);
-    m_answerBox->setEditText(text);
+    if (m_answerBox->currentText() != text)
+        m_answerBox->setEditText(text);
     // The drop-down may be wider than the box, so a long capital shows whole.
     QAbstractItemView* popup = m_answerBox->view();
     popup->setMinimumWidth(popup->sizeHintForColumn(0) +

@@ -108,6 +108,7 @@ private:
     QLabel* m_correctCaption = nullptr;
     QPushButton* m_nextButton = nullptr;
     QLabel* m_testOverLabel = nullptr;
+    QLabel* m_questionNotice = nullptr;
     QPushButton* m_orderButton = nullptr;
     QGroupBox* m_kindBox = nullptr;
     QRadioButton* m_statesButton = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/ModuleLoader.h"
 #include "platform/WindowHelpers.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -53,9 +54,9 @@ LastTest::LastTest(const QStringList& mapModuleDirs, QWidget* parent)
     m_questions->horizontalHeader()->setHighlightSections(false);
     m_questions->setColumnCount(5);
     // Names, answers and capitals are shown whole ("Sri Jayawardenepura
-    // Kotte"); the result takes what room is left.
-    m_questions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Kotte") where there is room (fitColumns); the result takes what is left.
     m_questions->horizontalHeader()->setStretchLastSection(true);
+    m_questions->installEventFilter(this);
     m_summary->setBuddy(m_questions);
 
     m_retry = new QPushButton(tr("Retry Mistakes"), this);
@@ -128,6 +129,9 @@ void LastTest::showRecord(const TestRecord& record)
             placenames::shownCapital(record.kind, q.name, q.capital), result};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
+            // A name narrowed to fit shows whole here.
+            if (column >= 1 && column <= 3)
+                item->setToolTip(cells[column]);
             if (!q.right) {
                 QFont font = item->font();
                 font.setBold(true);
@@ -152,6 +156,47 @@ void LastTest::showRecord(const TestRecord& record)
     m_defaultButtons->setDefault(m_retry, misses);
 
     windowhelpers::widenForTable(this, m_questions);
+    fitColumns();
+}
+
+bool LastTest::eventFilter(QObject* watched, QEvent* event)
+{
+    // The table's room is known once it is shown, and changes with it.
+    if (watched == m_questions &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LastTest::fitColumns()
+{
+    QHeaderView* header = m_questions->horizontalHeader();
+    const int columns = header->count();
+    if (columns == 0)
+        return;
+    QList<int> wanted(columns);
+    for (int column = 0; column < columns; ++column)
+        wanted[column] =
+            std::max(static_cast<const QAbstractItemView*>(m_questions)->sizeHintForColumn(column),
+                     header->sectionSizeHint(column));
+    // The number and the result keep their size; the names share the rest.
+    const int room = m_questions->viewport()->width() - wanted.front() - wanted.back();
+    int cap = *std::max_element(wanted.begin() + 1, wanted.end() - 1);
+    // Never narrower than its heading.
+    const auto width = [&](int column) {
+        return std::max(std::min(wanted[column], cap), header->sectionSizeHint(column));
+    };
+    const auto total = [&] {
+        int sum = 0;
+        for (int column = 1; column < columns - 1; ++column)
+            sum += width(column);
+        return sum;
+    };
+    while (cap > header->minimumSectionSize() && total() > room)
+        --cap;
+    header->resizeSection(0, wanted.front());
+    for (int column = 1; column < columns - 1; ++column)
+        header->resizeSection(column, width(column));
 }
 
 void LastTest::showOnMap(int row)

@@ -36,8 +36,14 @@ public:
 Q_SIGNALS:
     void retryRequested(TestRecord::Kind kind, const QList<CapitalPair>& entries);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showOnMap(int row);
+    // Keeps every column in view: where the names need more room than the
+    // table has, the longest are narrowed (and elided) first.
+    void fitColumns();
 
     TestRecord m_record;
     AtlasMap* m_map = nullptr;

@@ -34,6 +34,9 @@ CongratulationsWindow::CongratulationsWindow(Desktop& desktop, const ScoresKind&
     m_nameField =
         controls::lineEdit(this, "NameField", QRect(86, 55, 100, 22), controls::arial(12));
     m_nameField->setAccessibleName(m_nameLabel->text());
+    // The field takes the focus as the window opens: a reader speaks the
+    // message with it.
+    m_nameField->setAccessibleDescription(m_congratulations->text());
     m_nameField->setMaxLength(nameLength);
     // Letters and digits only, at most ten of them.
     m_nameField->setValidator(new QRegularExpressionValidator(

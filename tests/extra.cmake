@@ -120,6 +120,17 @@ if(XVFB_RUN)
   set_tests_properties(a11y PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${CMAKE_CURRENT_BINARY_DIR}/home-a11y"
     TIMEOUT 180 RUN_SERIAL TRUE)
+
+  # What Orca itself says: its speech log, with a window manager.
+  add_executable(tst_orca tst_orca.cpp support/Translations.cpp)
+  target_link_libraries(tst_orca PRIVATE veltrano_app veltrano_testsupport Qt6::Test)
+  add_test(NAME orca
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/a11y/with-buses.sh
+            ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            ${CMAKE_CURRENT_SOURCE_DIR}/a11y/with-orca.sh $<TARGET_FILE:tst_orca>)
+  set_tests_properties(orca PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LANG=C.UTF-8;LC_ALL=C.UTF-8;HOME=${CMAKE_CURRENT_BINARY_DIR}/home-orca"
+    TIMEOUT 180 RUN_SERIAL TRUE)
 else()
   veltrano_not_registered(a11y "xvfb-run missing")
 endif()

@@ -10,6 +10,7 @@
 #include "scores/CongratulationsWindow.h"
 #include "support/GuiTest.h"
 #include "update/SelfTestWindow.h"
+#include "update/UpdateWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -105,14 +106,14 @@ private:
     }
 
     // True once a reader has been told that a notification saying `name`
-    // appeared.
+    // (or ending with it, after what came with it) appeared.
     bool announced(const QString& name)
     {
         collect();
         return std::any_of(m_heard.cbegin(), m_heard.cend(), [&](const Heard& heard) {
             return heard.type == QLatin1String("object:state-changed:showing") &&
                    heard.detail1 == 1 && heard.role == QLatin1String("notification") &&
-                   heard.name == name;
+                   (heard.name == name || heard.name.endsWith(QLatin1Char(' ') + name));
         });
     }
 
@@ -217,8 +218,9 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(announced(QStringLiteral("Excellent!")), qPrintable(heardSoFar()),
                                   10000);
 
+        // The answer box keeps the focus: the question is announced.
         button("NextQuestion")->click();
-        QTRY_VERIFY2_WITH_TIMEOUT(described(question()), qPrintable(heardSoFar()), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(announced(question()), qPrintable(heardSoFar()), 10000);
         const QString capital = state().CorrectAnswer;
         answer(false);
         QTRY_VERIFY2_WITH_TIMEOUT(
@@ -231,13 +233,54 @@ private Q_SLOTS:
             button("NextQuestion")->click();
             answer(false);
         }
-        QTRY_VERIFY2_WITH_TIMEOUT(announced(QStringLiteral("Test Over!")), qPrintable(heardSoFar()),
-                                  10000);
+        // The last verdict and the score in one message.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            announced(QStringLiteral("Test over. %1 points, 1 of 20 right.").arg(state().Points)),
+            qPrintable(heardSoFar()), 10000);
         const auto nopes = std::count_if(m_heard.cbegin(), m_heard.cend(), [](const Heard& h) {
             return h.role == QLatin1String("notification") && h.detail1 == 1 &&
                    h.name.startsWith(QLatin1String("Nope!"));
         });
-        QCOMPARE(nopes, 18);
+        // Eighteen verdicts, the last once more before the score.
+        QCOMPARE(nopes, 19);
+    }
+
+    // A test that reaches the top ten ends with its name entry in front:
+    // the entry's field carries its message, and once the name is entered
+    // the main window is back at "Start Test".
+    void topTenEndReturnsToStartTest()
+    {
+        openWindow();
+        button("StartTest")->click();
+        for (int number = 1; number <= 20; ++number) {
+            if (number > 1)
+                button("NextQuestion")->click();
+            answer(true);
+        }
+        QCOMPARE(m_window->focusWidget(), button("StartTest"));
+        CongratulationsWindow* entry = m_app->nameEntry(Kind::States);
+        QTRY_VERIFY(entry->isVisible());
+        auto* field = control<QLineEdit>(entry, "NameField");
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                 control<QLabel>(entry, "StaticText1")->text());
+        field->setText(QStringLiteral("Ann"));
+        control<QPushButton>(entry, "Enter")->click();
+        QTRY_VERIFY(!entry->isVisible());
+        QCOMPARE(m_window->focusWidget(), button("StartTest"));
+        if (QWidget* scores = find<QWidget>("StatesGameScores"))
+            scores->close();
+    }
+
+    // The document windows are frames, the update window a dialog.
+    void windowsReportTheirRole()
+    {
+        openWindow();
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_window)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_app->nameEntry(Kind::States))->role(),
+                 QAccessible::Window);
+        QWidget* update = m_app->showUpdateWindow();
+        QCOMPARE(QAccessible::queryAccessibleInterface(update)->role(), QAccessible::Dialog);
+        update->close();
     }
 
     // Typing into the answer box changes its value, never its name.

@@ -11,6 +11,7 @@
 #include "lists/CapitalList.h"
 #include "lists/CapitalListWindow.h"
 #include "platform/Controls.h"
+#include "platform/Translations.h"
 #include "platform/WindowHelpers.h"
 #include "progress/History.h"
 #include "progress/Progress.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +44,7 @@
 #include <QTableView>
 #include <QTcpServer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWindow>
 #include <QtTest>
 
@@ -328,6 +331,84 @@ QString clipped(QWidget* widget)
         .arg(room.height());
 }
 
+// Every text of a window that it does not show whole: controls, boxes too
+// low for their style, menus folded away and table headings.
+// A language whose every text is 40% longer than the English one: the
+// English text with its length padded out, placeholders and access keys
+// kept.
+class PseudoTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        if (text.isEmpty() || text.contains(QLatin1Char('<')))
+            return {};
+        return QStringLiteral("\u00c0") + text +
+               QString(qMax(1, int(text.size() * 0.4)) - 1, QChar(u'\u00e9'));
+    }
+};
+
+// Whether a layout places the widget: a hidden one keeps whatever size it
+// had, and gets its room from the layout only when it shows.
+bool laidOut(const QLayout* layout, const QWidget* widget)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || laidOut(item->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+QStringList cutTexts(QWidget* opened)
+{
+    QStringList faults;
+    const QRect area = opened->rect();
+    for (QWidget* child : opened->findChildren<QWidget*>()) {
+        // Controls kept out of sight and popups are not part of the look;
+        // a label hidden for now ("Test Over!") shows in its time.
+        if (child->isWindow() || child->window() != opened ||
+            (!child->isVisibleTo(opened) &&
+             (!qobject_cast<QLabel*>(child) || laidOut(child->parentWidget()->layout(), child))))
+            continue;
+        const QRect inWindow(child->mapTo(opened, QPoint(0, 0)), child->size());
+        if (!area.intersects(inWindow))
+            continue;
+        const QString why = clipped(child);
+        if (!why.isEmpty())
+            faults.append(child->objectName() + QLatin1Char(' ') +
+                          child->property("text").toString() + QStringLiteral(": ") + why);
+    }
+    // A box drawn lower than the style needs loses its frame and arrow.
+    for (QComboBox* box : opened->findChildren<QComboBox*>()) {
+        if (box->isVisibleTo(opened) && box->height() < box->sizeHint().height())
+            faults.append(
+                box->objectName() +
+                QStringLiteral(" lower than the style's %1").arg(box->sizeHint().height()));
+    }
+    for (QMenuBar* bar : opened->findChildren<QMenuBar*>()) {
+        auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        if (more && more->isVisible())
+            faults.append(bar->objectName() + QStringLiteral(" hides menus behind \u00bb"));
+    }
+    for (QTableView* table : opened->findChildren<QTableView*>()) {
+        QHeaderView* header = table->horizontalHeader();
+        if (header->isHidden() || !table->isVisible())
+            continue;
+        for (int section = 0; section < header->count(); ++section) {
+            const QString heading = table->model()->headerData(section, Qt::Horizontal).toString();
+            if (header->fontMetrics().horizontalAdvance(heading) > header->sectionSize(section))
+                faults.append(table->objectName() + QStringLiteral(" heading ") + heading);
+        }
+    }
+
+    return faults;
+}
+
 } // namespace
 
 class LookTest : public QObject {
@@ -439,43 +520,7 @@ private Q_SLOTS:
         // Measure the settled layout.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-        QStringList faults;
-        const QRect area = opened->rect();
-        for (QWidget* child : opened->findChildren<QWidget*>()) {
-            // Controls kept out of sight and popups are not part of the look.
-            if (child->isWindow() || child->window() != opened || !child->isVisibleTo(opened))
-                continue;
-            const QRect inWindow(child->mapTo(opened, QPoint(0, 0)), child->size());
-            if (!area.intersects(inWindow))
-                continue;
-            const QString why = clipped(child);
-            if (!why.isEmpty())
-                faults.append(child->objectName() + QLatin1Char(' ') +
-                              child->property("text").toString() + QStringLiteral(": ") + why);
-        }
-        // A box drawn lower than the style needs loses its frame and arrow.
-        for (QComboBox* box : opened->findChildren<QComboBox*>()) {
-            if (box->isVisibleTo(opened) && box->height() < box->sizeHint().height())
-                faults.append(
-                    box->objectName() +
-                    QStringLiteral(" lower than the style's %1").arg(box->sizeHint().height()));
-        }
-        for (QMenuBar* bar : opened->findChildren<QMenuBar*>()) {
-            auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-            if (more && more->isVisible())
-                faults.append(bar->objectName() + QStringLiteral(" hides menus behind \u00bb"));
-        }
-        for (QTableView* table : opened->findChildren<QTableView*>()) {
-            QHeaderView* header = table->horizontalHeader();
-            if (header->isHidden() || !table->isVisible())
-                continue;
-            for (int section = 0; section < header->count(); ++section) {
-                const QString heading =
-                    table->model()->headerData(section, Qt::Horizontal).toString();
-                if (header->fontMetrics().horizontalAdvance(heading) > header->sectionSize(section))
-                    faults.append(table->objectName() + QStringLiteral(" heading ") + heading);
-            }
-        }
+        QStringList faults = cutTexts(opened);
 
         // On the screen as a whole, title bar included.
         const QRect screen = opened->screen()->availableGeometry();
@@ -499,6 +544,85 @@ private Q_SLOTS:
             opened->grab().save(file);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Translated texts are longer than the English ones the windows are
+    // drawn for: each shows whole, in every window.
+    void translationsShowWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("pointSize");
+        for (const WindowCase& c : windowCases()) {
+            for (const char* language : {"de", "fr", "es", "pseudo"}) {
+                for (int pointSize : {10, 18})
+                    QTest::addRow("%s %s %dpt", c.name, language, pointSize)
+                        << QString::fromLatin1(c.name) << QString::fromLatin1(language)
+                        << pointSize;
+            }
+        }
+    }
+    void translationsShowWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, language);
+        QFETCH(int, pointSize);
+        setLook(pointSize, false);
+        PseudoTranslator pseudo;
+        translations::remove(*QCoreApplication::instance());
+        if (language == QLatin1String("pseudo"))
+            QCoreApplication::installTranslator(&pseudo);
+        else
+            translations::install(*QCoreApplication::instance(), QLocale(language));
+        // Back to the test's own language, as the run started.
+        const auto back = qScopeGuard([] {
+            translations::remove(*QCoreApplication::instance());
+            translations::install(*QCoreApplication::instance());
+        });
+        const Opened shown = open(window);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStringList faults = cutTexts(shown.window);
+        if (!m_shots.isEmpty())
+            shown.window->grab().save(
+                QStringLiteral("%1/%2-%3-%4pt.png").arg(m_shots, window, language).arg(pointSize));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Every column of the last test stays in view at large fonts on a small
+    // screen: the longest names give way, elided, with the whole name as a
+    // tool tip.
+    void lastTestShowsEveryColumn_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<QString>("language");
+        for (int pointSize : {18, 24})
+            for (const char* language : {"en", "es"})
+                QTest::addRow("%dpt %s", pointSize, language)
+                    << pointSize << QString::fromLatin1(language);
+    }
+    void lastTestShowsEveryColumn()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(QString, language);
+        setLook(pointSize, false);
+        translations::remove(*QCoreApplication::instance());
+        translations::install(*QCoreApplication::instance(), QLocale(language));
+        const auto back = qScopeGuard([] {
+            translations::remove(*QCoreApplication::instance());
+            translations::install(*QCoreApplication::instance());
+        });
+        const Opened shown = open(QStringLiteral("LastTest"));
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+        auto* table = GuiTest::control<QTableView>(shown.window, "LastTestQuestions");
+        QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            QVERIFY2(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                         table->viewport()->width(),
+                     qPrintable(QString::number(column)));
+        const QModelIndex longest = table->model()->index(5, 3);
+        QCOMPARE(longest.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Sri Jayawardenepura Kotte"));
     }
 
     // The drawn layout is the one at a 10 pt desktop font: a window grows and
@@ -591,6 +715,49 @@ private Q_SLOTS:
 
     // The red feedback reads at 4.5:1 on the window behind it: the drawn
     // #ff0214 where it does, a red adapted to the scheme where not.
+    // The Atlas's grey texts, the Find placeholder and the credit line,
+    // stay readable in every scheme, Breeze Dark's colours included, whose
+    // palette leaves the placeholder at Qt's dark default.
+    void atlasGreyTextIsReadable_data()
+    {
+        aboutAndHelpFollowTheScheme_data();
+        QTest::addRow("Breeze Dark colours") << true << QStringLiteral("Breeze");
+    }
+    void atlasGreyTextIsReadable()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, style);
+        if (style == QLatin1String("Breeze")) {
+            setLook(10, dark);
+            QPalette breeze = QApplication::palette();
+            const QColor text(0xef, 0xf0, 0xf1);
+            for (const auto& [role, colour] :
+                 {std::pair{QPalette::Window, QColor(0x31, 0x36, 0x3b)},
+                  {QPalette::Base, QColor(0x23, 0x26, 0x29)},
+                  {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
+                  {QPalette::WindowText, text},
+                  {QPalette::Text, text},
+                  {QPalette::ButtonText, text},
+                  {QPalette::PlaceholderText, QColor(0x23, 0x26, 0x29, 0x80)}})
+                breeze.setColor(role, colour);
+            QApplication::setPalette(breeze);
+        } else {
+            setLook(10, dark, style);
+        }
+        const Opened shown = open(QStringLiteral("Atlas"));
+        const auto check = [](QWidget* widget, QPalette::ColorRole behind) {
+            const QColor grey = widget->palette().color(QPalette::PlaceholderText);
+            const QColor background = widget->palette().color(behind);
+            const qreal ratio = controls::contrast(grey, background);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1 %2 on %3: %4")
+                                    .arg(widget->objectName(), grey.name(), background.name())
+                                    .arg(ratio)));
+        };
+        check(GuiTest::control<QWidget>(shown.window, "AtlasSearch"), QPalette::Base);
+        check(GuiTest::control<QWidget>(shown.window, "AtlasCredits"), QPalette::Window);
+    }
+
     void redFeedbackIsReadable_data() { aboutAndHelpFollowTheScheme_data(); }
     void redFeedbackIsReadable()
     {

@@ -1164,6 +1164,13 @@ Eine andere Kopie könnte dieselben Dateien verwenden, daher wird nichts gespeic
         <source>None of these are in the list any more.</source>
         <translation>Keiner dieser Einträge steht noch in der Liste.</translation>
     </message>
+    <message numerus="yes">
+        <source>Test over. %L1 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>Test beendet. %L1 Punkt, %L2 von %L3 richtig.</numerusform>
+            <numerusform>Test beendet. %L1 Punkte, %L2 von %L3 richtig.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>askmode</name>

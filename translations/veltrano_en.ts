@@ -110,5 +110,12 @@
             <numerusform>The Countries list has %Ln rows.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Test over. %L1 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>Test over. %L1 point, %L2 of %L3 right.</numerusform>
+            <numerusform>Test over. %L1 points, %L2 of %L3 right.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1164,6 +1164,13 @@ Otra copia podría estar usando los mismos archivos, así que no se guardará na
         <source>None of these are in the list any more.</source>
         <translation>Ninguna de estas entradas sigue en la lista.</translation>
     </message>
+    <message numerus="yes">
+        <source>Test over. %L1 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>Prueba terminada. %L1 punto, %L2 de %L3 correctas.</numerusform>
+            <numerusform>Prueba terminada. %L1 puntos, %L2 de %L3 correctas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>askmode</name>

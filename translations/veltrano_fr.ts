@@ -1164,6 +1164,13 @@ Une autre copie pourrait utiliser les mêmes fichiers : rien de ce que vous mod
         <source>None of these are in the list any more.</source>
         <translation>Aucune de ces entrées n&apos;est encore dans la liste.</translation>
     </message>
+    <message numerus="yes">
+        <source>Test over. %L1 points, %L2 of %L3 right.</source>
+        <translation>
+            <numerusform>Test terminé. %L1 point, %L2 sur %L3 justes.</numerusform>
+            <numerusform>Test terminé. %L1 points, %L2 sur %L3 justes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>askmode</name>
