@@ -226,8 +226,12 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     QString caption = text;
     caption.remove(QLatin1Char('&'));
     rect.setHeight(std::max(rect.height(), widget->fontMetrics().height() + padding.height()));
-    rect.setWidth(
-        std::max(rect.width(), widget->fontMetrics().horizontalAdvance(caption) + padding.width()));
+    // A caption that needs more room than drawn (a translation) keeps some air
+    // on either side, not just the style's frame.
+    const int captionWidth = widget->fontMetrics().horizontalAdvance(caption);
+    if (captionWidth + padding.width() > rect.width())
+        rect.setWidth(captionWidth +
+                      std::max(padding.width(), 2 * widget->fontMetrics().averageCharWidth()));
     setPlace(widget, rect);
     return widget;
 }
@@ -253,6 +257,29 @@ QRadioButton* radioButton(QWidget* parent, const char* name, const QString& text
     rect.setWidth(std::max(rect.width(), widget->sizeHint().width()));
     setPlace(widget, rect);
     return widget;
+}
+
+void holdChildren(QWidget* box, int margin)
+{
+    const bool mirrored = box->isRightToLeft();
+    int needed = 0;
+    const QList<QWidget*> children = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* child : children)
+        needed =
+            std::max(needed, mirrored ? box->width() - child->x() : child->geometry().right() + 1);
+    const int more = needed + margin - box->width();
+    if (more <= 0)
+        return;
+    QRect rect = box->geometry();
+    if (mirrored) {
+        // Grown leftwards, as the mirrored window reads; the children keep their place on screen.
+        rect.adjust(-more, 0, 0, 0);
+        for (QWidget* child : children)
+            child->move(child->x() + more, child->y());
+    } else {
+        rect.adjust(0, 0, more, 0);
+    }
+    box->setGeometry(rect);
 }
 
 QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)

@@ -50,6 +50,9 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, const QRect& geometry, co
 // A radio button at its drawn geometry, widened where its caption needs it.
 QRadioButton* radioButton(QWidget* parent, const char* name, const QString& text,
                           const QRect& geometry, const QFont& font);
+// Widens a frame (a group box) drawn around controls that grew with their
+// captions, so that `margin` stays between them and its edge.
+void holdChildren(QWidget* box, int margin);
 // A drop-down at its drawn geometry, but never lower than the style needs
 // to draw its frame and arrow.
 QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);

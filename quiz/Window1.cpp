@@ -157,6 +157,7 @@ void Window1::buildControls()
     m_countriesButton = controls::radioButton(m_kindBox, "Countries", tr("Countries"),
                                               {44 - 39, 157 - 122, 78, 20}, bold);
     m_statesButton->setChecked(true);
+    controls::holdChildren(m_kindBox, controls::scaled(44 - 39));
 
     // Each caption names the value beside it for assistive technology.
     m_questionCaption->setBuddy(m_question);

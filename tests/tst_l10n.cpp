@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
@@ -194,6 +195,23 @@ QStringList accessKeyFaults(const QString& where, const QList<QAction*>& actions
     return faults;
 }
 
+// A caption grown for its translation ("US-Staaten", "Quorvane
+// unterstützen") stays clear of the frame around it.
+void captionsKeepTheirRoom(QWidget* main)
+{
+    auto* box = GuiTest::control<QWidget>(main, "GroupBox1");
+    for (const char* name : {"States", "Countries"})
+        QVERIFY2(box->rect()
+                     .adjusted(2, 0, -2, 0)
+                     .contains(GuiTest::control<QWidget>(box, name)->geometry()),
+                 name);
+    auto* order = GuiTest::control<QPushButton>(main, "Kagi");
+    const QFontMetrics metrics = order->fontMetrics();
+    QVERIFY(order->width() - metrics.horizontalAdvance(order->text()) >=
+            std::min(2 * metrics.averageCharWidth(),
+                     controls::scaled(115) - metrics.horizontalAdvance(order->text())));
+}
+
 } // namespace
 
 class L10nTest : public GuiTest {
@@ -244,6 +262,7 @@ private Q_SLOTS:
             QCOMPARE(cancel, QStringLiteral("Cancel"));
         }
         QCOMPARE(main->windowTitle(), QStringLiteral("Veltrano!"));
+        captionsKeepTheirRoom(main);
     }
 
     // Counted texts take the form of their count, in English too.
@@ -328,6 +347,7 @@ private Q_SLOTS:
         QCOMPARE(content->width() - 1 - startTest.right(), controls::scaled(34));
         QCOMPARE(content->width() - 1 - myAnswer.right(), controls::scaled(435));
         QCOMPARE(control<QAbstractButton>(main, "StartTest")->text(), QStringLiteral("Start Test"));
+        captionsKeepTheirRoom(main);
     }
 
     // Each menu, and each bar's row of menus, has an access key on every
