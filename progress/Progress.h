@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AskMode.h"
+#include "core/HistoryFigures.h"
 #include "core/HistoryFile.h"
 #include "core/HistorySummary.h"
 #include "core/Levels.h"

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "core/Game.h"
+#include "core/HistoryFigures.h"
 #include "core/HistoryFile.h"
 #include "core/HistorySummary.h"
 #include "core/Levels.h"
