@@ -16,7 +16,6 @@
 #include "platform/ModuleLoader.h"
 #include "platform/PasteGuard.h"
 #include "platform/WindowHelpers.h"
-#include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
@@ -131,7 +130,7 @@ Window1* App::start()
     // A test of an earlier run can be reviewed.
     m_window1->menuItems().scoresReviewLastTest->setEnabled(m_game->lastTest().has_value());
     // Read while the player starts, rather than when Progress first opens.
-    history::preload();
+    m_store->history().preload();
     return m_window1;
 }
 
@@ -402,6 +401,7 @@ void App::ScoresShowProgress()
         ProgressLinks links;
         links.list = [this](Kind kind) { return m_game->capitalPairs(kind); };
         links.today = [this] { return m_desktop.now().toLocalTime().date(); };
+        links.history = [this] { return m_store->history().summary(); };
         m_progress = new Progress(Progress::chartModuleDirs(), std::move(links));
         m_progress->setAttribute(Qt::WA_DeleteOnClose);
         windowhelpers::placeAt(m_progress, placements::progress);
@@ -502,7 +502,7 @@ void App::ScoresShowAtlas()
         m_atlas->setAttribute(Qt::WA_DeleteOnClose);
         // Rounds of the atlas go into the history beside the tests.
         connect(m_atlas, &Atlas::roundRecorded, this, [this](const TestRecord& round) {
-            history::recordTest(m_desktop, round, m_atlas);
+            m_store->history().recordTest(round, m_atlas);
             if (m_progress)
                 m_progress->refresh();
         });

@@ -10,8 +10,9 @@
 #include "bench/BenchClock.h"
 #include "core/HistoryFile.h"
 #include "lists/DefaultLists.h"
-#include "progress/History.h"
+#include "platform/Desktop.h"
 #include "progress/Progress.h"
+#include "store/HistoryStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -68,10 +70,10 @@ QByteArray historyOf(int tests, const QList<CapitalPair>& list)
     return bytes;
 }
 
-void writeHistory(const QByteArray& bytes)
+void writeHistory(HistoryStore& store, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(history::filePath()).absolutePath());
-    QFile file(history::filePath());
+    QDir().mkpath(QFileInfo(store.filePath()).absolutePath());
+    QFile file(store.filePath());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the history");
 }
@@ -92,11 +94,12 @@ void openOnce(const ProgressLinks& links, std::vector<double>& wall, std::vector
 }
 
 // The one reading of the file in a run: read and summarised.
-void readOnce(std::vector<double>& wall, std::vector<double>& cpu)
+void readOnce(Desktop& desktop, std::unique_ptr<HistoryStore>& store, std::vector<double>& wall,
+              std::vector<double>& cpu)
 {
-    history::resetWarnings(); // forgets the summary kept
+    store = std::make_unique<HistoryStore>(desktop); // a store that has kept nothing yet
     Clock clock;
-    const auto summary = history::summary();
+    const auto summary = store->summary();
     wall.push_back(clock.wallMs());
     cpu.push_back(clock.cpuMs());
     if (summary->isEmpty())
@@ -118,6 +121,9 @@ int main(int argc, char** argv)
     ProgressLinks links;
     links.list = [&list](TestRecord::Kind) { return list; };
     links.today = [] { return kToday; };
+    QtDesktop desktop;
+    auto store = std::make_unique<HistoryStore>(desktop);
+    links.history = [&store] { return store->summary(); };
 
     const std::vector<int> sizes = {10, 10000};
     std::vector<QByteArray> files;
@@ -125,7 +131,7 @@ int main(int argc, char** argv)
         files.push_back(historyOf(size, list));
 
     // The modules, opened once as by the first open of a run.
-    writeHistory(files[0]);
+    writeHistory(*store, files[0]);
     {
         std::vector<double> ignored;
         openOnce(links, ignored, ignored);
@@ -137,8 +143,8 @@ int main(int argc, char** argv)
     std::vector<std::vector<double>> readCpu(sizes.size());
     for (int run = 0; run < kRuns; ++run) {
         for (std::size_t i = 0; i < sizes.size(); ++i) {
-            writeHistory(files[i]);
-            readOnce(readWall[i], readCpu[i]);
+            writeHistory(*store, files[i]);
+            readOnce(desktop, store, readWall[i], readCpu[i]);
             openOnce(links, wall[i], cpu[i]);
         }
     }

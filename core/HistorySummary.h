@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HistoryFigures.h"
 #include "core/HistoryFile.h"
 #include "core/Levels.h"
 #include "core/TestRecord.h"

@@ -1,5 +1,7 @@
 #include "core/Levels.h"
 
+#include "core/HistoryFigures.h"
+
 #include <QHash>
 #include <QSet>
 

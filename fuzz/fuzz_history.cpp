@@ -2,6 +2,7 @@
 // drawn from what was read, and the rewrite after a test.
 #include "FuzzCheck.h"
 
+#include "core/HistoryFigures.h"
 #include "core/HistoryFile.h"
 #include "core/Levels.h"
 

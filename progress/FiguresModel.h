@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/HistoryFile.h"
+#include "core/HistoryFigures.h"
 
 #include <QAbstractTableModel>
 

@@ -9,7 +9,6 @@
 #include "platform/WindowHelpers.h"
 #include "progress/BoxesBar.h"
 #include "progress/FiguresModel.h"
-#include "progress/History.h"
 #include "progress/chart/ProgressChart.h"
 
 #include <QButtonGroup>
@@ -272,7 +271,8 @@ void Progress::fillModes()
 
 void Progress::refresh()
 {
-    m_history = history::summary();
+    m_history =
+        m_links.history ? m_links.history() : std::make_shared<const historyfile::Summary>();
     // Until the player picks one, the window follows the kind last played.
     if (!m_kindChosen && m_history->newestKind())
         m_kind = *m_history->newestKind();

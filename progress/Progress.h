@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AskMode.h"
+#include "core/HistoryFigures.h"
 #include "core/HistoryFile.h"
 #include "core/HistorySummary.h"
 #include "core/Levels.h"
@@ -35,6 +36,9 @@ struct ProgressLinks {
     std::function<QList<CapitalPair>(TestRecord::Kind)> list;
     // Today, for what is due; the system's date without it.
     std::function<QDate()> today;
+    // The summary of the history as the store keeps it; an empty history
+    // without it.
+    std::function<std::shared_ptr<const historyfile::Summary>()> history;
 };
 
 // Progress over time for one kind of test, chosen in the window: the points
@@ -51,7 +55,7 @@ public:
 
     // Opens the chart and atlas modules from `moduleDirs`; without the chart
     // the figures show as a table only, without the atlas there is no map.
-    // Shows the history, read once a run (see history::summary()).
+    // Shows the history the links hand it.
     explicit Progress(const QStringList& moduleDirs = chartModuleDirs(), ProgressLinks links = {},
                       QWidget* parent = nullptr);
 

@@ -4,7 +4,6 @@
 #include "lists/CapitalList.h"
 #include "platform/FileErrors.h"
 #include "platform/Preferences.h"
-#include "progress/History.h"
 #include "scores/ScoreTable.h"
 
 namespace {
@@ -21,7 +20,7 @@ QString settingsPath()
 
 } // namespace
 
-FileStore::FileStore(Desktop& desktop) : m_desktop(desktop) {}
+FileStore::FileStore(Desktop& desktop) : m_desktop(desktop), m_history(desktop) {}
 
 FileStore::~FileStore() = default;
 
@@ -99,12 +98,12 @@ void FileStore::saveScores(Kind kind)
 
 bool FileStore::recordTest(const TestRecord& test)
 {
-    return history::recordTest(m_desktop, test, m_parent);
+    return m_history.recordTest(test, m_parent);
 }
 
 std::optional<TestRecord> FileStore::newestTest()
 {
-    if (const std::optional<historyfile::Entry> newest = history::newest())
+    if (const std::optional<historyfile::Entry> newest = m_history.newest())
         return historyfile::recordOf(*newest);
     return std::nullopt;
 }

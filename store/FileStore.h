@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GameStore.h"
+#include "store/HistoryStore.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -46,6 +47,9 @@ public:
     // A table read again from its file, for a window made after the last
     // one was discarded: it shows what the file holds.
     void rereadScores(Kind kind, QWidget* window);
+    // The history file, whose summary Progress shows and into which the
+    // atlas's rounds go too.
+    HistoryStore& history() { return m_history; }
 
     Settings loadSettings() override;
     void saveSettings(const Settings& settings) override;
@@ -62,4 +66,5 @@ private:
     std::function<QWidget*(Kind)> m_scoresWindow;
     std::array<std::unique_ptr<CapitalList>, 2> m_lists;
     std::array<std::unique_ptr<ScoreTable>, 2> m_tables;
+    HistoryStore m_history;
 };

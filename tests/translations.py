@@ -13,7 +13,7 @@ import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-FOLDERS = "app atlas core help lists platform progress quiz review scores update".split()
+FOLDERS = "app atlas core help lists platform progress quiz review scores store update".split()
 MARKER = re.compile(r"%L?(?:[1-9][0-9]?|n)")
 
 

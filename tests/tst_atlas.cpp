@@ -6,10 +6,10 @@
 #include "core/ModeRound.h"
 #include "core/Regions.h"
 #include "lists/DefaultLists.h"
-#include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
+#include "store/HistoryStore.h"
 #include "support/GuiTest.h"
 #include "support/LanguageScope.h"
 
@@ -1148,8 +1148,11 @@ private Q_SLOTS:
              false},
             {QStringLiteral("Ohio"), QStringLiteral("Columbus"), QStringLiteral("Columbus"), true},
         };
-        QVERIFY(history::recordTest(desktop(), test, nullptr));
-        Progress window(moduleDirs());
+        HistoryStore history(desktop());
+        QVERIFY(history.recordTest(test, nullptr));
+        ProgressLinks links;
+        links.history = [&history] { return history.summary(); };
+        Progress window(moduleDirs(), links);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.kind(), TestRecord::Kind::States);
@@ -1201,16 +1204,18 @@ private Q_SLOTS:
         test.finished = true;
         test.questions = {
             {QStringLiteral("France"), QStringLiteral("Paris"), QStringLiteral("Paris"), true}};
-        QVERIFY(history::recordTest(desktop(), test, nullptr));
+        HistoryStore history(desktop());
+        QVERIFY(history.recordTest(test, nullptr));
         TestRecord round = test;
         round.mode = AskMode::WhereIsIt;
         round.practice = true;
         round.questions = {
             {QStringLiteral("Peru"), QStringLiteral("Chile"), QStringLiteral("Lima"), false},
             {QStringLiteral("France"), QStringLiteral("France"), QStringLiteral("Paris"), true}};
-        QVERIFY(history::recordTest(desktop(), round, nullptr));
+        QVERIFY(history.recordTest(round, nullptr));
 
         ProgressLinks links;
+        links.history = [&history] { return history.summary(); };
         links.list = [](TestRecord::Kind kind) { return builtInList(kind); };
         links.today = [] { return QDate::currentDate().addDays(30); };
         Progress window(moduleDirs(), links);
@@ -1304,17 +1309,18 @@ private Q_SLOTS:
             round.finished = true;
             round.questions = {
                 {QStringLiteral("Peru"), QStringLiteral("Chile"), QStringLiteral("Lima"), false}};
-            const historyfile::Contents before = history::load();
+            HistoryStore history(desktop());
+            const historyfile::Contents before = history.load();
             Q_EMIT atlas->roundRecorded(round);
             // Closed, it is gone; the next command opens a fresh one.
             atlas->close();
             flushDeferredDeletes();
             QVERIFY(!atlas);
-            const historyfile::Contents after = history::load();
+            const historyfile::Contents after = history.load();
             QCOMPARE(after.entries.size(), before.entries.size() + 1);
             QCOMPARE(after.entries.last().mode, AskMode::WhereIsIt);
             QCOMPARE(after.entries.last().questions, round.questions);
-            QVERIFY(!history::newest() || history::newest()->mode == AskMode::Capital);
+            QVERIFY(!history.newest() || history.newest()->mode == AskMode::Capital);
             QVERIFY(!app.atlasWindow());
             delete main.data();
         }

@@ -13,12 +13,12 @@
 #include "platform/Controls.h"
 #include "platform/Translations.h"
 #include "platform/WindowHelpers.h"
-#include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
+#include "store/HistoryStore.h"
 #include "support/FakeDesktop.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
@@ -96,7 +96,8 @@ QPointer<Progress> g_progress;
 // to practise the next day.
 QWidget* openProgress()
 {
-    if (history::load().entries.isEmpty()) {
+    auto history = std::make_shared<HistoryStore>(*g_desktop);
+    if (history->load().entries.isEmpty()) {
         const QList<CapitalPair> entries = {
             {QStringLiteral("Saint Vincent and the Grenadines"), QStringLiteral("Kingstown")},
             {QStringLiteral("Sri Lanka"), QStringLiteral("Sri Jayawardenepura Kotte")},
@@ -113,11 +114,12 @@ QWidget* openProgress()
                 record.questions.append(
                     {entry.name, QStringLiteral("Lima"), entry.capital, q < 16 && q % 3 != 0});
             }
-            history::recordTest(*g_desktop, record);
+            history->recordTest(record);
         }
     }
     ProgressLinks links;
     links.today = [] { return QDate::currentDate().addDays(1); };
+    links.history = [history] { return history->summary(); };
     g_progress = new Progress({QStringLiteral(VELTRANO_CHART_MODULE_DIR)}, links);
     windowhelpers::placeAt(g_progress, {120, 70});
     g_progress->show();

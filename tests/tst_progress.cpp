@@ -1,15 +1,17 @@
 #include "app/App.h"
 #include "core/Game.h"
+#include "core/HistoryFigures.h"
 #include "core/HistoryFile.h"
 #include "core/HistorySummary.h"
 #include "core/Levels.h"
 #include "core/TestRecord.h"
+#include "platform/FileErrors.h"
 #include "platform/MenuBars.h"
 #include "platform/Preferences.h"
 #include "progress/BoxesBar.h"
-#include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
+#include "store/HistoryStore.h"
 #include "support/GuiTest.h"
 #include "support/TestEnvironment.h"
 
@@ -187,18 +189,28 @@ private:
     static QStringList moduleDirs() { return {QStringLiteral(VELTRANO_CHART_MODULE_DIR)}; }
     // A fixed today, after every test of aFewDozenTests().
     static QDate today() { return QDate(2026, 12, 20); }
-    static ProgressLinks fixedDay()
+    // Progress over the history of this test's store.
+    ProgressLinks historyLinks()
     {
         ProgressLinks links;
+        links.history = [this] { return m_history->summary(); };
+        return links;
+    }
+    ProgressLinks fixedDay()
+    {
+        ProgressLinks links = historyLinks();
         links.today = [] { return today(); };
         return links;
     }
+
+    std::unique_ptr<HistoryStore> m_history;
 
 private Q_SLOTS:
     void init()
     {
         GuiTest::init();
-        history::resetWarnings();
+        fileerrors::reset();
+        m_history = std::make_unique<HistoryStore>(desktop());
     }
 
     // ---- The line format ----
@@ -361,10 +373,10 @@ private Q_SLOTS:
         megabyte[100] = '\xff';
         const QByteArray before = justOver + '\n' + older + '\n' + megabyte + '\n';
         writeHistory(before);
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        QVERIFY(m_history->recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         const QByteArray after = historyBytes();
         QVERIFY(after.startsWith(before));
-        const historyfile::Contents contents = history::load();
+        const historyfile::Contents contents = m_history->load();
         QCOMPARE(contents.entries.size(), 2);
         QCOMPARE(contents.invalidLines, 2);
         QVERIFY(desktop().messages.isEmpty());
@@ -378,13 +390,13 @@ private Q_SLOTS:
             bytes += historyfile::formatLine(entry("2020-01-01T00:00:00Z", Kind::States, i % 101)) +
                      '\n';
         writeHistory(bytes);
-        historyfile::Contents contents = history::load();
+        historyfile::Contents contents = m_history->load();
         QCOMPARE(contents.entries.size(), historyfile::kMaxTests);
         QCOMPARE(contents.entries.first().points, 50 % 101);
         QCOMPARE(contents.entries.last().points, (total - 1) % 101);
 
         // Appending drops the oldest lines: the file stays at the cap.
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        QVERIFY(m_history->recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         const QList<QByteArray> lines = historyBytes().split('\n');
         QCOMPARE(lines.size(), historyfile::kMaxTests + 1); // after the last LF
         QVERIFY(lines.last().isEmpty());
@@ -401,11 +413,11 @@ private Q_SLOTS:
         const Entry last = entry("2026-12-12T21:30:00Z", Kind::States, 88);
         bytes += '\n' + historyfile::formatLine(last) + '\n';
         writeHistory(bytes);
-        const historyfile::Contents contents = history::load();
+        const historyfile::Contents contents = m_history->load();
         QVERIFY(contents.error.isEmpty());
         QCOMPARE(contents.entries, QList<Entry>{last});
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
-        QCOMPARE(history::load().entries.size(), 2);
+        QVERIFY(m_history->recordTest(finishedTest(Kind::States, {})));
+        QCOMPARE(m_history->load().entries.size(), 2);
         const QByteArray after = historyBytes();
         QVERIFY(after.startsWith(bytes));
         QCOMPARE(after.count('\n'), bytes.count('\n') + 1);
@@ -468,7 +480,7 @@ private Q_SLOTS:
         before.clear();
         desktop().clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30), Qt::UTC);
         const TestRecord test = finishedTest(Kind::States, {{"Peru", "Lima"}});
-        QVERIFY(history::recordTest(desktop(), test));
+        QVERIFY(m_history->recordTest(test));
         const QByteArray line =
             historyfile::formatLine(historyfile::entryFor(test, desktop().clock)) + '\n';
         const QByteArray after = historyBytes();
@@ -484,16 +496,16 @@ private Q_SLOTS:
     {
         desktop().clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30, 15, 600), Qt::UTC);
         const TestRecord scored = finishedTest(Kind::States, {{"Vermont", "Montpelier"}});
-        QVERIFY(history::recordTest(desktop(), scored));
+        QVERIFY(m_history->recordTest(scored));
         TestRecord abandoned = finishedTest(Kind::States, {{"Ohio", "Columbus"}});
         abandoned.finished = false;
         abandoned.questions.resize(7);
-        QVERIFY(!history::recordTest(desktop(), abandoned));
+        QVERIFY(!m_history->recordTest(abandoned));
         desktop().clock = desktop().clock.addSecs(600);
         TestRecord practice =
             finishedTest(Kind::Countries, {{"Peru", "Lima"}, {"Chad", "N'Djamena"}}, true);
         practice.questions[1].answer.reset(); // ended before it was answered
-        QVERIFY(history::recordTest(desktop(), practice));
+        QVERIFY(m_history->recordTest(practice));
         const QList<QByteArray> lines = historyBytes().split('\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith("2026-12-12T21:30:15Z\tStates\t94\t19\tscored\tasked\t"
@@ -503,11 +515,11 @@ private Q_SLOTS:
                                     "wrong\tPeru\tLima\tAtlantis\tnone\tChad\tN'Djamena\t\t"
                                     "right\tRight 2\t"));
         // Every question comes back as it was asked.
-        const historyfile::Contents contents = history::load();
+        const historyfile::Contents contents = m_history->load();
         QCOMPARE(contents.entries.size(), 2);
         QCOMPARE(historyfile::recordOf(contents.entries[0]), scored);
         QCOMPARE(historyfile::recordOf(contents.entries[1]), practice);
-        QCOMPARE(history::newest(), contents.entries[1]);
+        QCOMPARE(m_history->newest(), contents.entries[1]);
         QVERIFY(desktop().messages.isEmpty());
     }
 
@@ -535,28 +547,28 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         if (!before.isEmpty())
             writeHistory(before);
-        const auto first = history::summary();
-        QCOMPARE(history::summary(), first); // not read again
-        compareSummaries(*first, historyfile::Summary(history::load()));
+        const auto first = m_history->summary();
+        QCOMPARE(m_history->summary(), first); // not read again
+        compareSummaries(*first, historyfile::Summary(m_history->load()));
         QVERIFY(!QTest::currentTestFailed());
 
         desktop().clock = QDateTime(QDate(2026, 12, 12), QTime(21, 30), Qt::UTC);
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {{"Ohio", "Columbus"}})));
-        QVERIFY(history::recordTest(
-            desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}}, /*practice=*/true)));
-        const auto recorded = history::summary();
-        QCOMPARE(history::summary(), recorded);
-        compareSummaries(*recorded, historyfile::Summary(history::load()));
+        QVERIFY(m_history->recordTest(finishedTest(Kind::States, {{"Ohio", "Columbus"}})));
+        QVERIFY(m_history->recordTest(
+            finishedTest(Kind::Countries, {{"Peru", "Lima"}}, /*practice=*/true)));
+        const auto recorded = m_history->summary();
+        QCOMPARE(m_history->summary(), recorded);
+        compareSummaries(*recorded, historyfile::Summary(m_history->load()));
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(recorded->newestKind(), Kind::Countries);
 
         // Changed by hand, in place: read again.
         QByteArray edited = historyBytes();
         edited.replace("\tStates\t", "\tState\t");
-        QVERIFY(testenv::writeBytes(history::filePath(), edited));
-        compareSummaries(*history::summary(), historyfile::Summary(history::load()));
+        QVERIFY(testenv::writeBytes(m_history->filePath(), edited));
+        compareSummaries(*m_history->summary(), historyfile::Summary(m_history->load()));
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(history::summary()->figures(Kind::States).scored.size(), 0);
+        QCOMPARE(m_history->summary()->figures(Kind::States).scored.size(), 0);
     }
 
     void theHistoryMovesOutOfThePreferencesOnce_data()
@@ -577,9 +589,9 @@ private Q_SLOTS:
         // and the folders it makes too.
         const mode_t oldMask = ::umask(022);
         const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
-        QVERIFY(QFile::setPermissions(history::oldFilePath(), QFile::ReadOwner | QFile::WriteOwner |
-                                                                  QFile::ReadGroup |
-                                                                  QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(HistoryStore::oldFilePath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther));
         const QString dataParent = QFileInfo(preferences::dataFolder()).absolutePath();
         QVERIFY(QDir(dataParent).removeRecursively());
         if (moveFails) {
@@ -589,14 +601,14 @@ private Q_SLOTS:
             QFile blocker(preferences::dataFolder());
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(history::load().entries.size(), 1);
-        QCOMPARE(history::newest()->misses(), (QList<CapitalPair>{{"Ohio", "Columbus"}}));
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
+        QCOMPARE(m_history->load().entries.size(), 1);
+        QCOMPARE(m_history->newest()->misses(), (QList<CapitalPair>{{"Ohio", "Columbus"}}));
+        QVERIFY(m_history->recordTest(finishedTest(Kind::States, {})));
         const QByteArray where = moveFails ? testenv::preferenceBytes(kHistory) : historyBytes();
         QVERIFY(where.startsWith(old));
         QCOMPARE(where.count('\n'), 2);
         QCOMPARE(testenv::preferenceBytes(kHistory).isEmpty(), !moveFails);
-        QCOMPARE(history::filePath() == history::oldFilePath(), moveFails);
+        QCOMPARE(m_history->filePath() == HistoryStore::oldFilePath(), moveFails);
         QVERIFY(desktop().messages.isEmpty());
         if (!moveFails) {
             const auto modeOf = [](const QString& path) {
@@ -605,7 +617,7 @@ private Q_SLOTS:
                            ? info.st_mode & 07777
                            : mode_t(-1);
             };
-            QCOMPARE(modeOf(history::filePath()), mode_t(0600));
+            QCOMPARE(modeOf(m_history->filePath()), mode_t(0600));
             QCOMPARE(modeOf(preferences::dataFolder()), mode_t(0700));
             QCOMPARE(modeOf(dataParent), mode_t(0700));
         }
@@ -619,7 +631,7 @@ private Q_SLOTS:
         const QByteArray current = linesOf({entry("2026-12-01T08:00:00Z", Kind::Countries, 20)});
         testenv::writePreference(kHistory, old);
         writeHistory(current);
-        QCOMPARE(history::load().entries.first().points, 20);
+        QCOMPARE(m_history->load().entries.first().points, 20);
         QCOMPARE(testenv::preferenceBytes(kHistory), old);
         QCOMPARE(historyBytes(), current);
     }
@@ -635,7 +647,7 @@ private Q_SLOTS:
     void aFileThatCannotBeReadIsNeverWrittenOver()
     {
         QFETCH(QString, what);
-        const QString path = history::filePath();
+        const QString path = m_history->filePath();
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         const QByteArray old = linesOf({entry("2026-01-01T00:00:00Z", Kind::States, 40)});
         if (what == "fifo") {
@@ -649,8 +661,8 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
         }
         // Two tests in a row: one warning, nothing replaced, nothing hangs.
-        QVERIFY(!history::recordTest(desktop(), finishedTest(Kind::States, {})));
-        QVERIFY(!history::recordTest(desktop(), finishedTest(Kind::Countries, {})));
+        QVERIFY(!m_history->recordTest(finishedTest(Kind::States, {})));
+        QVERIFY(!m_history->recordTest(finishedTest(Kind::Countries, {})));
         QCOMPARE(desktop().messages.size(), 1);
         QVERIFY(desktop().messages[0].contains(QStringLiteral("could not read")));
         const QFileInfo info(path);
@@ -683,8 +695,8 @@ private Q_SLOTS:
         const rlimit saved = limit;
         limit.rlim_cur = 16;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const bool first = history::recordTest(desktop(), finishedTest(Kind::States, {}));
-        const bool second = history::recordTest(desktop(), finishedTest(Kind::States, {}));
+        const bool first = m_history->recordTest(finishedTest(Kind::States, {}));
+        const bool second = m_history->recordTest(finishedTest(Kind::States, {}));
         setrlimit(RLIMIT_FSIZE, &saved);
         sigaction(SIGXFSZ, &previous, nullptr);
         QVERIFY(!first && !second);
@@ -692,8 +704,8 @@ private Q_SLOTS:
         QCOMPARE(desktop().messages.size(), 1);
         QVERIFY(desktop().messages[0].contains(QStringLiteral("could not save")));
         // Room again: the next test is added to what was there.
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
-        QCOMPARE(history::load().entries.size(), 2);
+        QVERIFY(m_history->recordTest(finishedTest(Kind::States, {})));
+        QCOMPARE(m_history->load().entries.size(), 2);
     }
 
     void garbageFilesLoseNothingWhenATestIsAdded()
@@ -702,10 +714,10 @@ private Q_SLOTS:
                                    linesOf({entry("2026-01-01T00:00:00Z", Kind::States, 40)}) +
                                    "2026-01-02T00:00:00Z\tStates\tforty\t18\tscored\n";
         writeHistory(garbage);
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
+        QVERIFY(m_history->recordTest(finishedTest(Kind::States, {})));
         const QByteArray bytes = historyBytes();
         QVERIFY(bytes.startsWith(garbage));
-        const historyfile::Contents contents = history::load();
+        const historyfile::Contents contents = m_history->load();
         QCOMPARE(contents.entries.size(), 2);
         QCOMPARE(contents.invalidLines, 3);
     }
@@ -976,7 +988,7 @@ private Q_SLOTS:
         QVERIFY2(one.startsWith(u"1 scored Countries test, on ") && one.endsWith(u". Best: 40.") &&
                      !one.contains(u"of the last"),
                  qPrintable(one));
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
+        QVERIFY(m_history->recordTest(finishedTest(Kind::Countries, {{"Peru", "Lima"}})));
         window.refresh();
         QCOMPARE(control<QTableView>(&window, "FiguresTable")->model()->rowCount(), 2);
         // The miss comes first, the right answers after it, all due by now.
@@ -984,7 +996,7 @@ private Q_SLOTS:
         QCOMPARE(window.toPractise().first().box, 1);
         // A kind the player chose stays chosen when a test of the other kind comes in.
         window.setKind(Kind::Countries);
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, {})));
+        QVERIFY(m_history->recordTest(finishedTest(Kind::States, {})));
         window.refresh();
         QCOMPARE(window.kind(), Kind::Countries);
     }
@@ -997,9 +1009,9 @@ private Q_SLOTS:
         for (int i = 0; i < 40; ++i)
             list.append({QStringLiteral("State %1").arg(i), QStringLiteral("Town %1").arg(i)});
         desktop().clock = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, list.mid(0, 20))));
-        QVERIFY(history::recordTest(desktop(), finishedTest(Kind::States, list.mid(20))));
-        ProgressLinks links;
+        QVERIFY(m_history->recordTest(finishedTest(Kind::States, list.mid(0, 20))));
+        QVERIFY(m_history->recordTest(finishedTest(Kind::States, list.mid(20))));
+        ProgressLinks links = historyLinks();
         links.list = [&](Kind kind) { return kind == Kind::States ? list : QList<CapitalPair>{}; };
         links.today = [] { return QDate(2026, 12, 2); };
         Progress window(moduleDirs(), links);
@@ -1017,7 +1029,7 @@ private Q_SLOTS:
             first << level.name;
         }
         desktop().clock = QDateTime(QDate(2026, 12, 2), QTime(12, 0), Qt::UTC);
-        QVERIFY(history::recordTest(desktop(), practice));
+        QVERIFY(m_history->recordTest(practice));
         window.refresh();
         QCOMPARE(heading->text(), QStringLiteral("To practise:"));
         QCOMPARE(window.toPractise().size(), 20);
@@ -1033,8 +1045,8 @@ private Q_SLOTS:
         desktop().clock = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
         TestRecord first = finishedTest(Kind::States, {{"Ohio", "Columbus"}});
         first.questions[1] = {"Utah", QStringLiteral("Salt Lake City"), "Salt Lake City", true};
-        QVERIFY(history::recordTest(desktop(), first));
-        ProgressLinks links;
+        QVERIFY(m_history->recordTest(first));
+        ProgressLinks links = historyLinks();
         links.list = [&](Kind kind) { return kind == Kind::States ? list : QList<CapitalPair>{}; };
         QDate day(2026, 12, 2);
         links.today = [&] { return day; };
@@ -1061,7 +1073,7 @@ private Q_SLOTS:
         practice.points = 5;
         practice.questions = {{"Ohio", QStringLiteral("Columbus"), "Columbus", true}};
         desktop().clock = QDateTime(QDate(2026, 12, 2), QTime(12, 0), Qt::UTC);
-        QVERIFY(history::recordTest(desktop(), practice));
+        QVERIFY(m_history->recordTest(practice));
         window.refresh();
         QCOMPARE(known->text(), QStringLiteral("Known: 2 of 3"));
         QCOMPARE(boxes->counts(), (BoxesBar::Counts{1, 0, 2, 0, 0, 0}));
@@ -1099,8 +1111,8 @@ private Q_SLOTS:
         TestRecord test = finishedTest(Kind::States, misses);
         for (int i = 20; i < 30; ++i) // ten more missed in the same test
             test.questions.append({list[i].name, QStringLiteral("x"), list[i].capital, false});
-        QVERIFY(history::recordTest(desktop(), test));
-        ProgressLinks links;
+        QVERIFY(m_history->recordTest(test));
+        ProgressLinks links = historyLinks();
         links.list = [&](Kind) { return list; };
         links.today = [] { return QDate(2026, 12, 5); };
         Progress window(moduleDirs(), links);
@@ -1145,7 +1157,7 @@ private Q_SLOTS:
             TestRecord abandoned = finishedTest(Kind::States, {});
             abandoned.finished = false;
             app.game().recordTest(abandoned);
-            QCOMPARE(history::load().entries.size(), aFewDozenTests().size() + 1);
+            QCOMPARE(m_history->load().entries.size(), aFewDozenTests().size() + 1);
 
             // Closed, it is gone; the next command opens a fresh one.
             window->close();

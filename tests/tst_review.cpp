@@ -4,12 +4,13 @@
 #include "core/RowsModel.h"
 #include "core/TestRecord.h"
 #include "lists/CapitalList.h"
+#include "platform/FileErrors.h"
 #include "platform/MenuBars.h"
-#include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
+#include "store/HistoryStore.h"
 #include "support/GuiTest.h"
 #include "support/LanguageScope.h"
 #include "support/TestEnvironment.h"
@@ -81,7 +82,7 @@ private Q_SLOTS:
     void init()
     {
         GuiTest::init();
-        history::resetWarnings();
+        fileerrors::reset();
     }
 
     void showsEveryQuestionAndMarksMissesInWords()
@@ -155,7 +156,7 @@ private Q_SLOTS:
             main->close();
             QCOMPARE(ended.size(), 1);
             QCOMPARE(testenv::preferenceBytes(QStringLiteral("veltrano.plist")), settings);
-            QVERIFY(history::load().entries.isEmpty());
+            QVERIFY(HistoryStore(desktop()).load().entries.isEmpty());
         }
         // App has freed its windows; what they deleted later goes now.
         flushDeferredDeletes();
@@ -432,7 +433,7 @@ private Q_SLOTS:
             QVERIFY(!main->session().lastTest()->finished);
 
             // The history: three finished tests, the practice one marked so.
-            const historyfile::Contents history = history::load();
+            const historyfile::Contents history = HistoryStore(desktop()).load();
             QCOMPARE(int(history.entries.size()), 3);
             QVERIFY(!history.entries[1].practice && history.entries[2].practice);
             QCOMPARE(int(history.entries[2].misses().size()), 2);

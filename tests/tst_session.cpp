@@ -5,13 +5,13 @@
 #include "core/RowsModel.h"
 #include "core/TextUtil.h"
 #include "platform/MenuBars.h"
-#include "progress/History.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
 #include "scores/CongratulationsWindow.h"
 #include "scores/GameScoresWindow.h"
 #include "scores/ScoreTable.h"
+#include "store/HistoryStore.h"
 #include "support/GuiTest.h"
 #include "support/MemoryStore.h"
 #include "support/TestEnvironment.h"
@@ -877,7 +877,7 @@ private:
             }
             testenv::writePreference(scoreFileName(kind), tableText(table).toUtf8());
         }
-        QFile::remove(history::filePath());
+        QFile::remove(HistoryStore(desktop()).filePath());
         startApp(m_draws.get(), Wait::None);
     }
 

@@ -5,7 +5,7 @@
 # lupdate; the `translations` test fails while they lag behind.
 set(VELTRANO_LANGUAGES de en es fr)
 # The folders whose sources hold texts the user sees.
-set(VELTRANO_TRANSLATED_FOLDERS app atlas core help lists platform progress quiz review scores update)
+set(VELTRANO_TRANSLATED_FOLDERS app atlas core help lists platform progress quiz review scores store update)
 
 find_program(VELTRANO_LRELEASE lrelease
   HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS} /usr/lib/qt6/bin NO_DEFAULT_PATH REQUIRED)

@@ -13,7 +13,7 @@
 // from the same build and share Qt, so passing C++ types across is safe; the
 // module stays loaded to the end of the process.
 
-#include "core/HistoryFile.h"
+#include "core/HistoryFigures.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "progress/History.h"
+#include "store/HistoryStore.h"
 
 #include "core/FileIO.h"
 #include "platform/Desktop.h"
@@ -11,11 +11,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <sys/stat.h>
-
 #include <utility>
-
-namespace history {
 
 namespace {
 
@@ -30,40 +26,21 @@ bool exists(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
-// Tried once per run: a move that failed leaves the file where it was.
-bool g_moveTried = false;
+} // namespace
 
-void moveFromPreferences()
+HistoryStore::HistoryStore(Desktop& desktop) : m_desktop(desktop) {}
+
+bool HistoryStore::Stamp::operator==(const Stamp& other) const
 {
-    if (std::exchange(g_moveTried, true))
-        return;
-    if (!exists(dataFilePath()) && exists(oldFilePath()))
-        fileio::moveFile(oldFilePath(), dataFilePath());
+    const auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return path == other.path && exists == other.exists && device == other.device &&
+           inode == other.inode && size == other.size && same(modified, other.modified) &&
+           same(changed, other.changed);
 }
 
-// What tells one state of the file from another without reading it: a
-// rewrite replaces the file (a new inode) or changes its times or size.
-struct Stamp {
-    QString path;
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const Stamp& other) const
-    {
-        const auto same = [](const timespec& a, const timespec& b) {
-            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-        };
-        return path == other.path && exists == other.exists && device == other.device &&
-               inode == other.inode && size == other.size && same(modified, other.modified) &&
-               same(changed, other.changed);
-    }
-};
-
-Stamp stampOf(const QString& path)
+HistoryStore::Stamp HistoryStore::stampOf(const QString& path)
 {
     Stamp stamp;
     stamp.path = path;
@@ -79,14 +56,7 @@ Stamp stampOf(const QString& path)
     return stamp;
 }
 
-// The summary kept for the run, and the state of the file it sums up.
-struct Kept {
-    Stamp stamp;
-    std::shared_ptr<const historyfile::Summary> summary;
-};
-Kept g_kept;
-
-Kept readKept(const QString& path)
+HistoryStore::Kept HistoryStore::readKept(const QString& path)
 {
     Stamp stamp = stampOf(path);
     const historyfile::Contents contents = historyfile::read(path);
@@ -96,14 +66,20 @@ Kept readKept(const QString& path)
     return {std::move(stamp), std::make_shared<const historyfile::Summary>(contents)};
 }
 
-} // namespace
+void HistoryStore::moveFromPreferences()
+{
+    if (std::exchange(m_moveTried, true))
+        return;
+    if (!exists(dataFilePath()) && exists(oldFilePath()))
+        fileio::moveFile(oldFilePath(), dataFilePath());
+}
 
-QString oldFilePath()
+QString HistoryStore::oldFilePath()
 {
     return preferences::filePath(QString::fromLatin1(historyfile::kFileName));
 }
 
-QString filePath()
+QString HistoryStore::filePath()
 {
     moveFromPreferences();
     // Until a move succeeds the old file is the history: nothing is lost,
@@ -113,35 +89,35 @@ QString filePath()
     return dataFilePath();
 }
 
-historyfile::Contents load()
+historyfile::Contents HistoryStore::load()
 {
     return historyfile::read(filePath());
 }
 
-void preload()
+void HistoryStore::preload()
 {
     // On this thread like everything else, once the first window has had
     // time to draw: a long history holds the window for a moment then,
     // rather than when Progress is asked for. Opened sooner, Progress reads
     // it itself.
     constexpr int kAfterStartMs = 300;
-    QTimer::singleShot(kAfterStartMs, qApp, [] { summary(); });
+    QTimer::singleShot(kAfterStartMs, &m_timers, [this] { summary(); });
 }
 
-std::shared_ptr<const historyfile::Summary> summary()
+std::shared_ptr<const historyfile::Summary> HistoryStore::summary()
 {
     const QString path = filePath();
-    if (!g_kept.summary || !(g_kept.stamp == stampOf(path)))
-        g_kept = readKept(path);
-    return g_kept.summary;
+    if (!m_kept.summary || !(m_kept.stamp == stampOf(path)))
+        m_kept = readKept(path);
+    return m_kept.summary;
 }
 
-std::optional<historyfile::Entry> newest()
+std::optional<historyfile::Entry> HistoryStore::newest()
 {
     return historyfile::newest(filePath());
 }
 
-bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
+bool HistoryStore::recordTest(const TestRecord& test, QWidget* parent)
 {
     if (!test.finished)
         return false;
@@ -161,17 +137,17 @@ bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
     }
     if (!missing && !error.isEmpty()) {
         fileerrors::readFailed(
-            desktop, parent, path, error,
+            m_desktop, parent, path, error,
             QCoreApplication::translate("history", "Finished tests are not added to it."));
         return false;
     }
     QBuffer none;
     none.open(QIODevice::ReadOnly);
     QIODevice& old = missing ? static_cast<QIODevice&>(none) : file;
-    const historyfile::Entry entry = historyfile::entryFor(test, desktop.now());
+    const historyfile::Entry entry = historyfile::entryFor(test, m_desktop.now());
     // Whether the summary kept is of the file as just read.
-    const bool kept = g_kept.summary && g_kept.stamp == stampOf(path);
-    if (!fileerrors::save(desktop, parent, path, [&](QIODevice& out) {
+    const bool kept = m_kept.summary && m_kept.stamp == stampOf(path);
+    if (!fileerrors::save(m_desktop, parent, path, [&](QIODevice& out) {
             return historyfile::writeWithEntry(old, out, contents, entry);
         }))
         return false;
@@ -179,21 +155,12 @@ bool recordTest(Desktop& desktop, const TestRecord& test, QWidget* parent)
     // while nothing was dropped, else summed up afresh from what was read.
     std::shared_ptr<historyfile::Summary> after;
     if (kept && contents.testsRead < historyfile::kMaxTests) {
-        after = std::make_shared<historyfile::Summary>(*g_kept.summary);
+        after = std::make_shared<historyfile::Summary>(*m_kept.summary);
         after->add(entry);
     } else {
         after = std::make_shared<historyfile::Summary>(
             historyfile::Summary::afterAdding(contents, entry));
     }
-    g_kept = {stampOf(path), std::move(after)};
+    m_kept = {stampOf(path), std::move(after)};
     return true;
 }
-
-void resetWarnings()
-{
-    fileerrors::reset();
-    g_moveTried = false;
-    g_kept = {};
-}
-
-} // namespace history
