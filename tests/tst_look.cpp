@@ -707,6 +707,30 @@ private Q_SLOTS:
         }
     }
 
+    // The top ten's heading is in its rows' font, and every row holds its
+    // text with whole descenders.
+    void topTenRowsHoldTheirText_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        for (int pointSize : {kQtDefault, 8, 9, 10, 14, 18, 24})
+            QTest::addRow("%dpt", pointSize) << pointSize;
+    }
+    void topTenRowsHoldTheirText()
+    {
+        QFETCH(int, pointSize);
+        setLook(pointSize, false);
+        const Opened shown = open(QStringLiteral("StatesGameScores"));
+        auto* view = GuiTest::control<QTableView>(shown.window, "StatesHighScores");
+        QCOMPARE(QFontInfo(view->horizontalHeader()->font()).pixelSize(),
+                 QFontInfo(view->font()).pixelSize());
+        // The grid line takes a pixel of each row; the centred line may
+        // give up a pixel above and below, where the font has no ink.
+        const int room = view->rowHeight(0) - 1;
+        const int needed = view->fontMetrics().height() - 2;
+        QVERIFY2(room >= needed, qPrintable(QStringLiteral("%1 < %2").arg(room).arg(needed)));
+        QVERIFY(view->rowViewportPosition(9) + view->rowHeight(9) <= view->viewport()->height());
+    }
+
     // The drawn layout is the one at a 10 pt desktop font: a window grows and
     // shrinks whole with the user's font, but stops growing where the largest
     // window would leave the screen; with no desktop font every drawn pixel
