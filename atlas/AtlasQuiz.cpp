@@ -349,20 +349,22 @@ void AtlasQuiz::showQuestion()
     QString question;
     switch (mode) {
     case AskMode::WhereIsIt:
-        question = tr("Where is %1?").arg(asked->name);
+        question = tr("Where is %1?").arg(controls::isolated(asked->name));
         break;
     case AskMode::WhatIsThis:
         question = states ? tr("Which state is this?") : tr("Which country is this?");
         break;
     case AskMode::CapitalToCountry:
-        question = states ? tr("%1 is the capital of which state?").arg(asked->capital)
-                          : tr("%1 is the capital of which country?").arg(asked->capital);
+        question =
+            states
+                ? tr("%1 is the capital of which state?").arg(controls::isolated(asked->capital))
+                : tr("%1 is the capital of which country?").arg(controls::isolated(asked->capital));
         break;
     case AskMode::FlagToCountry:
         question = tr("Which country has this flag?");
         break;
     case AskMode::CountryToFlag:
-        question = tr("Which is the flag of %1?").arg(asked->name);
+        question = tr("Which is the flag of %1?").arg(controls::isolated(asked->name));
         break;
     case AskMode::Capital:
         break;

@@ -393,6 +393,13 @@ private:
 
 } // namespace
 
+QString isolated(const QString& data)
+{
+    if (data.isEmpty() || QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return data;
+    return QChar(0x2068) + data + QChar(0x2069);
+}
+
 void makeRed(QLabel* label)
 {
     new ReadableColour(label, QPalette::WindowText, QPalette::Window, QColor(0xff, 0x02, 0x14),

@@ -57,6 +57,11 @@ void holdChildren(QWidget* box, int margin);
 // to draw its frame and arrow.
 QComboBox* comboBox(QWidget* parent, const char* name, const QRect& geometry, const QFont& font);
 
+// A place name, capital or other data as it stands: in a right-to-left
+// layout, set apart (first-strong isolate) so that English data still reads
+// left to right ("Washington D.C.", not ".Washington D.C"); unchanged otherwise.
+QString isolated(const QString& data);
+
 // Red feedback text of the main window: #ff0214 where it stands out enough
 // from the window behind it (a contrast of 4.5:1); otherwise the same red
 // darkened on a light window, lightened on a dark one, just enough. It is

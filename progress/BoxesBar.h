@@ -18,6 +18,10 @@ public:
 
     void setCounts(const Counts& counts);
     const Counts& counts() const { return m_counts; }
+    // The name under a bar: "New", then the box numbers.
+    static QString barName(std::size_t index);
+    // A bar's colour, as drawn against the window behind it.
+    QColor barColour(std::size_t index) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -26,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static QString barName(std::size_t index);
+    int slotWidth(const QString& digits) const;
 
     Counts m_counts{};
 };

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -90,15 +91,16 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
 {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(tr("Progress"));
-    // As large as drawn, at the user's font size, where the screen has the
-    // room; on a smaller screen the page scrolls under the button row.
+    // The screen's width, up to what the figures and the map can use; the
+    // parts share the height and each scrolls in itself where it must.
     const QRect available = screen()->availableGeometry();
-    resize(std::min(controls::scaled(660), available.width() - 40),
+    resize(std::min(controls::scaled(1400), available.width() - 40),
            std::min(controls::scaled(760), available.height() - 60));
     setMinimumSize(std::min(controls::scaled(480), available.width() - 40),
                    std::min(controls::scaled(320), available.height() - 60));
-    auto* page = new QWidget();
-    page->setObjectName(QStringLiteral("ProgressPage"));
+    m_page = new QWidget();
+    m_page->setObjectName(QStringLiteral("ProgressPage"));
+    auto* page = m_page;
 
     auto* kinds = new QGroupBox(tr("Test"), this);
     kinds->setObjectName(QStringLiteral("ProgressKind"));
@@ -160,12 +162,10 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     m_practiseHeading->setTextFormat(Qt::PlainText);
     m_toPractiseTable = newTable<QTableWidget>(this, "ToPractise", tr("To practise"));
     m_toPractiseTable->setColumnCount(5);
-    m_toPractiseTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // Names and capitals are shown whole ("Sri Jayawardenepura Kotte").
-    for (int column : {0, 1})
-        m_toPractiseTable->horizontalHeader()->setSectionResizeMode(column,
-                                                                    QHeaderView::ResizeToContents);
+    m_toPractiseTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_practiseHeading->setBuddy(m_toPractiseTable);
+    m_toPractiseTable->installEventFilter(this);
 
     m_practiceThese = new QPushButton(tr("Practice These"), this);
     m_practiceThese->setObjectName(QStringLiteral("PracticeThese"));
@@ -185,18 +185,6 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     pageLayout->addWidget(kinds);
     pageLayout->addWidget(m_summary);
     pageLayout->addLayout(middle, 1);
-    pageLayout->addWidget(m_practiseHeading);
-    // The map beside the entries to practise: choosing one shows it there.
-    m_practiseRow = new QHBoxLayout();
-    m_practiseRow->addWidget(m_toPractiseTable, 3, Qt::AlignTop);
-    m_map = atlasmodule::createMap(this, moduleDirs);
-    if (m_map) {
-        m_map->setObjectName(QStringLiteral("ProgressMap"));
-        m_map->setMinimumHeight(controls::scaled(240));
-        m_practiseRow->addWidget(m_map, 2);
-        resize(std::min(controls::scaled(980), available.width() - 40), height());
-    }
-    pageLayout->addLayout(m_practiseRow);
     pageLayout->addStretch(0); // takes the room of the chart while there is none
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("ProgressScroller"));
@@ -206,12 +194,47 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setWidget(page);
+
+    // The map beside the entries to practise: choosing one shows it there.
+    m_practise = new QWidget(this);
+    m_practise->setObjectName(QStringLiteral("ProgressPractise"));
+    auto* tableColumn = new QWidget(m_practise);
+    auto* tableLayout = new QVBoxLayout(tableColumn);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(m_toPractiseTable);
+    tableLayout->addStretch();
+    m_practiseRow = new QSplitter(Qt::Horizontal, m_practise);
+    m_practiseRow->setObjectName(QStringLiteral("PractiseSplitter"));
+    m_practiseRow->setChildrenCollapsible(false);
+    m_practiseRow->addWidget(tableColumn);
+    m_map = atlasmodule::createMap(this, moduleDirs);
+    if (m_map) {
+        m_map->setObjectName(QStringLiteral("ProgressMap"));
+        m_practiseRow->addWidget(m_map);
+        m_map->installEventFilter(this);
+        m_practiseRow->setStretchFactor(1, 1);
+    }
+    auto* practiseLayout = new QVBoxLayout(m_practise);
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    practiseLayout->setContentsMargins(margin, 0, margin, 0);
+    practiseLayout->addWidget(m_practiseHeading);
+    practiseLayout->addWidget(m_practiseRow, 1);
+
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("ProgressSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(scroller);
+    m_splitter->addWidget(m_practise);
+    // Once the player has set a split, it stays theirs.
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_splitterMoved = true; });
+    connect(m_practiseRow, &QSplitter::splitterMoved, this, [this] { m_practiseRowMoved = true; });
+
     // The button row stays below the page, never over its rows.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, layout->contentsMargins().bottom());
     buttons->setContentsMargins(layout->contentsMargins().bottom(), 0,
                                 layout->contentsMargins().bottom(), 0);
-    layout->addWidget(scroller, 1);
+    layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
     setTabOrder(m_states, m_countries);
@@ -236,8 +259,10 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
             [this](int row) { showPractiseOnMap(row); });
 
     refresh();
+    // The parts stand where they are made, the map always beside the table:
+    // the order above is the screen's, mirrored or not.
     windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No,
-                                        windowhelpers::TabOrder::Screen);
+                                        windowhelpers::TabOrder::Given);
     // The keyboard starts at the choice of kind.
     (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setFocus();
 }
@@ -409,36 +434,74 @@ void Progress::showLevels()
 
 void Progress::arrangePractiseRow()
 {
-    // The window's width less the page's margins and a scroll bar: the page
-    // itself may not be laid out yet.
-    const int room = width() - style()->pixelMetric(QStyle::PM_LayoutLeftMargin) -
-                     style()->pixelMetric(QStyle::PM_LayoutRightMargin) -
-                     style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const int room = width() - 2 * margin;
     const int whole = windowhelpers::tableWidth(m_toPractiseTable);
-    // With a very large font the columns keep their whole headings and the
-    // table scrolls sideways rather than cut them.
-    const bool fits = whole <= room;
-    for (int column : {2, 3, 4})
-        m_toPractiseTable->horizontalHeader()->setSectionResizeMode(
-            column, fits ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    const int gap = m_practiseRow->handleWidth();
+    // A map narrower than this shows too little to point at; on a small
+    // screen the two share the row, and the table scrolls sideways.
+    const int mapWidth =
+        m_map ? std::min(std::max(m_map->minimumWidth(), controls::scaled(360)), room / 2) : 0;
+    const int tableRoom = m_map ? std::min(whole, room - gap - mapWidth) : std::min(whole, room);
+    fitPractiseColumns();
+    if (m_map && !m_practiseRowMoved)
+        m_practiseRow->setSizes({tableRoom, std::max(0, room - gap - tableRoom)});
+
+    if (m_splitterMoved)
+        return;
+    // The figures take what they need while the entries to practise and a
+    // map tall enough to point at keep at least half the height; more where
+    // the figures need less.
+    // From the window's height: the splitter may not be laid out yet.
+    const int height = this->height() - layout()->contentsMargins().bottom() - layout()->spacing() -
+                       m_practiceThese->sizeHint().height() - m_splitter->handleWidth();
+    const int figures = m_page->sizeHint().height();
+    const int heading = m_practiseHeading->sizeHint().height() + m_practise->layout()->spacing();
+    int wanted = 0;
+    int least = 0;
+    if (m_toPractiseTable->isVisibleTo(this)) {
+        const bool map = m_map && m_map->isVisibleTo(this);
+        wanted = std::max(m_toPractiseTable->maximumHeight(), map ? controls::scaled(240) : 0);
+        // The map's own least height grows with its wrapped line.
+        least = std::max(m_toPractiseTable->minimumHeight(),
+                         map ? m_map->minimumSizeHint().height() : 0);
+    }
+    const int practise = heading + std::max(std::min(wanted, height / 2 - heading), least);
+    const int top = std::max(0, std::min(figures, height - practise));
+    m_splitter->setSizes({top, height - top});
+}
+
+void Progress::fitPractiseColumns()
+{
+    const int whole = windowhelpers::tableWidth(m_toPractiseTable);
+    const bool fits = whole <= m_toPractiseTable->width();
+    // Each column as wide as its contents, the last taking what is left;
+    // where the whole table does not fit, it scrolls sideways rather than
+    // cut a heading.
+    m_toPractiseTable->horizontalHeader()->setSectionResizeMode(
+        4, fits ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     m_toPractiseTable->setHorizontalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff
                                                          : Qt::ScrollBarAlwaysOn);
-    // Tall enough for ten rows at most; more scroll.
+    // Tall enough for ten rows at most; more scroll, and so do these where
+    // the part is lower.
     const int shown = std::min(int(m_toPractise.size()), 10);
     const int rowHeight = m_toPractiseTable->verticalHeader()->defaultSectionSize();
-    m_toPractiseTable->setFixedHeight(
-        m_toPractiseTable->horizontalHeader()->sizeHint().height() + shown * rowHeight +
-        2 * m_toPractiseTable->frameWidth() +
-        (fits ? 0 : m_toPractiseTable->horizontalScrollBar()->sizeHint().height()));
-    if (!m_map)
-        return;
-    const int table = std::min(whole, room);
-    const int gap = std::max(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
-    // A map narrower than this shows too little to point at.
-    const int mapWidth = std::max(m_map->minimumWidth(), controls::scaled(360));
-    const bool beside = table + gap + mapWidth <= room;
-    m_practiseRow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    m_toPractiseTable->setMinimumWidth(table);
+    const int frame = m_toPractiseTable->horizontalHeader()->sizeHint().height() +
+                      2 * m_toPractiseTable->frameWidth() +
+                      (fits ? 0 : m_toPractiseTable->horizontalScrollBar()->sizeHint().height());
+    m_toPractiseTable->setMaximumHeight(frame + shown * rowHeight);
+    m_toPractiseTable->setMinimumHeight(frame + std::min(shown, 2) * rowHeight);
+}
+
+bool Progress::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_toPractiseTable && event->type() == QEvent::Resize)
+        fitPractiseColumns();
+    // The line under the map wraps anew as the map narrows: the split then
+    // gives it the height it needs.
+    if (watched == m_map && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        QMetaObject::invokeMethod(this, &Progress::arrangePractiseRow, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void Progress::resizeEvent(QResizeEvent* event)

@@ -20,11 +20,11 @@ class BoxesBar;
 class DefaultButtons;
 class FiguresModel;
 class ProgressChart;
-class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
@@ -88,6 +88,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showHistory();
@@ -96,9 +97,12 @@ private:
     void fillModes();
     void showPractiseOnMap(int row);
     QList<CapitalPair> listOf(TestRecord::Kind kind) const;
-    // The map sits beside the entries to practise while both fit whole,
-    // and below them on a narrow window or with a large font.
+    // The map sits beside the entries to practise, and both below the
+    // figures, each part in view on any screen: what does not fit scrolls in
+    // its own part, and the splitters give the player the say.
     void arrangePractiseRow();
+    // Columns stretched while the table shows them whole, else scrolled.
+    void fitPractiseColumns();
 
     TestRecord::Kind m_kind = TestRecord::Kind::States;
     AskMode m_mode = AskMode::Capital;
@@ -121,7 +125,12 @@ private:
     BoxesBar* m_boxes;
     QLabel* m_practiseHeading;
     QTableWidget* m_toPractiseTable;
-    QBoxLayout* m_practiseRow;
+    QWidget* m_page;
+    QWidget* m_practise;
+    QSplitter* m_splitter;
+    QSplitter* m_practiseRow;
+    bool m_splitterMoved = false;
+    bool m_practiseRowMoved = false;
     QPushButton* m_practiceThese;
     DefaultButtons* m_defaultButtons;
 };

@@ -214,8 +214,8 @@ void Window1::render()
     const bool answerHadFocus =
         m_answerBox->isAncestorOf(focusWidget()) || focusWidget() == m_answerBox;
 
-    if (m_question->text() != d.chosenState)
-        m_question->setText(d.chosenState);
+    if (const QString question = controls::isolated(d.chosenState); m_question->text() != question)
+        m_question->setText(question);
     m_answerBox->setEnabled(d.comboEnabled);
     if (m_answerBox->currentText() != d.answerText) {
         const QSignalBlocker blocker(m_answerBox);
@@ -330,14 +330,14 @@ void Window1::showChoices()
 
 void Window1::showCorrectAnswer(const QString& capital)
 {
-    if (m_correctCapital->text() == capital)
+    if (m_correctCapital->text() == controls::isolated(capital))
         return;
     QFont font = m_correctCapitalFont;
     const int room = m_correctCapital->contentsRect().width();
     while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(capital) > room)
         font.setPixelSize(font.pixelSize() - 1);
     m_correctCapital->setFont(font);
-    m_correctCapital->setText(capital);
+    m_correctCapital->setText(controls::isolated(capital));
 }
 
 void Window1::playSound(QuizSession::Sound sound)

@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 
+#include <algorithm>
+
 GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
     : m_desktop(desktop), m_table(table)
 {
@@ -30,15 +32,26 @@ GameScoresWindow::GameScoresWindow(Desktop& desktop, ScoreTable* table)
     m_view->setDragEnabled(false);
     m_view->setColumnFractions(0.65, 0.35);
     m_view->setAccessibleName(tr(kind.title));
-    // No scroll bars, so the heading and all ten rows must fit the box.
+    // No scroll bars, so the heading and all ten rows must fit the box. The
+    // heading is in the rows' font, not the desktop's header font.
     QHeaderView* heading = m_view->horizontalHeader();
+    heading->setFont(m_view->font());
     heading->setFixedHeight(heading->sizeHint().height());
     const int frame = 2 * m_view->frameWidth();
-    m_view->verticalHeader()->setDefaultSectionSize((m_view->height() - frame - heading->height()) /
-                                                    scorefile::tableRows);
+    int row = (m_view->height() - frame - heading->height()) / scorefile::tableRows;
+    // The grid line takes a pixel of each row, and the centred line may give
+    // up a pixel of its leading above and of its descent below, where no
+    // ink is; less room cuts descenders, and then the box and window grow.
+    const int needed = m_view->fontMetrics().height() - 2 + 1;
+    const int grow = std::max(0, needed - row) * scorefile::tableRows;
+    row += grow / scorefile::tableRows;
+    m_view->verticalHeader()->setDefaultSectionSize(row);
+    m_view->setFixedHeight(m_view->height() + grow);
+    setFixedHeight(height() + grow);
 
     m_clearScores = controls::button(this, "ClearScores", tr("Clear Scores"),
                                      QRect(75, 196, 100, 20), controls::arial(12, true));
+    m_clearScores->move(m_clearScores->pos() + QPoint(0, grow));
     m_clearScores->setAccessibleName(m_clearScores->text());
     setTabOrder(m_view, m_clearScores);
 

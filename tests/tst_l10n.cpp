@@ -6,8 +6,10 @@
 #include "BuildSettings.h"
 #include "app/App.h"
 #include "atlas/Atlas.h"
+#include "core/RowsModel.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
+#include "lists/CapitalList.h"
 #include "lists/CapitalListWindow.h"
 #include "platform/Controls.h"
 #include "platform/MenuBars.h"
@@ -25,7 +27,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,6 +42,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -47,9 +52,25 @@ namespace {
 
 using Kind = App::Kind;
 
-// Every text a window shows or tells a screen reader, in the order the
-// window holds its parts: the title, the controls' texts, tips and
-// accessible names, table headings, the menus' captions and the help text.
+// Whether `data`, within `shown` in a right-to-left paragraph, is drawn as
+// English reads: its last character right of its first.
+bool readsLeftToRight(const QString& shown, const QString& data, const QFont& font)
+{
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const int first = int(shown.indexOf(data));
+    const auto left = [&layout](int at) {
+        const QList<QGlyphRun> runs = layout.glyphRuns(at, 1);
+        return runs.isEmpty() ? qreal(-1) : runs.first().boundingRect().left();
+    };
+    return first >= 0 && left(first + int(data.size()) - 1) > left(first);
+}
+
 QStringList textsOf(QWidget* window)
 {
     QStringList texts{window->windowTitle()};
@@ -348,6 +369,28 @@ private Q_SLOTS:
         QCOMPARE(content->width() - 1 - myAnswer.right(), controls::scaled(435));
         QCOMPARE(control<QAbstractButton>(main, "StartTest")->text(), QStringLiteral("Start Test"));
         captionsKeepTheirRoom(main);
+
+        // English data keeps its own order: "Washington D.C.", never
+        // ".Washington D.C", in the question and the correct answer.
+        const QString capital = QStringLiteral("Washington D.C.");
+        QVERIFY(!readsLeftToRight(capital, capital, main->font())); // the fault, unguarded
+        std::vector<Row> rows;
+        for (int i = 0; i < 29; ++i)
+            rows.push_back({QStringLiteral("Place %1.").arg(i), capital});
+        rows.back()[1] = QStringLiteral("Colombo");
+        windows.app->capitalList(Kind::States)->wordwell()->setRows(rows);
+        control<QAbstractButton>(main, "StartTest")->click();
+        auto* question = control<QLineEdit>(main, "ChosenState");
+        const QString place = main->session().display().chosenState;
+        QVERIFY(place.endsWith(u'.'));
+        QVERIFY2(readsLeftToRight(question->text(), place, question->font()),
+                 qPrintable(question->text()));
+        control<QComboBox>(main, "ComboBox1")->setEditText(QStringLiteral("Nowhere"));
+        control<QAbstractButton>(main, "Enter")->click();
+        auto* answer = control<QLabel>(main, "Answer");
+        const QString correct = main->session().state().CorrectAnswer;
+        QVERIFY2(readsLeftToRight(answer->text(), correct, answer->font()),
+                 qPrintable(answer->text()));
     }
 
     // Each menu, and each bar's row of menus, has an access key on every

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "atlas/Atlas.h"
+#include "atlas/map/AtlasMap.h"
 #include "core/RowsModel.h"
 #include "help/AboutBox.h"
 #include "help/Help.h"
@@ -13,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Translations.h"
 #include "platform/WindowHelpers.h"
+#include "progress/BoxesBar.h"
 #include "progress/Progress.h"
 #include "quiz/Window1.h"
 #include "review/LastTest.h"
@@ -458,6 +460,29 @@ private:
         }
     }
 
+    // A scheme of the contrast checks at 10 pt; "Breeze" stands for Breeze
+    // Dark's colours over Fusion, as qt6ct gives them.
+    void setScheme(bool dark, const QString& style)
+    {
+        if (style != QLatin1String("Breeze")) {
+            setLook(10, dark, style);
+            return;
+        }
+        setLook(10, dark);
+        QPalette breeze = QApplication::palette();
+        const QColor text(0xef, 0xf0, 0xf1);
+        for (const auto& [role, colour] :
+             {std::pair{QPalette::Window, QColor(0x31, 0x36, 0x3b)},
+              {QPalette::Base, QColor(0x23, 0x26, 0x29)},
+              {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
+              {QPalette::WindowText, text},
+              {QPalette::Text, text},
+              {QPalette::ButtonText, text},
+              {QPalette::PlaceholderText, QColor(0x23, 0x26, 0x29, 0x80)}})
+            breeze.setColor(role, colour);
+        QApplication::setPalette(breeze);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -627,6 +652,87 @@ private Q_SLOTS:
                  QStringLiteral("Sri Jayawardenepura Kotte"));
     }
 
+    // Progress at every desktop font on this run's screen: the entries to
+    // practise and the map both in view as it opens, and each name under
+    // the box chart whole.
+    void progressKeepsMapAndTableInView_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<QString>("language");
+        for (int pointSize : {9, 10, 14, 18, 24})
+            for (const char* language : {"en", "es"})
+                QTest::addRow("%dpt %s", pointSize, language)
+                    << pointSize << QString::fromLatin1(language);
+    }
+    void progressKeepsMapAndTableInView()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(QString, language);
+        setLook(pointSize, false);
+        translations::remove(*QCoreApplication::instance());
+        translations::install(*QCoreApplication::instance(), QLocale(language));
+        const auto back = qScopeGuard([] {
+            translations::remove(*QCoreApplication::instance());
+            translations::install(*QCoreApplication::instance());
+        });
+        const Opened shown = open(QStringLiteral("Progress"));
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto inView = [&](const char* name, int minimumHeight) {
+            auto* widget = GuiTest::control<QWidget>(shown.window, name);
+            QVERIFY2(widget->isVisible(), name);
+            // Its rectangle as far as each part around it shows it.
+            QRect seen = widget->rect();
+            for (QWidget* part = widget; part != shown.window; part = part->parentWidget())
+                seen = seen.translated(part->pos()) & part->parentWidget()->rect();
+            QVERIFY2(seen.height() >= minimumHeight && seen.width() >= widget->width() / 3,
+                     qPrintable(QStringLiteral("%1: %2x%3 of %4x%5 in view")
+                                    .arg(QLatin1String(name))
+                                    .arg(seen.width())
+                                    .arg(seen.height())
+                                    .arg(widget->width())
+                                    .arg(widget->height())));
+        };
+        const int line = shown.window->fontMetrics().height();
+        // The heading and at least two of the four rows.
+        inView("ToPractise", 3 * line);
+        inView("ProgressMap", 4 * line);
+        QVERIFY(shown.window->frameGeometry().bottom() <=
+                shown.window->screen()->availableGeometry().bottom());
+
+        auto* boxes = GuiTest::control<QWidget>(shown.window, "Boxes");
+        const int slot = boxes->width() / 6;
+        for (std::size_t i = 0; i < 6; ++i) {
+            const QString name = BoxesBar::barName(i);
+            QVERIFY2(boxes->fontMetrics().horizontalAdvance(name) <= slot,
+                     qPrintable(QStringLiteral("\"%1\" in %2 px").arg(name).arg(slot)));
+        }
+    }
+
+    // The top ten's heading is in its rows' font, and every row holds its
+    // text with whole descenders.
+    void topTenRowsHoldTheirText_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        for (int pointSize : {kQtDefault, 8, 9, 10, 14, 18, 24})
+            QTest::addRow("%dpt", pointSize) << pointSize;
+    }
+    void topTenRowsHoldTheirText()
+    {
+        QFETCH(int, pointSize);
+        setLook(pointSize, false);
+        const Opened shown = open(QStringLiteral("StatesGameScores"));
+        auto* view = GuiTest::control<QTableView>(shown.window, "StatesHighScores");
+        QCOMPARE(QFontInfo(view->horizontalHeader()->font()).pixelSize(),
+                 QFontInfo(view->font()).pixelSize());
+        // The grid line takes a pixel of each row; the centred line may
+        // give up a pixel above and below, where the font has no ink.
+        const int room = view->rowHeight(0) - 1;
+        const int needed = view->fontMetrics().height() - 2;
+        QVERIFY2(room >= needed, qPrintable(QStringLiteral("%1 < %2").arg(room).arg(needed)));
+        QVERIFY(view->rowViewportPosition(9) + view->rowHeight(9) <= view->viewport()->height());
+    }
+
     // The drawn layout is the one at a 10 pt desktop font: a window grows and
     // shrinks whole with the user's font, but stops growing where the largest
     // window would leave the screen; with no desktop font every drawn pixel
@@ -729,23 +835,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         QFETCH(QString, style);
-        if (style == QLatin1String("Breeze")) {
-            setLook(10, dark);
-            QPalette breeze = QApplication::palette();
-            const QColor text(0xef, 0xf0, 0xf1);
-            for (const auto& [role, colour] :
-                 {std::pair{QPalette::Window, QColor(0x31, 0x36, 0x3b)},
-                  {QPalette::Base, QColor(0x23, 0x26, 0x29)},
-                  {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
-                  {QPalette::WindowText, text},
-                  {QPalette::Text, text},
-                  {QPalette::ButtonText, text},
-                  {QPalette::PlaceholderText, QColor(0x23, 0x26, 0x29, 0x80)}})
-                breeze.setColor(role, colour);
-            QApplication::setPalette(breeze);
-        } else {
-            setLook(10, dark, style);
-        }
+        setScheme(dark, style);
         const Opened shown = open(QStringLiteral("Atlas"));
         const auto check = [](QWidget* widget, QPalette::ColorRole behind) {
             const QColor grey = widget->palette().color(QPalette::PlaceholderText);
@@ -758,6 +848,39 @@ private Q_SLOTS:
         };
         check(GuiTest::control<QWidget>(shown.window, "AtlasSearch"), QPalette::Base);
         check(GuiTest::control<QWidget>(shown.window, "AtlasCredits"), QPalette::Window);
+    }
+
+    // Graphics stand out by 3:1 in every scheme: the bars of the boxes
+    // against the window, the map's borders against the land, and its
+    // coastline against both land and sea, so they differ by more than hue.
+    void graphicsStandOut_data() { atlasGreyTextIsReadable_data(); }
+    void graphicsStandOut()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, style);
+        setScheme(dark, style);
+        const Opened shown = open(QStringLiteral("Progress"));
+        QStringList faults;
+        const auto check = [&faults](const QString& what, const QColor& drawn,
+                                     const QColor& background) {
+            const qreal ratio = controls::contrast(drawn, background);
+            if (ratio < controls::kVisibleGraphic)
+                faults << QStringLiteral("%1 %2 on %3: %4")
+                              .arg(what, drawn.name(), background.name())
+                              .arg(ratio, 0, 'f', 2);
+        };
+        auto* boxes = GuiTest::control<BoxesBar>(shown.window, "Boxes");
+        for (std::size_t i = 0; i < boxes->counts().size(); ++i)
+            check(QStringLiteral("bar %1").arg(i), boxes->barColour(i),
+                  boxes->palette().color(QPalette::Window));
+        // The map widget carries no meta-object of its own.
+        const AtlasMap::Colours map =
+            static_cast<AtlasMap*>(GuiTest::control<QWidget>(shown.window, "ProgressMap"))
+                ->colours();
+        check(QStringLiteral("border on land"), map.border, map.land);
+        check(QStringLiteral("coast on land"), map.coast, map.land);
+        check(QStringLiteral("coast on sea"), map.coast, map.sea);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void redFeedbackIsReadable_data() { aboutAndHelpFollowTheScheme_data(); }

@@ -12,6 +12,7 @@
 // build and share Qt, so passing C++ types across is safe; the module stays
 // loaded to the end of the process.
 
+#include <QColor>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
@@ -32,6 +33,18 @@ public:
                                                                  const QString& capital)>;
     // How the line names places; unset, as the map data writes them.
     virtual void setShownNames(ShownNames shown) = 0;
+
+    // `drawn` moved just enough to stand out by `minimum` against
+    // `background`: how the program keeps the lines of the map visible in
+    // every colour scheme. Unset, the map's own colours are drawn.
+    using Readable =
+        std::function<QColor(const QColor& drawn, const QColor& background, qreal minimum)>;
+    virtual void setReadable(Readable readable) = 0;
+    // The colours the map is drawn in under its palette now.
+    struct Colours {
+        QColor sea, land, border, coast;
+    };
+    virtual Colours colours() const = 0;
 
     // Why the map data could not be read; empty when it was.
     virtual QString loadError() const = 0;

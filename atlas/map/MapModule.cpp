@@ -109,9 +109,25 @@ public:
 
     std::function<void()> onLineChanged;
     AtlasMap::ShownNames onShownNames;
+    AtlasMap::Readable readable;
+
+    // Land and sea stay told apart by the coastline and places by their
+    // borders, whatever the scheme: strokes are kept at 3:1 against both.
+    Colours colours() const
+    {
+        Colours colours = coloursFor(palette());
+        if (!readable)
+            return colours;
+        constexpr qreal kStroke = 3.0;
+        colours.coast =
+            readable(readable(colours.coast, colours.land, kStroke), colours.sea, kStroke);
+        colours.border = readable(colours.border, colours.land, kStroke);
+        return colours;
+    }
 
     // The names shown changed: the line says them anew.
     void namesChanged() { lineChanged(); }
+    void coloursChanged() { invalidate(); }
 
     const Map* map() const { return m_map; }
 
@@ -786,7 +802,7 @@ private:
 
     void paintBase(QPainter& painter)
     {
-        const Colours colours = coloursFor(palette());
+        const Colours colours = this->colours();
         const QTransform t = transform();
         if (m_map && !m_outline.isEmpty()) {
             // The world's edge, with the sea inside it.
@@ -883,7 +899,7 @@ private:
     {
         if (!m_map)
             return;
-        const Colours colours = coloursFor(palette());
+        const Colours colours = this->colours();
         paintAsked(painter, colours);
         if (m_hover < 0 || m_hover == m_chosen)
             return;
@@ -989,6 +1005,18 @@ public:
         m_canvas->namesChanged();
     }
 
+    void setReadable(Readable readable) override
+    {
+        m_canvas->readable = std::move(readable);
+        m_canvas->coloursChanged();
+    }
+
+    AtlasMap::Colours colours() const override
+    {
+        const auto drawn = m_canvas->colours();
+        return {drawn.sea, drawn.land, drawn.border, drawn.coast};
+    }
+
     Kind kind() const override { return m_kind; }
 
     void setKind(Kind kind) override
@@ -1068,6 +1096,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         AtlasMap::resizeEvent(event);
+        fitLine();
+    }
+
+    // A view resized while hidden measures its line as it comes into sight.
+    void showEvent(QShowEvent* event) override
+    {
+        AtlasMap::showEvent(event);
         fitLine();
     }
 
