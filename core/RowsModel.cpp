@@ -98,7 +98,7 @@ std::vector<int> RowsModel::sortOrder(int column, Qt::SortOrder order) const
     std::vector<QCollatorSortKey> keys;
     keys.reserve(m_rows.size());
     for (const Row& row : m_rows)
-        keys.push_back(collator.sortKey(textutil::withoutArticle(row[c])));
+        keys.push_back(collator.sortKey(row[c]));
     std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
         const int cmp = keys[std::size_t(a)].compare(keys[std::size_t(b)]);
         return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;

@@ -170,14 +170,6 @@ QString groupedCount(qint64 n)
     return n < 0 ? u'-' + digits : digits;
 }
 
-QString withoutArticle(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.size() > 4 && trimmed.startsWith(u"the ", Qt::CaseInsensitive))
-        return trimmed.mid(4).trimmed();
-    return text;
-}
-
 QCollator caseBlindCollator()
 {
     // The C locale collates by code point, which puts "Österreich" after

@@ -33,10 +33,6 @@ QString groupedCount(qint64 n);
 // Text order as the user's language sorts, without regard to letter case.
 QCollator caseBlindCollator();
 
-// The text without a leading "The " (any case), as a name is filed: The
-// Bahamas under B.
-QString withoutArticle(const QString& text);
-
 // Field n (from 0) of a text split at a separator; empty past the last.
 QString field(QStringView text, QChar separator, int n);
 

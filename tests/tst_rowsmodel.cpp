@@ -133,10 +133,10 @@ private Q_SLOTS:
             << QStringList{"rows c:1 a:3 B:2", "sort 0 asc", "sort 1 desc", "sort 0 desc",
                            "sort 1 asc"}
             << "c:1|B:2|a:3";
-        QTest::addRow("sort files a name without its leading The")
+        QTest::addRow("sort files The Bahamas and The Gambia among the T's")
             << QStringList{"rows Thailand:x The_Gambia:x Gabon:x The_Bahamas:x Bahrain:x Georgia:x",
                            "sort 0 asc"}
-            << "The Bahamas:x|Bahrain:x|Gabon:x|The Gambia:x|Georgia:x|Thailand:x";
+            << "Bahrain:x|Gabon:x|Georgia:x|Thailand:x|The Bahamas:x|The Gambia:x";
         QTest::addRow("sort keeps equal rows in their order")
             << QStringList{"rows b:1 a:1 b:2 A:3", "sort 0 asc"} << "a:1|A:3|b:1|b:2";
         QTest::addRow("remove first, last, middle")
