@@ -64,12 +64,18 @@ QString textIn(const QList<OtherName>& names, QStringView language, const QStrin
     return english;
 }
 
+// What a name is looked up for: a capital that has moved away (Rangoon,
+// Koror) still tells an older list's row, but is no right answer today.
+enum class Use { Recognising, Answering };
+
 bool isNamedBy(const QString& folded, const QString& own, const QList<OtherName>& others,
-               QStringView language)
+               QStringView language, Use use = Use::Recognising)
 {
     if (folded == textutil::folded(own))
         return true;
     for (const OtherName& other : others) {
+        if (use == Use::Answering && other.reason == u"former capital")
+            continue;
         if ((other.language.isEmpty() || other.language == language) &&
             folded == textutil::folded(other.text))
             return true;
@@ -170,7 +176,7 @@ bool isRightAnswer(Kind kind, QStringView answer, QStringView name, QStringView 
     if (folded == textutil::folded(capital))
         return true;
     const Place* place = find(kind, name, capital);
-    return place && isNamedBy(folded, place->capital, place->capitals, language());
+    return place && isNamedBy(folded, place->capital, place->capitals, language(), Use::Answering);
 }
 
 QList<Place> parse(QStringView text)

@@ -125,6 +125,9 @@ private Q_SLOTS:
         row(C, "Saint Vincent and the Grenadines", "Kingston", false);
         row(C, "Jamaica", "Kingstown", false);
         row(C, "Australia", "Sydney", false);
+        // A capital that has moved away is no answer today.
+        row(C, "Myanmar", "Rangoon", false);
+        row(C, "Palau", "Koror", false);
         row(C, "Nauru", "none", false);
         row(C, "Bolivia", "Sucr", false);
         row(C, "Ukraine", "Kie", false);
