@@ -1,6 +1,7 @@
 #include "atlas/AtlasQuiz.h"
 
 #include "atlas/map/AtlasMap.h"
+#include "core/PlaceNames.h"
 #include "core/Regions.h"
 #include "platform/Accessibility.h"
 #include "platform/Controls.h"
@@ -34,6 +35,19 @@ QString shownMode(AskMode mode, TestRecord::Kind kind)
 QString shownRegion(regions::Region region)
 {
     return QCoreApplication::translate("regions", regions::regionName(region));
+}
+
+// A place as the learner reads it: a built-in one in the language spoken.
+QString shownName(TestRecord::Kind kind, const CapitalPair& place)
+{
+    return placenames::shownName(kind, place.name, place.capital);
+}
+
+// The map knows the places by their English names.
+QString mapName(TestRecord::Kind kind, const QString& given)
+{
+    const placenames::Place* place = placenames::findByName(kind, given, placenames::language());
+    return place ? place->name : given;
 }
 
 } // namespace
@@ -341,30 +355,29 @@ void AtlasQuiz::showQuestion()
         return;
     }
     m_question->show();
-    m_count->setText(tr("Question %L1 of %L2. Right: %L3.")
-                         .arg(m_round->drawn())
-                         .arg(m_round->length())
-                         .arg(m_round->rightAnswers()));
+    showCount();
     const bool states = m_kind == TestRecord::Kind::States;
     QString question;
     switch (mode) {
     case AskMode::WhereIsIt:
-        question = tr("Where is %1?").arg(controls::isolated(asked->name));
+        question = tr("Where is %1?").arg(controls::isolated(shownName(m_kind, *asked)));
         break;
     case AskMode::WhatIsThis:
         question = states ? tr("Which state is this?") : tr("Which country is this?");
         break;
-    case AskMode::CapitalToCountry:
-        question =
-            states
-                ? tr("%1 is the capital of which state?").arg(controls::isolated(asked->capital))
-                : tr("%1 is the capital of which country?").arg(controls::isolated(asked->capital));
+    case AskMode::CapitalToCountry: {
+        const QString capital = placenames::shownCapital(m_kind, asked->name, asked->capital);
+        question = states
+                       ? tr("%1 is the capital of which state?").arg(controls::isolated(capital))
+                       : tr("%1 is the capital of which country?").arg(controls::isolated(capital));
         break;
+    }
     case AskMode::FlagToCountry:
         question = tr("Which country has this flag?");
         break;
     case AskMode::CountryToFlag:
-        question = tr("Which is the flag of %1?").arg(controls::isolated(asked->name));
+        question =
+            tr("Which is the flag of %1?").arg(controls::isolated(shownName(m_kind, *asked)));
         break;
     case AskMode::Capital:
         break;
@@ -387,7 +400,7 @@ void AtlasQuiz::showQuestion()
     if (byName) {
         m_answer->clear();
         for (const CapitalPair& choice : m_round->choices())
-            m_answer->addItem(choice.name);
+            m_answer->addItem(shownName(m_kind, choice));
         m_answer->setCurrentIndex(-1);
         m_answer->clearEditText();
         m_answer->setFocus();
@@ -407,7 +420,7 @@ void AtlasQuiz::showQuestion()
         for (int i = 0; i < m_flagButtons.size(); ++i) {
             QPushButton* button = m_flagButtons[i];
             const QString name = choices.value(i).name;
-            button->setAccessibleName(name);
+            button->setAccessibleName(name.isEmpty() ? name : shownName(m_kind, choices.value(i)));
             button->setIcon(
                 m_map && !name.isEmpty()
                     ? QIcon(m_map->flag(flagCode(name), button->iconSize(), devicePixelRatioF()))
@@ -440,6 +453,14 @@ void AtlasQuiz::MyAnswer_Action()
     answerWith(m_answer->currentText());
 }
 
+void AtlasQuiz::showCount()
+{
+    m_count->setText(tr("Question %L1 of %L2. Right: %L3.")
+                         .arg(m_round->drawn())
+                         .arg(m_round->length())
+                         .arg(m_round->rightAnswers()));
+}
+
 void AtlasQuiz::answerWith(const QString& name)
 {
     if (!isRunning())
@@ -453,19 +474,18 @@ void AtlasQuiz::showVerdict(const ModeRound::Verdict& verdict)
     if (m_links.desktop && m_links.soundOn && m_links.soundOn())
         (verdict.right ? OK3() : Laser()).play(*m_links.desktop);
     if (m_map)
-        m_map->showAnswer(verdict.asked.name, verdict.answer);
+        m_map->showAnswer(verdict.asked.name, mapName(m_kind, verdict.answer));
     const QString where = m_map ? m_map->line() : QString();
-    m_verdict->setText(verdict.right ? tr("Excellent!")
-                                     : tr("Nope! The answer was %1.").arg(verdict.asked.name));
+    m_verdict->setText(verdict.right
+                           ? tr("Excellent!")
+                           : tr("Nope! The answer was %1.")
+                                 .arg(controls::isolated(shownName(m_kind, verdict.asked))));
     // Heard with where it lies and its capital, as the map shows them.
     m_verdict->setAccessibleName(where.isEmpty() ? m_verdict->text()
                                                  : m_verdict->text() + u' ' + where);
     m_verdict->show();
     accessibility::announce(m_verdict);
-    m_count->setText(tr("Question %L1 of %L2. Right: %L3.")
-                         .arg(m_round->drawn())
-                         .arg(m_round->length())
-                         .arg(m_round->rightAnswers()));
+    showCount();
     // The flags stay in colour to be looked at; a second pick counts for nothing.
     m_myAnswer->setEnabled(false);
     m_next->setEnabled(true);

@@ -74,6 +74,7 @@ private:
     void begin(ModeRound round);
     void showQuestion();
     void answerWith(const QString& name);
+    void showCount();
     void showVerdict(const ModeRound::Verdict& verdict);
     void showSummary();
     void setDefault(QPushButton* button);

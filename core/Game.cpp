@@ -27,14 +27,6 @@ QList<CapitalPair> Game::capitalPairs(Kind kind) const
     return pairs;
 }
 
-QStringList Game::names(Kind kind) const
-{
-    QStringList names;
-    for (const Row& row : list(kind)->rows())
-        names.append(row[0]);
-    return names;
-}
-
 QString Game::tenthScore(Kind kind) const
 {
     const RowsModel* table = scores(kind);

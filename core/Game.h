@@ -35,7 +35,6 @@ public:
     RowsModel* scores(Kind kind) const { return m_scores[slot(kind)]; }
     // A list as the study windows take it: its rows as pairs, or the names.
     QList<CapitalPair> capitalPairs(Kind kind) const;
-    QStringList names(Kind kind) const;
 
     // Sound and the kind of the next test, as the settings file keeps them.
     Settings settings() const;

@@ -556,14 +556,22 @@ Contents read(const QString& path, qint64 maxBytes)
 
 std::optional<Entry> newest(const QString& path)
 {
-    // Room for a few whole lines, whatever cut the first.
-    const Contents contents = read(path, 4 * kMaxLineBytes);
-    if (!contents.error.isEmpty())
-        return std::nullopt;
     // Rounds of the atlas since are no test to review.
-    for (auto entry = contents.entries.crbegin(); entry != contents.entries.crend(); ++entry) {
-        if (entry->mode == AskMode::Capital)
-            return *entry;
+    const auto newestTest = [](const Contents& contents) -> std::optional<Entry> {
+        for (auto entry = contents.entries.crbegin(); entry != contents.entries.crend(); ++entry) {
+            if (entry->mode == AskMode::Capital)
+                return *entry;
+        }
+        return std::nullopt;
+    };
+    // Room for a few whole lines, whatever cut the first; where rounds of the
+    // atlas fill it, the whole read a history gets.
+    for (const qint64 maxBytes : {4 * kMaxLineBytes, kMaxReadBytes}) {
+        const Contents contents = read(path, maxBytes);
+        if (!contents.error.isEmpty())
+            return std::nullopt;
+        if (auto found = newestTest(contents))
+            return found;
     }
     return std::nullopt;
 }

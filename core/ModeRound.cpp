@@ -1,5 +1,6 @@
 #include "core/ModeRound.h"
 
+#include "core/PlaceNames.h"
 #include "core/TextUtil.h"
 
 #include <QSet>
@@ -132,12 +133,23 @@ void ModeRound::drawChoices()
     shuffled(m_choices, *m_random);
 }
 
+bool ModeRound::namesSamePlace(const QString& given, const QString& asked) const
+{
+    if (textutil::sameAnswer(given, asked))
+        return true;
+    // The map and the flags name a place as today's table does, the player may
+    // name it in the language spoken, and a kept older list may still say
+    // "Czech Republic": a built-in place is right under any of its names.
+    const placenames::Place* place = placenames::findByName(m_setup.kind, asked, {});
+    return place && place == placenames::findByName(m_setup.kind, given, placenames::language());
+}
+
 std::optional<ModeRound::Verdict> ModeRound::answer(const QString& given)
 {
     if (m_answered || m_drawn == 0 || given.trimmed().isEmpty())
         return std::nullopt;
     const CapitalPair& asked = m_order[m_drawn - 1];
-    Verdict verdict{textutil::sameAnswer(given, asked.name), asked, given.simplified()};
+    Verdict verdict{namesSamePlace(given, asked.name), asked, given.simplified()};
     m_questions.append({asked.name, verdict.answer, asked.capital, verdict.right});
     m_answered = true;
     return verdict;
@@ -167,6 +179,7 @@ TestRecord ModeRound::record() const
     test.mode = m_setup.mode;
     test.points = points();
     test.practice = true;
+    // Each answer teaches, so a round broken off is kept as far as it went.
     test.finished = !m_questions.isEmpty();
     test.questions = m_questions;
     return test;

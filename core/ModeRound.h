@@ -84,6 +84,8 @@ public:
     TestRecord record() const;
 
 private:
+    // Whether `given` names the place the list row `asked` names.
+    bool namesSamePlace(const QString& given, const QString& asked) const;
     ModeRound(const RoundSetup& setup, const QList<CapitalPair>& list, QList<CapitalPair> asked,
               QRandomGenerator& random);
     void drawChoices();

@@ -289,6 +289,39 @@ private Q_SLOTS:
         }
     }
 
+    // A list kept from an earlier edition still says "Czech Republic"; the map
+    // names the place as today's table does, and a player may use either.
+    void aPlaceIsRightUnderAnyOfItsNames_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("right");
+        QTest::addRow("map name for a kept row") << "Czech Republic"
+                                                 << "Czechia" << true;
+        QTest::addRow("former name for today's row") << "Türkiye"
+                                                     << "Turkey" << true;
+        QTest::addRow("kept row, its own text") << "East Timor"
+                                                << "east timor" << true;
+        QTest::addRow("a neighbour") << "Czech Republic"
+                                     << "Slovakia" << false;
+        QTest::addRow("a user's own row") << "Atlantis"
+                                          << "Czechia" << false;
+    }
+
+    void aPlaceIsRightUnderAnyOfItsNames()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, given);
+        QFETCH(bool, right);
+        QRandomGenerator random(3);
+        ModeRound round({.mode = AskMode::WhereIsIt, .length = 1}, {{row, QStringLiteral("X")}},
+                        random);
+        QVERIFY(round.next());
+        const auto verdict = round.answer(given);
+        QVERIFY(verdict);
+        QCOMPARE(verdict->right, right);
+    }
+
     void aRoundScoresEachQuestionOnce()
     {
         QRandomGenerator random(11);
@@ -404,6 +437,10 @@ private Q_SLOTS:
                    "\tColumbus\n"
                    "2026-01-04T10:00:00Z\tCountries/where\t5\t1\tpractice\tasked\tright\tFrance"
                    "\tParis\tFrance\n");
+        // Enough rounds since to fill the end of the file the test is read from.
+        for (int i = 0; i < 100; ++i)
+            file.write("2026-01-05T10:00:00Z\tCountries/where\t5\t1\tpractice" +
+                       QByteArray("\tasked\tright\tFrance\tParis\tFrance").repeated(30) + "\n");
         file.close();
         const std::optional<historyfile::Entry> newest = historyfile::newest(path);
         QVERIFY(newest);
