@@ -5,15 +5,12 @@
 # VELTRANO_A11Y_MISSING, so that it can skip what needs the buses.
 set -u
 
+. "$(dirname "$0")/stop-all.sh"
+
 dir=$(mktemp -d "${TMPDIR:-/tmp}/veltrano-a11y.XXXXXX") || exit 1
 pids=""
 cleanup() {
-  for pid in $pids; do
-    kill "$pid" 2>/dev/null
-  done
-  for pid in $pids; do
-    wait "$pid" 2>/dev/null
-  done
+  stop_all $pids
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -32,7 +29,10 @@ if [ -z "$missing" ]; then
   export XDG_RUNTIME_DIR="$dir"
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/session"
   unset AT_SPI_BUS_ADDRESS
-  dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" &
+  # Its output, and that of the services it starts (the accessibility bus
+  # and registry), goes to a file: one of them outliving the bus must not
+  # hold the test's output open.
+  dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$dir/dbus.out" 2>&1 &
   pids="$pids $!"
   tries=0
   until [ -S "$dir/session" ]; do

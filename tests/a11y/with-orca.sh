@@ -19,7 +19,8 @@ fi
 dir="$XDG_RUNTIME_DIR/orca"
 mkdir -p "$dir/home" || exit 1
 pids=""
-trap 'kill $pids 2>/dev/null; wait' EXIT
+. "$(dirname "$0")/stop-all.sh"
+trap 'stop_all $pids' EXIT
 trap 'exit 130' INT TERM
 
 # Orca and the window manager keep their settings in a home of their own.
