@@ -23,6 +23,7 @@
 #include "store/HistoryStore.h"
 #include "support/FakeDesktop.h"
 #include "support/GuiTest.h"
+#include "support/LanguageScope.h"
 #include "support/TestEnvironment.h"
 #include "update/SelfTestWindow.h"
 #include "update/UpdateChecker.h"
@@ -633,12 +634,7 @@ private Q_SLOTS:
         QFETCH(int, pointSize);
         QFETCH(QString, language);
         setLook(pointSize, false);
-        translations::remove(*QCoreApplication::instance());
-        translations::install(*QCoreApplication::instance(), QLocale(language));
-        const auto back = qScopeGuard([] {
-            translations::remove(*QCoreApplication::instance());
-            translations::install(*QCoreApplication::instance());
-        });
+        const LanguageScope speaking(language);
         const Opened shown = open(QStringLiteral("LastTest"));
         QVERIFY(QTest::qWaitForWindowExposed(shown.window));
         auto* table = GuiTest::control<QTableView>(shown.window, "LastTestQuestions");
@@ -669,12 +665,7 @@ private Q_SLOTS:
         QFETCH(int, pointSize);
         QFETCH(QString, language);
         setLook(pointSize, false);
-        translations::remove(*QCoreApplication::instance());
-        translations::install(*QCoreApplication::instance(), QLocale(language));
-        const auto back = qScopeGuard([] {
-            translations::remove(*QCoreApplication::instance());
-            translations::install(*QCoreApplication::instance());
-        });
+        const LanguageScope speaking(language);
         const Opened shown = open(QStringLiteral("Progress"));
         QVERIFY(QTest::qWaitForWindowExposed(shown.window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
