@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "atlas/Atlas.h"
 #include "atlas/map/AtlasData.h"
+#include "atlas/map/Viewport.h"
 #include "core/HistoryFile.h"
 #include "core/HistorySummary.h"
 #include "core/ModeRound.h"
@@ -113,6 +114,13 @@ class AtlasTest : public GuiTest {
     Q_OBJECT
 
     static QStringList moduleDirs() { return {QStringLiteral(VELTRANO_ATLAS_MODULE_DIR)}; }
+
+    static bool showAtlas(Atlas& window, QSize size)
+    {
+        window.resize(size);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
 
 private Q_SLOTS:
     // ---- The rules of a round ----
@@ -457,9 +465,7 @@ private Q_SLOTS:
     void aClickPicksThePlaceUnderIt()
     {
         Atlas window(moduleDirs());
-        window.resize(1100, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAtlas(window, QSize(1100, 700)));
         AtlasMap* map = window.map();
         QStringList wrong;
         for (Kind kind : {Kind::States, Kind::Countries}) {
@@ -552,9 +558,7 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(QPointF, direction);
         Atlas window(moduleDirs());
-        window.resize(1100, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAtlas(window, QSize(1100, 700)));
         AtlasMap* map = window.map();
         QStringList picked;
         map->setAsking(true, [&](const QString& name) { picked << name; });
@@ -1040,9 +1044,7 @@ private Q_SLOTS:
     void pointingAndZooming()
     {
         Atlas window(moduleDirs());
-        window.resize(900, 640);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAtlas(window, QSize(900, 640)));
         AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
         auto* canvas = control<QWidget>(map, "AtlasCanvas");
         auto* line = control<QLabel>(map, "AtlasLine");
@@ -1086,12 +1088,88 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
     }
 
+    // The projection, without a window: the map never pans off into
+    // nothing, a zoom keeps the point under the pointer where it is, and a
+    // fitted area is in view whole.
+    void theViewKeepsTheMapInSight()
+    {
+        Viewport view;
+        view.setBounds(QRectF(0, 0, 2000, 1000));
+        view.setSize(QSize(800, 600));
+        const QRectF whole = view.visibleArea();
+        QVERIFY(whole.contains(QRectF(0, 0, 2000, 1000)));
+        // At zoom 1 the map is smaller than the view: panning moves nothing.
+        view.panBy(QPointF(300, -200));
+        QCOMPARE(view.visibleArea(), whole);
+
+        view.zoomBy(4, QPointF(100, 150));
+        QCOMPARE(view.zoom(), 4.0);
+        const QPointF under = view.toMap(QPointF(100, 150));
+        view.zoomBy(1.5, QPointF(100, 150));
+        QVERIFY(QLineF(view.toMap(QPointF(100, 150)), under).length() < 1e-9);
+        // Panned far past an edge, the view stops at it.
+        view.panBy(QPointF(1e6, 1e6));
+        QCOMPARE(view.visibleArea().topLeft(), QPointF(0, 0));
+        view.panBy(QPointF(-1e7, -1e7));
+        QCOMPARE(view.visibleArea().bottomRight(), QPointF(2000, 1000));
+        view.zoomBy(1e6, QPointF());
+        QCOMPARE(view.zoom(), Viewport::kMaxZoom);
+        const int fine = view.level(1, atlasdata::kLevels);
+        QCOMPARE(fine, atlasdata::kLevels - 1);
+
+        view.fit(QRectF(1900, 10, 40, 20), 4, 12);
+        QVERIFY(view.visibleArea().contains(QRectF(1900, 10, 40, 20)));
+        QVERIFY(view.zoom() <= 12);
+        view.reset();
+        QCOMPARE(view.visibleArea(), whole);
+        QCOMPARE(view.level(1, atlasdata::kLevels), 0);
+        QVERIFY(view.level(2, atlasdata::kLevels) >= view.level(1, atlasdata::kLevels));
+    }
+
+    // The map under the marks is kept between paints: a choice, once
+    // cleared, leaves no trace, and what changes the map itself (the misses
+    // tinted, another map) is drawn anew.
+    void theMarksLeaveTheMapAsItWas()
+    {
+        Atlas window(moduleDirs());
+        QVERIFY(showAtlas(window, QSize(900, 640)));
+        AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
+        auto* canvas = control<QWidget>(map, "AtlasCanvas");
+        const auto picture = [&] { return canvas->grab().toImage(); };
+        QVERIFY(map->showPlace(QStringLiteral("Spain")));
+        map->clearChoice();
+        const QImage plain = picture();
+        const std::optional<QPoint> madrid = map->capitalPosition(QStringLiteral("Spain"));
+        QVERIFY(madrid);
+        const QPoint inSpain = canvas->mapFrom(map, *madrid) + QPoint(0, 8);
+
+        map->setAsking(true);
+        map->showAnswer(QStringLiteral("Spain"), QStringLiteral("Portugal"));
+        QVERIFY(picture() != plain);
+        map->clearChoice();
+        QCOMPARE(picture(), plain);
+
+        map->setTinted({QStringLiteral("Spain")});
+        const QImage tinted = picture();
+        QVERIFY(tinted.pixel(inSpain) != plain.pixel(inSpain));
+        map->setTinted({});
+        QCOMPARE(picture(), plain);
+
+        // Another map, and back: the whole world again.
+        window.setKind(AtlasMap::Kind::States);
+        const QImage states = picture();
+        window.setKind(AtlasMap::Kind::Countries);
+        QVERIFY(picture() != states);
+        QVERIFY(picture() != plain);
+        QVERIFY(map->showPlace(QStringLiteral("Spain")));
+        map->clearChoice();
+        QCOMPARE(picture(), plain);
+    }
+
     void tinyPlacesHaveAMarker()
     {
         Atlas window(moduleDirs());
-        window.resize(900, 640);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showAtlas(window, QSize(900, 640)));
         AtlasMap* map = control<AtlasMap>(&window, "AtlasMap");
         auto* canvas = control<QWidget>(map, "AtlasCanvas");
         auto* line = control<QLabel>(map, "AtlasLine");
