@@ -34,6 +34,20 @@ Atlas::Atlas(const QStringList& moduleDirs, AtlasLinks links, QWidget* parent)
     resize(std::min(controls::scaled(1200), available.width() - 40),
            std::min(controls::scaled(700), available.height() - 60));
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buildTopRow());
+    buildMapArea(layout, moduleDirs);
+    connectControls();
+
+    setKind(m_kind);
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::Yes,
+                                        windowhelpers::TabOrder::Screen);
+    m_search->setFocus();
+}
+
+// The map chosen, the Find field and the zoom buttons.
+QLayout* Atlas::buildTopRow()
+{
     auto* kinds = new QGroupBox(tr("Map"), this);
     kinds->setObjectName(QStringLiteral("AtlasKind"));
     m_states = new QRadioButton(tr("States"), kinds);
@@ -91,9 +105,13 @@ Atlas::Atlas(const QStringList& moduleDirs, AtlasLinks links, QWidget* parent)
     top->addSpacing(8);
     top->addWidget(m_zoomOut);
     top->addWidget(m_zoomIn);
+    return top;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+// The map with the quiz beside it and the credits under it; a line saying
+// so when the map is not installed.
+void Atlas::buildMapArea(QVBoxLayout* layout, const QStringList& moduleDirs)
+{
     m_map = atlasmodule::createMap(this, moduleDirs);
     if (m_map) {
         m_map->setObjectName(QStringLiteral("AtlasMap"));
@@ -136,7 +154,10 @@ Atlas::Atlas(const QStringList& moduleDirs, AtlasLinks links, QWidget* parent)
                                  static_cast<QWidget*>(m_zoomIn), static_cast<QWidget*>(m_zoomOut)})
             control->setEnabled(false);
     }
+}
 
+void Atlas::connectControls()
+{
     setTabOrder(m_states, m_countries);
     setTabOrder(m_countries, m_search);
     setTabOrder(m_search, m_show);
@@ -166,11 +187,6 @@ Atlas::Atlas(const QStringList& moduleDirs, AtlasLinks links, QWidget* parent)
         if (m_map)
             m_map->zoomBy(-1);
     });
-
-    setKind(m_kind);
-    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::Yes,
-                                        windowhelpers::TabOrder::Screen);
-    m_search->setFocus();
 }
 
 void Atlas::setKind(Kind kind)

@@ -12,10 +12,12 @@
 class DefaultButtons;
 class QCompleter;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStringListModel;
+class QVBoxLayout;
 
 // Where every state and country lies, and its capital: the map of one kind,
 // a search field that finds a place by any name a list gives it, and zoom;
@@ -52,6 +54,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLayout* buildTopRow();
+    void buildMapArea(QVBoxLayout* layout, const QStringList& moduleDirs);
+    void connectControls();
     void fillCompletions();
     // The kind shown, as the place names call it.
     placenames::Kind placeKind() const;

@@ -98,10 +98,42 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
            std::min(controls::scaled(760), available.height() - 60));
     setMinimumSize(std::min(controls::scaled(480), available.width() - 40),
                    std::min(controls::scaled(320), available.height() - 60));
-    m_page = new QWidget();
-    m_page->setObjectName(QStringLiteral("ProgressPage"));
-    auto* page = m_page;
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("ProgressSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(buildFiguresPage(moduleDirs));
+    m_splitter->addWidget(buildPractisePane(moduleDirs));
 
+    m_practiceThese = new QPushButton(tr("Practice These"), this);
+    m_practiceThese->setObjectName(QStringLiteral("PracticeThese"));
+    m_practiceThese->setAccessibleName(m_practiceThese->text());
+    m_defaultButtons->setDefault(m_practiceThese, true);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(m_practiceThese);
+    // The button row stays below the page, never over its rows.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, layout->contentsMargins().bottom());
+    buttons->setContentsMargins(layout->contentsMargins().bottom(), 0,
+                                layout->contentsMargins().bottom(), 0);
+    layout->addWidget(m_splitter, 1);
+    layout->addLayout(buttons);
+
+    connectControls();
+
+    refresh();
+    // The parts stand where they are made, the map always beside the table:
+    // the order above is the screen's, mirrored or not.
+    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No,
+                                        windowhelpers::TabOrder::Given);
+    // The keyboard starts at the choice of kind.
+    (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setFocus();
+}
+
+// The choice of test and way of asking.
+QWidget* Progress::buildKindRow()
+{
     auto* kinds = new QGroupBox(tr("Test"), this);
     kinds->setObjectName(QStringLiteral("ProgressKind"));
     m_states = new QRadioButton(tr("States"), kinds);
@@ -127,7 +159,15 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     auto* group = new QButtonGroup(this);
     group->addButton(m_states);
     group->addButton(m_countries);
+    return kinds;
+}
 
+// The figures: the summary, the chart and the table, the levels beside them,
+// on a page that scrolls.
+QWidget* Progress::buildFiguresPage(const QStringList& moduleDirs)
+{
+    m_page = new QWidget();
+    m_page->setObjectName(QStringLiteral("ProgressPage"));
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("Summary"));
     m_summary->setTextFormat(Qt::PlainText);
@@ -157,32 +197,14 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     m_known->setTextFormat(Qt::PlainText);
     m_boxes = new BoxesBar(this);
 
-    m_practiseHeading = new QLabel(this);
-    m_practiseHeading->setObjectName(QStringLiteral("PractiseHeading"));
-    m_practiseHeading->setTextFormat(Qt::PlainText);
-    m_toPractiseTable = newTable<QTableWidget>(this, "ToPractise", tr("To practise"));
-    m_toPractiseTable->setColumnCount(5);
-    // Names and capitals are shown whole ("Sri Jayawardenepura Kotte").
-    m_toPractiseTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_practiseHeading->setBuddy(m_toPractiseTable);
-    m_toPractiseTable->installEventFilter(this);
-
-    m_practiceThese = new QPushButton(tr("Practice These"), this);
-    m_practiceThese->setObjectName(QStringLiteral("PracticeThese"));
-    m_practiceThese->setAccessibleName(m_practiceThese->text());
-    m_defaultButtons->setDefault(m_practiceThese, true);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(m_practiceThese);
     auto* knownColumn = new QVBoxLayout();
     knownColumn->addWidget(m_known);
     knownColumn->addWidget(m_boxes, 1);
     auto* middle = new QHBoxLayout();
     middle->addWidget(m_tabs, 1);
     middle->addLayout(knownColumn);
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(kinds);
+    auto* pageLayout = new QVBoxLayout(m_page);
+    pageLayout->addWidget(buildKindRow());
     pageLayout->addWidget(m_summary);
     pageLayout->addLayout(middle, 1);
     pageLayout->addStretch(0); // takes the room of the chart while there is none
@@ -193,7 +215,21 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     // Only a frame for the page: the keyboard goes to the controls in it.
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidget(page);
+    scroller->setWidget(m_page);
+    return scroller;
+}
+
+QWidget* Progress::buildPractisePane(const QStringList& moduleDirs)
+{
+    m_practiseHeading = new QLabel(this);
+    m_practiseHeading->setObjectName(QStringLiteral("PractiseHeading"));
+    m_practiseHeading->setTextFormat(Qt::PlainText);
+    m_toPractiseTable = newTable<QTableWidget>(this, "ToPractise", tr("To practise"));
+    m_toPractiseTable->setColumnCount(5);
+    // Names and capitals are shown whole ("Sri Jayawardenepura Kotte").
+    m_toPractiseTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_practiseHeading->setBuddy(m_toPractiseTable);
+    m_toPractiseTable->installEventFilter(this);
 
     // The map beside the entries to practise: choosing one shows it there.
     m_practise = new QWidget(this);
@@ -219,24 +255,14 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
     practiseLayout->setContentsMargins(margin, 0, margin, 0);
     practiseLayout->addWidget(m_practiseHeading);
     practiseLayout->addWidget(m_practiseRow, 1);
+    return m_practise;
+}
 
-    m_splitter = new QSplitter(Qt::Vertical, this);
-    m_splitter->setObjectName(QStringLiteral("ProgressSplitter"));
-    m_splitter->setChildrenCollapsible(false);
-    m_splitter->addWidget(scroller);
-    m_splitter->addWidget(m_practise);
+void Progress::connectControls()
+{
     // Once the player has set a split, it stays theirs.
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_splitterMoved = true; });
     connect(m_practiseRow, &QSplitter::splitterMoved, this, [this] { m_practiseRowMoved = true; });
-
-    // The button row stays below the page, never over its rows.
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, layout->contentsMargins().bottom());
-    buttons->setContentsMargins(layout->contentsMargins().bottom(), 0,
-                                layout->contentsMargins().bottom(), 0);
-    layout->addWidget(m_splitter, 1);
-    layout->addLayout(buttons);
-
     setTabOrder(m_states, m_countries);
     setTabOrder(m_countries, m_modes);
     setTabOrder(m_modes, m_tabs);
@@ -257,14 +283,6 @@ Progress::Progress(const QStringList& moduleDirs, ProgressLinks links, QWidget* 
             [this](int index) { setMode(AskMode(m_modes->itemData(index).toInt())); });
     connect(m_toPractiseTable, &QTableWidget::currentCellChanged, this,
             [this](int row) { showPractiseOnMap(row); });
-
-    refresh();
-    // The parts stand where they are made, the map always beside the table:
-    // the order above is the screen's, mirrored or not.
-    windowhelpers::setUpSecondaryWindow(this, windowhelpers::KeyboardClose::No,
-                                        windowhelpers::TabOrder::Given);
-    // The keyboard starts at the choice of kind.
-    (m_kind == TestRecord::Kind::States ? m_states : m_countries)->setFocus();
 }
 
 void Progress::setKind(TestRecord::Kind kind)

@@ -91,6 +91,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* buildKindRow();
+    QWidget* buildFiguresPage(const QStringList& moduleDirs);
+    QWidget* buildPractisePane(const QStringList& moduleDirs);
+    void connectControls();
     void showHistory();
     void showFigures(const historyfile::Figures& figures);
     void showLevels();
