@@ -1233,6 +1233,35 @@ private Q_SLOTS:
         QVERIFY(map->flag(QStringLiteral("zz"), QSize(40, 30), 1).isNull());
     }
 
+    // Qt SVG reads a subset of SVG and drops, with a warning, what it cannot
+    // parse (a gradient, and every fill that refers to it): a flag drawn with
+    // a warning is drawn wrong.
+    void everyFlagIsReadWhole()
+    {
+        Atlas window(moduleDirs());
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type != QtDebugMsg && type != QtInfoMsg)
+                    warnings << text;
+            });
+        QStringList faulty;
+        for (const regions::Place& place : regions::builtInPlaces()) {
+            if (place.kind != TestRecord::Kind::Countries)
+                continue;
+            // A size no other case draws: the module keeps what it drew.
+            window.map()->flag(QString::fromLatin1(place.code), QSize(37, 23), 1);
+            if (!warnings.isEmpty())
+                faulty << QStringLiteral("%1 (%2): %3")
+                              .arg(QString::fromUtf8(place.name), QString::fromLatin1(place.code),
+                                   warnings.join(QStringLiteral("; ")));
+            warnings.clear();
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(faulty.isEmpty(), qPrintable(faulty.join(u'\n')));
+    }
+
     // Progress shows the levels of each way of asking, and practises that way.
     void progressShowsTheLevelsOfEachWay()
     {

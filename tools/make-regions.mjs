@@ -40,6 +40,20 @@ function countryRegion(cc) {
   return c.region;
 }
 
+// Qt SVG reads SVG Tiny 1.2, which requires a radial gradient's radius:
+// it drops one without r (and so every gradient that takes its stops from
+// it), where a browser takes the default, 50% of the bounding box. Written
+// out, that default is .5 in the bounding box units, which is all a flag
+// uses for such a gradient.
+function forQtSvg(svg, name) {
+  return svg.replace(/<radialGradient\b[^>]*>/g, tag => {
+    if (/\sr="/.test(tag)) return tag;
+    if (/gradientUnits="userSpaceOnUse"/.test(tag))
+      throw new Error(`the flag of ${name} has a radial gradient without a radius in user space`);
+    return tag.replace(/\s*(\/?)>$/, ' r=".5"$1>');
+  });
+}
+
 const cString = s => '"' + s.replace(/\\/g, '\\\\').replace(/"/g, '\\"') + '"';
 const rows = [];
 for (const [name, , code] of states) {
@@ -53,7 +67,7 @@ for (const [name, , code] of countries) {
   rows.push(`        {Kind::Countries, ${cString(name)}, ${cString(code)}, Region::${countryRegion(code)}},`);
   const svg = path.join(flagDir, `${code.toLowerCase()}.svg`);
   if (!fs.existsSync(svg)) throw new Error(`flag-icons has no flag for ${name}`);
-  fs.copyFileSync(svg, path.join(flags, `${code.toLowerCase()}.svg`));
+  fs.writeFileSync(path.join(flags, `${code.toLowerCase()}.svg`), forQtSvg(fs.readFileSync(svg, 'utf8'), name));
 }
 fs.copyFileSync(path.join(path.dirname(flagDir), '..', 'LICENSE'), path.join(flags, 'LICENSE'));
 
