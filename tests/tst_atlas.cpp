@@ -38,6 +38,7 @@
 #include <cmath>
 
 using atlasdata::Kind;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -136,6 +137,63 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(place->name), name);
         QVERIFY(place->region != regions::Region::All);
         QVERIFY(regions::regionsOf(TestRecord::Kind(kind)).contains(place->region));
+
+        // Its neighbours are rows of the same table, each bordering it back.
+        const QList<const regions::Place*> neighbours =
+            regions::neighbours(TestRecord::Kind(kind), name);
+        QList<QByteArray> codes = QByteArray(place->neighbours).split(' ');
+        codes.removeAll(QByteArray());
+        QCOMPARE(neighbours.size(), codes.size());
+        for (const regions::Place* neighbour : neighbours) {
+            QVERIFY(neighbour != place);
+            QCOMPARE(neighbour->kind, place->kind);
+            QVERIFY2(regions::neighbours(neighbour->kind, QString::fromUtf8(neighbour->name))
+                         .contains(place),
+                     neighbour->name);
+        }
+    }
+
+    // A few borders everybody knows; an island borders nothing, a border
+    // with a place the table lacks (Western Sahara) is left out.
+    void placesBorderTheirNeighbours_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("neighbours");
+        const auto countries = int(TestRecord::Kind::Countries);
+        const auto states = int(TestRecord::Kind::States);
+        QTest::addRow("Spain") << countries << u"Spain"_s
+                               << QStringList{u"Andorra"_s, u"France"_s, u"Morocco"_s,
+                                              u"Portugal"_s};
+        QTest::addRow("United States")
+            << countries << u"United States"_s << QStringList{u"Canada"_s, u"Mexico"_s};
+        QTest::addRow("Vatican City") << countries << u"Vatican City"_s << QStringList{u"Italy"_s};
+        QTest::addRow("Morocco") << countries << u"Morocco"_s
+                                 << QStringList{u"Algeria"_s, u"Spain"_s};
+        QTest::addRow("Sri Lanka") << countries << u"Sri Lanka"_s << QStringList();
+        QTest::addRow("Australia") << countries << u"Australia"_s << QStringList();
+        QTest::addRow("Nevada") << states << u"Nevada"_s
+                                << QStringList{u"Arizona"_s, u"California"_s, u"Idaho"_s,
+                                               u"Oregon"_s, u"Utah"_s};
+        // Four Corners: a point is no border.
+        QTest::addRow("Arizona") << states << u"Arizona"_s
+                                 << QStringList{u"California"_s, u"Nevada"_s, u"New Mexico"_s,
+                                                u"Utah"_s};
+        QTest::addRow("Hawaii") << states << u"Hawaii"_s << QStringList();
+        QTest::addRow("Alaska") << states << u"Alaska"_s << QStringList();
+        QTest::addRow("Atlantis") << countries << u"Atlantis"_s << QStringList();
+    }
+
+    void placesBorderTheirNeighbours()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QStringList, neighbours);
+        QStringList found;
+        for (const regions::Place* place : regions::neighbours(TestRecord::Kind(kind), name))
+            found << QString::fromUtf8(place->name);
+        found.sort();
+        QCOMPARE(found, neighbours);
     }
 
     void aKeptOlderListFindsItsRegions()
