@@ -14,6 +14,7 @@
 #include "support/LanguageScope.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -34,6 +36,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -102,6 +105,13 @@ QSet<QString> namesOf(const QList<CapitalPair>& pairs)
     for (const CapitalPair& pair : pairs)
         names.insert(pair.name);
     return names;
+}
+
+// What a screen reader speaks for a label.
+QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+    return spoken ? spoken->text(QAccessible::Name) : QString();
 }
 
 // Places too small for a shape of their own at the data's scale: a marker
@@ -739,6 +749,20 @@ private Q_SLOTS:
                     QVERIFY(!question->text().contains(asked.name));
                 if (AskMode(mode) == AskMode::FlagToCountry)
                     QVERIFY(!control<QLabel>(&window, "AtlasFlag")->pixmap().isNull());
+                // What the place is asked by: the shape, and its region and
+                // neighbours in words, heard with the question; never its name.
+                auto* clue = control<QLabel>(&window, "AtlasClue");
+                QCOMPARE(clue->isVisible(), AskMode(mode) == AskMode::WhatIsThis);
+                if (AskMode(mode) == AskMode::WhatIsThis) {
+                    QVERIFY(clue->text().startsWith(u"In "_s));
+                    QVERIFY(spokenName(question).endsWith(clue->text()));
+                    const QRegularExpression named(u"(?:borders |, | and )"_s +
+                                                   QRegularExpression::escape(asked.name) +
+                                                   u"(?: and|,|\\.)"_s);
+                    QVERIFY2(!named.match(clue->text()).hasMatch(), qPrintable(clue->text()));
+                } else {
+                    QCOMPARE(spokenName(question), question->text());
+                }
                 // Typed, folded as the main test folds.
                 QTest::keyClicks(focus,
                                  answerRight ? asked.name.toLower() : QStringLiteral("Atlantis"));
@@ -806,6 +830,71 @@ private Q_SLOTS:
         // Closed before an answer, there is nothing more to keep.
         window.close();
         QCOMPARE(recorded.size(), 1);
+    }
+
+    // A shape alone is nothing to go by for a learner who cannot see it,
+    // or does not know it: the question says where the place lies.
+    void whatIsThisSaysWhereThePlaceLies_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("clue");
+        const auto countries = int(TestRecord::Kind::Countries);
+        const auto states = int(TestRecord::Kind::States);
+        QTest::addRow("Spain") << u"en"_s << countries << u"Spain"_s
+                               << u"In Europe. It borders Andorra, France, Morocco and Portugal."_s;
+        QTest::addRow("Vatican City") << u"en"_s << countries << u"Vatican City (Holy See)"_s
+                                      << u"In Europe. It borders Italy."_s;
+        QTest::addRow("United States")
+            << u"en"_s << countries << u"United States"_s
+            << u"In North and Central America. It borders Canada and Mexico."_s;
+        QTest::addRow("Australia") << u"en"_s << countries << u"Australia"_s
+                                   << u"In Oceania. It borders no other country."_s;
+        QTest::addRow("Nevada")
+            << u"en"_s << states << u"Nevada"_s
+            << u"In the West. It borders Arizona, California, Idaho, Oregon and Utah."_s;
+        QTest::addRow("Hawaii") << u"en"_s << states << u"Hawaii"_s
+                                << u"In the West. It borders no other state."_s;
+        // In the language spoken, the names in its order.
+        QTest::addRow("Spanien")
+            << u"de"_s << countries << u"Spain"_s
+            << u"In Europa. Es grenzt an Andorra, Frankreich, Marokko und Portugal."_s;
+        QTest::addRow("Suisse")
+            << u"fr"_s << countries << u"Switzerland"_s
+            << u"En Europe. Ses voisins\u00a0: Allemagne, Autriche, France, Italie et Liechtenstein."_s;
+    }
+
+    void whatIsThisSaysWhereThePlaceLies()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, clue);
+        const LanguageScope spoken(language);
+        AtlasLinks links;
+        links.list = [](TestRecord::Kind k) { return builtInList(k); };
+        Atlas window(moduleDirs(), links);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<CapitalPair> list = builtInList(TestRecord::Kind(kind));
+        const auto row = std::find_if(list.cbegin(), list.cend(),
+                                      [&](const CapitalPair& pair) { return pair.name == name; });
+        QVERIFY(row != list.cend());
+        window.practise(TestRecord::Kind(kind), AskMode::WhatIsThis, {*row});
+        QVERIFY(window.quiz()->isRunning());
+        auto* shown = control<QLabel>(&window, "AtlasClue");
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->text(), clue);
+        auto* question = control<QLabel>(&window, "AtlasQuestion");
+        QCOMPARE(spokenName(question), question->text() + u' ' + clue);
+        if (name == u"Nevada")
+            window.grab().save(QStringLiteral(VELTRANO_SCREENSHOT_DIR "/atlas-clue.png"));
+
+        // Another way of asking has no clue to give, nor anything more to say.
+        window.practise(TestRecord::Kind(kind), AskMode::WhereIsIt, {*row});
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(spokenName(question), question->text());
     }
 
     // ---- The data ----
