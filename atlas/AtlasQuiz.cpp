@@ -3,6 +3,7 @@
 #include "atlas/map/AtlasMap.h"
 #include "core/PlaceNames.h"
 #include "core/Regions.h"
+#include "core/TextUtil.h"
 #include "platform/Accessibility.h"
 #include "platform/Controls.h"
 #include "platform/DefaultButtons.h"
@@ -19,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,38 @@ QString shownRegion(regions::Region region)
 QString shownName(TestRecord::Kind kind, const CapitalPair& place)
 {
     return placenames::shownName(kind, place.name, place.capital);
+}
+
+// The sentence that places a question in its region, whole: "in the West"
+// takes an article where "in Africa" does not, in English as elsewhere.
+QString shownWhereabouts(regions::Region region)
+{
+    using regions::Region;
+    switch (region) {
+    case Region::All:
+        break;
+    case Region::Africa:
+        return QCoreApplication::translate("AtlasQuiz", "In Africa.");
+    case Region::NorthCentralAmerica:
+        return QCoreApplication::translate("AtlasQuiz", "In North and Central America.");
+    case Region::SouthAmerica:
+        return QCoreApplication::translate("AtlasQuiz", "In South America.");
+    case Region::Asia:
+        return QCoreApplication::translate("AtlasQuiz", "In Asia.");
+    case Region::Europe:
+        return QCoreApplication::translate("AtlasQuiz", "In Europe.");
+    case Region::Oceania:
+        return QCoreApplication::translate("AtlasQuiz", "In Oceania.");
+    case Region::Northeast:
+        return QCoreApplication::translate("AtlasQuiz", "In the Northeast.");
+    case Region::Midwest:
+        return QCoreApplication::translate("AtlasQuiz", "In the Midwest.");
+    case Region::South:
+        return QCoreApplication::translate("AtlasQuiz", "In the South.");
+    case Region::West:
+        return QCoreApplication::translate("AtlasQuiz", "In the West.");
+    }
+    return {};
 }
 
 // The map knows the places by their English names.
@@ -98,6 +133,11 @@ AtlasQuiz::AtlasQuiz(AtlasMap* map, AtlasLinks links, DefaultButtons* defaultBut
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     m_question->setFont(bold);
     accessibility::makeNotification(m_question);
+
+    m_clue = new QLabel(this);
+    m_clue->setObjectName(QStringLiteral("AtlasClue"));
+    m_clue->setTextFormat(Qt::PlainText);
+    m_clue->setWordWrap(true);
 
     m_hint = new QLabel(
         tr("Click the place on the map, or move between places with the arrow keys and press "
@@ -169,6 +209,7 @@ AtlasQuiz::AtlasQuiz(AtlasMap* map, AtlasLinks links, DefaultButtons* defaultBut
     layout->addWidget(m_start);
     layout->addSpacing(controls::scaled(8));
     layout->addWidget(m_question);
+    layout->addWidget(m_clue);
     layout->addWidget(m_hint);
     layout->addWidget(m_flag);
     layout->addLayout(answerRow);
@@ -345,6 +386,9 @@ void AtlasQuiz::showQuestion()
     m_myAnswer->setEnabled(false);
     m_flag->setVisible(running && mode == AskMode::FlagToCountry);
     m_hint->setVisible(running && mode == AskMode::WhereIsIt);
+    m_clue->clear();
+    m_clue->hide();
+    m_question->setAccessibleName(QString());
     showFlagButtons(byFlag);
 
     if (!running || !asked) {
@@ -383,6 +427,14 @@ void AtlasQuiz::showQuestion()
         break;
     }
     m_question->setText(question);
+    // Heard with the question: a shape highlighted on the map is nothing to
+    // go by for a blind learner.
+    if (mode == AskMode::WhatIsThis) {
+        m_clue->setText(clueOf(*asked));
+        m_clue->setVisible(!m_clue->text().isEmpty());
+        if (!m_clue->text().isEmpty())
+            m_question->setAccessibleName(question + u' ' + m_clue->text());
+    }
     accessibility::announce(m_question);
 
     QStringList region;
@@ -446,6 +498,36 @@ QString AtlasQuiz::flagCode(const QString& name) const
 {
     const regions::Place* place = regions::find(TestRecord::Kind::Countries, name);
     return place ? QString::fromLatin1(place->code) : QString();
+}
+
+QString AtlasQuiz::clueOf(const CapitalPair& asked) const
+{
+    const regions::Place* place = regions::find(m_kind, asked.name);
+    if (!place)
+        return {};
+    QStringList names;
+    for (const regions::Place* neighbour : regions::neighbours(m_kind, asked.name)) {
+        const placenames::Place* known =
+            placenames::findByName(m_kind, QString::fromUtf8(neighbour->name), {});
+        names << (known ? shownName(m_kind, {known->name, known->capital})
+                        : QString::fromUtf8(neighbour->name));
+    }
+    std::sort(names.begin(), names.end(), textutil::caseBlindCollator());
+    QString borders;
+    if (names.isEmpty()) {
+        borders = m_kind == TestRecord::Kind::States ? tr("It borders no other state.")
+                                                     : tr("It borders no other country.");
+    } else {
+        // Counted so that a language can say "its neighbour" for one.
+        const int count = int(names.size());
+        QString list = controls::isolated(names.takeFirst());
+        while (!names.isEmpty()) {
+            const QString next = controls::isolated(names.takeFirst());
+            list = names.isEmpty() ? tr("%1 and %2").arg(list, next) : tr("%1, %2").arg(list, next);
+        }
+        borders = tr("It borders %1.", nullptr, count).arg(list);
+    }
+    return shownWhereabouts(place->region) + u' ' + borders;
 }
 
 void AtlasQuiz::MyAnswer_Action()

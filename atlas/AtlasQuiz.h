@@ -79,6 +79,10 @@ private:
     void showSummary();
     void setDefault(QPushButton* button);
     QString flagCode(const QString& name) const;
+    // What the learner can go by besides the highlighted shape: the region
+    // and the neighbours of a built-in place; empty for a place of the
+    // user's own.
+    QString clueOf(const CapitalPair& asked) const;
     void showFlagButtons(bool shown);
     QList<CapitalPair> list() const;
     // Draws the flags a round may show while the player thinks, one per
@@ -101,6 +105,7 @@ private:
     QComboBox* m_length;
     QPushButton* m_start;
     QLabel* m_question;
+    QLabel* m_clue;
     QLabel* m_hint;
     QLabel* m_flag;
     QComboBox* m_answer;

@@ -3,6 +3,7 @@
 #include "core/PlaceNames.h"
 #include "core/TextUtil.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QtGlobal>
 
@@ -65,6 +66,15 @@ const Table& tableOf(TestRecord::Kind kind)
     return tables[kind == TestRecord::Kind::States ? 0 : 1];
 }
 
+const Place* byCode(TestRecord::Kind kind, const QByteArray& code)
+{
+    for (const Place& place : builtInPlaces()) {
+        if (place.kind == kind && code == place.code)
+            return &place;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 const Place* find(TestRecord::Kind kind, QStringView name)
@@ -82,6 +92,20 @@ bool contains(Region region, TestRecord::Kind kind, QStringView name)
         return true;
     const Place* place = find(kind, name);
     return place && place->region == region;
+}
+
+QList<const Place*> neighbours(TestRecord::Kind kind, QStringView name)
+{
+    QList<const Place*> found;
+    const Place* place = find(kind, name);
+    if (!place)
+        return found;
+    for (const QByteArray& code : QByteArray(place->neighbours).split(' ')) {
+        // An island's empty list splits into one empty code, which is no place.
+        if (const Place* neighbour = byCode(kind, code))
+            found << neighbour;
+    }
+    return found;
 }
 
 } // namespace regions

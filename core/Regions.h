@@ -34,6 +34,9 @@ struct Place {
     const char* name; // as the built-in table writes it
     const char* code; // ISO 3166 for a country, the postal code of a state
     Region region;
+    // The codes of the places of the table of its kind that it borders, by
+    // land (or by a shared state line), space-separated; empty for none.
+    const char* neighbours;
 };
 
 // Every row of both built-in tables (made by tools/make-regions.mjs).
@@ -49,5 +52,9 @@ const char* regionName(Region region);
 const Place* find(TestRecord::Kind kind, QStringView name);
 // Whether the row called `name` lies in `region`: always for All.
 bool contains(Region region, TestRecord::Kind kind, QStringView name);
+
+// The built-in places of that kind that the place called `name` borders,
+// ordered by code; none for an island, or a name no built-in row has.
+QList<const Place*> neighbours(TestRecord::Kind kind, QStringView name);
 
 } // namespace regions

@@ -15,6 +15,7 @@
 #include "support/LanguageScope.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringListModel>
@@ -35,10 +37,12 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 using atlasdata::Kind;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -104,6 +108,13 @@ QSet<QString> namesOf(const QList<CapitalPair>& pairs)
     return names;
 }
 
+// What a screen reader speaks for a label.
+QString spokenName(QWidget* widget)
+{
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+    return spoken ? spoken->text(QAccessible::Name) : QString();
+}
+
 // Places too small for a shape of their own at the data's scale: a marker
 // around the capital stands for them.
 const QStringList kShapeless = {QStringLiteral("Tuvalu")};
@@ -144,6 +155,63 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(place->name), name);
         QVERIFY(place->region != regions::Region::All);
         QVERIFY(regions::regionsOf(TestRecord::Kind(kind)).contains(place->region));
+
+        // Its neighbours are rows of the same table, each bordering it back.
+        const QList<const regions::Place*> neighbours =
+            regions::neighbours(TestRecord::Kind(kind), name);
+        QList<QByteArray> codes = QByteArray(place->neighbours).split(' ');
+        codes.removeAll(QByteArray());
+        QCOMPARE(neighbours.size(), codes.size());
+        for (const regions::Place* neighbour : neighbours) {
+            QVERIFY(neighbour != place);
+            QCOMPARE(neighbour->kind, place->kind);
+            QVERIFY2(regions::neighbours(neighbour->kind, QString::fromUtf8(neighbour->name))
+                         .contains(place),
+                     neighbour->name);
+        }
+    }
+
+    // A few borders everybody knows; an island borders nothing, a border
+    // with a place the table lacks (Western Sahara) is left out.
+    void placesBorderTheirNeighbours_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("neighbours");
+        const auto countries = int(TestRecord::Kind::Countries);
+        const auto states = int(TestRecord::Kind::States);
+        QTest::addRow("Spain") << countries << u"Spain"_s
+                               << QStringList{u"Andorra"_s, u"France"_s, u"Morocco"_s,
+                                              u"Portugal"_s};
+        QTest::addRow("United States")
+            << countries << u"United States"_s << QStringList{u"Canada"_s, u"Mexico"_s};
+        QTest::addRow("Vatican City") << countries << u"Vatican City"_s << QStringList{u"Italy"_s};
+        QTest::addRow("Morocco") << countries << u"Morocco"_s
+                                 << QStringList{u"Algeria"_s, u"Spain"_s};
+        QTest::addRow("Sri Lanka") << countries << u"Sri Lanka"_s << QStringList();
+        QTest::addRow("Australia") << countries << u"Australia"_s << QStringList();
+        QTest::addRow("Nevada") << states << u"Nevada"_s
+                                << QStringList{u"Arizona"_s, u"California"_s, u"Idaho"_s,
+                                               u"Oregon"_s, u"Utah"_s};
+        // Four Corners: a point is no border.
+        QTest::addRow("Arizona") << states << u"Arizona"_s
+                                 << QStringList{u"California"_s, u"Nevada"_s, u"New Mexico"_s,
+                                                u"Utah"_s};
+        QTest::addRow("Hawaii") << states << u"Hawaii"_s << QStringList();
+        QTest::addRow("Alaska") << states << u"Alaska"_s << QStringList();
+        QTest::addRow("Atlantis") << countries << u"Atlantis"_s << QStringList();
+    }
+
+    void placesBorderTheirNeighbours()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QStringList, neighbours);
+        QStringList found;
+        for (const regions::Place* place : regions::neighbours(TestRecord::Kind(kind), name))
+            found << QString::fromUtf8(place->name);
+        found.sort();
+        QCOMPARE(found, neighbours);
     }
 
     void aKeptOlderListFindsItsRegions()
@@ -685,6 +753,20 @@ private Q_SLOTS:
                     QVERIFY(!question->text().contains(asked.name));
                 if (AskMode(mode) == AskMode::FlagToCountry)
                     QVERIFY(!control<QLabel>(&window, "AtlasFlag")->pixmap().isNull());
+                // What the place is asked by: the shape, and its region and
+                // neighbours in words, heard with the question; never its name.
+                auto* clue = control<QLabel>(&window, "AtlasClue");
+                QCOMPARE(clue->isVisible(), AskMode(mode) == AskMode::WhatIsThis);
+                if (AskMode(mode) == AskMode::WhatIsThis) {
+                    QVERIFY(clue->text().startsWith(u"In "_s));
+                    QVERIFY(spokenName(question).endsWith(clue->text()));
+                    const QRegularExpression named(u"(?:borders |, | and )"_s +
+                                                   QRegularExpression::escape(asked.name) +
+                                                   u"(?: and|,|\\.)"_s);
+                    QVERIFY2(!named.match(clue->text()).hasMatch(), qPrintable(clue->text()));
+                } else {
+                    QCOMPARE(spokenName(question), question->text());
+                }
                 // Typed, folded as the main test folds.
                 QTest::keyClicks(focus,
                                  answerRight ? asked.name.toLower() : QStringLiteral("Atlantis"));
@@ -752,6 +834,71 @@ private Q_SLOTS:
         // Closed before an answer, there is nothing more to keep.
         window.close();
         QCOMPARE(recorded.size(), 1);
+    }
+
+    // A shape alone is nothing to go by for a learner who cannot see it,
+    // or does not know it: the question says where the place lies.
+    void whatIsThisSaysWhereThePlaceLies_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("clue");
+        const auto countries = int(TestRecord::Kind::Countries);
+        const auto states = int(TestRecord::Kind::States);
+        QTest::addRow("Spain") << u"en"_s << countries << u"Spain"_s
+                               << u"In Europe. It borders Andorra, France, Morocco and Portugal."_s;
+        QTest::addRow("Vatican City") << u"en"_s << countries << u"Vatican City (Holy See)"_s
+                                      << u"In Europe. It borders Italy."_s;
+        QTest::addRow("United States")
+            << u"en"_s << countries << u"United States"_s
+            << u"In North and Central America. It borders Canada and Mexico."_s;
+        QTest::addRow("Australia") << u"en"_s << countries << u"Australia"_s
+                                   << u"In Oceania. It borders no other country."_s;
+        QTest::addRow("Nevada")
+            << u"en"_s << states << u"Nevada"_s
+            << u"In the West. It borders Arizona, California, Idaho, Oregon and Utah."_s;
+        QTest::addRow("Hawaii") << u"en"_s << states << u"Hawaii"_s
+                                << u"In the West. It borders no other state."_s;
+        // In the language spoken, the names in its order.
+        QTest::addRow("Spanien")
+            << u"de"_s << countries << u"Spain"_s
+            << u"In Europa. Es grenzt an Andorra, Frankreich, Marokko und Portugal."_s;
+        QTest::addRow("Suisse")
+            << u"fr"_s << countries << u"Switzerland"_s
+            << u"En Europe. Ses voisins\u00a0: Allemagne, Autriche, France, Italie et Liechtenstein."_s;
+    }
+
+    void whatIsThisSaysWhereThePlaceLies()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, clue);
+        const LanguageScope spoken(language);
+        AtlasLinks links;
+        links.list = [](TestRecord::Kind k) { return builtInList(k); };
+        Atlas window(moduleDirs(), links);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<CapitalPair> list = builtInList(TestRecord::Kind(kind));
+        const auto row = std::find_if(list.cbegin(), list.cend(),
+                                      [&](const CapitalPair& pair) { return pair.name == name; });
+        QVERIFY(row != list.cend());
+        window.practise(TestRecord::Kind(kind), AskMode::WhatIsThis, {*row});
+        QVERIFY(window.quiz()->isRunning());
+        auto* shown = control<QLabel>(&window, "AtlasClue");
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->text(), clue);
+        auto* question = control<QLabel>(&window, "AtlasQuestion");
+        QCOMPARE(spokenName(question), question->text() + u' ' + clue);
+        if (name == u"Nevada")
+            window.grab().save(QStringLiteral(VELTRANO_SCREENSHOT_DIR "/atlas-clue.png"));
+
+        // Another way of asking has no clue to give, nor anything more to say.
+        window.practise(TestRecord::Kind(kind), AskMode::WhereIsIt, {*row});
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(spokenName(question), question->text());
     }
 
     // ---- The data ----
@@ -1309,6 +1456,35 @@ private Q_SLOTS:
              {"Taiwan", "Vatican City (Holy See)", "South Sudan", "Eswatini", "North Macedonia"})
             QVERIFY(regions::find(TestRecord::Kind::Countries, QString::fromUtf8(name)));
         QVERIFY(map->flag(QStringLiteral("zz"), QSize(40, 30), 1).isNull());
+    }
+
+    // Qt SVG reads a subset of SVG and drops, with a warning, what it cannot
+    // parse (a gradient, and every fill that refers to it): a flag drawn with
+    // a warning is drawn wrong.
+    void everyFlagIsReadWhole()
+    {
+        Atlas window(moduleDirs());
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type != QtDebugMsg && type != QtInfoMsg)
+                    warnings << text;
+            });
+        QStringList faulty;
+        for (const regions::Place& place : regions::builtInPlaces()) {
+            if (place.kind != TestRecord::Kind::Countries)
+                continue;
+            // A size no other case draws: the module keeps what it drew.
+            window.map()->flag(QString::fromLatin1(place.code), QSize(37, 23), 1);
+            if (!warnings.isEmpty())
+                faulty << QStringLiteral("%1 (%2): %3")
+                              .arg(QString::fromUtf8(place.name), QString::fromLatin1(place.code),
+                                   warnings.join(QStringLiteral("; ")));
+            warnings.clear();
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY2(faulty.isEmpty(), qPrintable(faulty.join(u'\n')));
     }
 
     // Progress shows the levels of each way of asking, and practises that way.

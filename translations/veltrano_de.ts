@@ -259,6 +259,69 @@
         <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
         <translation>Klicken Sie auf den Ort in der Karte, oder wechseln Sie mit den Pfeiltasten zwischen Orten und drücken Sie die Eingabetaste.</translation>
     </message>
+    <message>
+        <source>In Africa.</source>
+        <translation>In Afrika.</translation>
+    </message>
+    <message>
+        <source>In North and Central America.</source>
+        <translation>In Nord- und Mittelamerika.</translation>
+    </message>
+    <message>
+        <source>In South America.</source>
+        <translation>In Südamerika.</translation>
+    </message>
+    <message>
+        <source>In Asia.</source>
+        <translation>In Asien.</translation>
+    </message>
+    <message>
+        <source>In Europe.</source>
+        <translation>In Europa.</translation>
+    </message>
+    <message>
+        <source>In Oceania.</source>
+        <translation>In Ozeanien.</translation>
+    </message>
+    <message>
+        <source>In the Northeast.</source>
+        <translation>Im Nordosten.</translation>
+    </message>
+    <message>
+        <source>In the Midwest.</source>
+        <translation>Im Mittleren Westen.</translation>
+    </message>
+    <message>
+        <source>In the South.</source>
+        <translation>Im Süden.</translation>
+    </message>
+    <message>
+        <source>In the West.</source>
+        <translation>Im Westen.</translation>
+    </message>
+    <message>
+        <source>It borders no other state.</source>
+        <translation>Es grenzt an keinen anderen Bundesstaat.</translation>
+    </message>
+    <message>
+        <source>It borders no other country.</source>
+        <translation>Es grenzt an kein anderes Land.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It borders %1.</source>
+        <translation>
+            <numerusform>Es grenzt an %1.</numerusform>
+            <numerusform>Es grenzt an %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoxesBar</name>

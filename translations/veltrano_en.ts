@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AtlasQuiz</name>
+    <message numerus="yes">
+        <source>It borders %1.</source>
+        <translation>
+            <numerusform>It borders %1.</numerusform>
+            <numerusform>It borders %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CapitalList</name>
     <message numerus="yes">
         <source>An empty line ends the list, so the %1 rows after it were not read.</source>

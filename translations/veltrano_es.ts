@@ -259,6 +259,69 @@
         <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
         <translation>Haga clic en el lugar del mapa, o muévase entre lugares con las flechas y pulse Intro.</translation>
     </message>
+    <message>
+        <source>In Africa.</source>
+        <translation>En África.</translation>
+    </message>
+    <message>
+        <source>In North and Central America.</source>
+        <translation>En América del Norte y Central.</translation>
+    </message>
+    <message>
+        <source>In South America.</source>
+        <translation>En América del Sur.</translation>
+    </message>
+    <message>
+        <source>In Asia.</source>
+        <translation>En Asia.</translation>
+    </message>
+    <message>
+        <source>In Europe.</source>
+        <translation>En Europa.</translation>
+    </message>
+    <message>
+        <source>In Oceania.</source>
+        <translation>En Oceanía.</translation>
+    </message>
+    <message>
+        <source>In the Northeast.</source>
+        <translation>En el Noreste.</translation>
+    </message>
+    <message>
+        <source>In the Midwest.</source>
+        <translation>En el Medio Oeste.</translation>
+    </message>
+    <message>
+        <source>In the South.</source>
+        <translation>En el Sur.</translation>
+    </message>
+    <message>
+        <source>In the West.</source>
+        <translation>En el Oeste.</translation>
+    </message>
+    <message>
+        <source>It borders no other state.</source>
+        <translation>No limita con ningún otro estado.</translation>
+    </message>
+    <message>
+        <source>It borders no other country.</source>
+        <translation>No limita con ningún otro país.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It borders %1.</source>
+        <translation>
+            <numerusform>Limita con %1.</numerusform>
+            <numerusform>Limita con %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoxesBar</name>

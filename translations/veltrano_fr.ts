@@ -259,6 +259,69 @@
         <source>Click the place on the map, or move between places with the arrow keys and press Return.</source>
         <translation>Cliquez sur le lieu sur la carte, ou passez d’un lieu à l’autre avec les flèches et appuyez sur Entrée.</translation>
     </message>
+    <message>
+        <source>In Africa.</source>
+        <translation>En Afrique.</translation>
+    </message>
+    <message>
+        <source>In North and Central America.</source>
+        <translation>En Amérique du Nord et centrale.</translation>
+    </message>
+    <message>
+        <source>In South America.</source>
+        <translation>En Amérique du Sud.</translation>
+    </message>
+    <message>
+        <source>In Asia.</source>
+        <translation>En Asie.</translation>
+    </message>
+    <message>
+        <source>In Europe.</source>
+        <translation>En Europe.</translation>
+    </message>
+    <message>
+        <source>In Oceania.</source>
+        <translation>En Océanie.</translation>
+    </message>
+    <message>
+        <source>In the Northeast.</source>
+        <translation>Dans le Nord-Est.</translation>
+    </message>
+    <message>
+        <source>In the Midwest.</source>
+        <translation>Dans le Midwest.</translation>
+    </message>
+    <message>
+        <source>In the South.</source>
+        <translation>Dans le Sud.</translation>
+    </message>
+    <message>
+        <source>In the West.</source>
+        <translation>Dans l&apos;Ouest.</translation>
+    </message>
+    <message>
+        <source>It borders no other state.</source>
+        <translation>Il n&apos;a de frontière avec aucun autre État.</translation>
+    </message>
+    <message>
+        <source>It borders no other country.</source>
+        <translation>Il n&apos;a de frontière avec aucun autre pays.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>It borders %1.</source>
+        <translation>
+            <numerusform>Son seul voisin : %1.</numerusform>
+            <numerusform>Ses voisins : %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoxesBar</name>
