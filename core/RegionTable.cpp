@@ -1,5 +1,6 @@
 // Made by tools/make-regions.mjs from world-countries (ODbL 1.0), the U.S.
 // Census Bureau's regions and us-atlas's state boundaries; not edited by hand.
+// clang-format off
 #include "core/Regions.h"
 
 namespace regions {
@@ -258,3 +259,4 @@ const std::span<const Place> builtInPlaces()
 }
 
 } // namespace regions
+// clang-format on

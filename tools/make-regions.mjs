@@ -111,6 +111,7 @@ fs.writeFileSync('atlas/map/flags.qrc', qrc.join('\n'));
 
 const cpp = `// Made by tools/make-regions.mjs from world-countries (ODbL 1.0), the U.S.
 // Census Bureau's regions and us-atlas's state boundaries; not edited by hand.
+// clang-format off
 #include "core/Regions.h"
 
 namespace regions {
@@ -125,6 +126,7 @@ ${rows.join('\n')}
 }
 
 } // namespace regions
+// clang-format on
 `;
 fs.writeFileSync('core/RegionTable.cpp', cpp);
 console.log(`${rows.length} rows, ${countries.length} flags`);
