@@ -366,11 +366,41 @@ void AtlasQuiz::showQuestion()
     const std::optional<CapitalPair> asked =
         running ? m_round->question() : std::optional<CapitalPair>();
     const AskMode mode = m_round ? m_round->setup().mode : AskMode::WhereIsIt;
-    const bool byName =
-        running && (mode == AskMode::WhatIsThis || mode == AskMode::CapitalToCountry ||
-                    mode == AskMode::FlagToCountry);
-    const bool byFlag = running && mode == AskMode::CountryToFlag;
+    showControls(running, mode);
+    if (!running || !asked) {
+        m_question->setText(m_round ? QString()
+                                    : tr("Choose a way of asking and a region, then start."));
+        m_question->setVisible(!m_question->text().isEmpty());
+        setDefault(nullptr);
+        return;
+    }
+    m_question->show();
+    showCount();
+    const QString question = questionText(mode, *asked);
+    m_question->setText(question);
+    // Heard with the question: a shape highlighted on the map is nothing to
+    // go by for a blind learner.
+    if (mode == AskMode::WhatIsThis) {
+        m_clue->setText(clueOf(*asked));
+        m_clue->setVisible(!m_clue->text().isEmpty());
+        if (!m_clue->text().isEmpty())
+            m_question->setAccessibleName(question + u' ' + m_clue->text());
+    }
+    accessibility::announce(m_question);
+    showOnMap(mode, *asked);
+    showChoices(mode, *asked);
+}
 
+bool AtlasQuiz::answeredByName(AskMode mode)
+{
+    return mode == AskMode::WhatIsThis || mode == AskMode::CapitalToCountry ||
+           mode == AskMode::FlagToCountry;
+}
+
+// The controls a question of `mode` needs, and none of the others.
+void AtlasQuiz::showControls(bool running, AskMode mode)
+{
+    const bool byName = running && answeredByName(mode);
     for (QComboBox* box : {m_mode, m_region, m_length})
         box->setEnabled(!running);
     m_verdict->clear();
@@ -389,67 +419,56 @@ void AtlasQuiz::showQuestion()
     m_clue->clear();
     m_clue->hide();
     m_question->setAccessibleName(QString());
-    showFlagButtons(byFlag);
+    showFlagButtons(running && mode == AskMode::CountryToFlag);
+}
 
-    if (!running || !asked) {
-        m_question->setText(m_round ? QString()
-                                    : tr("Choose a way of asking and a region, then start."));
-        m_question->setVisible(!m_question->text().isEmpty());
-        setDefault(nullptr);
-        return;
-    }
-    m_question->show();
-    showCount();
+QString AtlasQuiz::questionText(AskMode mode, const CapitalPair& asked) const
+{
     const bool states = m_kind == TestRecord::Kind::States;
-    QString question;
     switch (mode) {
     case AskMode::WhereIsIt:
-        question = tr("Where is %1?").arg(controls::isolated(shownName(m_kind, *asked)));
-        break;
+        return tr("Where is %1?").arg(controls::isolated(shownName(m_kind, asked)));
     case AskMode::WhatIsThis:
-        question = states ? tr("Which state is this?") : tr("Which country is this?");
-        break;
+        return states ? tr("Which state is this?") : tr("Which country is this?");
     case AskMode::CapitalToCountry: {
-        const QString capital = placenames::shownCapital(m_kind, asked->name, asked->capital);
-        question = states
-                       ? tr("%1 is the capital of which state?").arg(controls::isolated(capital))
-                       : tr("%1 is the capital of which country?").arg(controls::isolated(capital));
-        break;
+        const QString capital = placenames::shownCapital(m_kind, asked.name, asked.capital);
+        return states ? tr("%1 is the capital of which state?").arg(controls::isolated(capital))
+                      : tr("%1 is the capital of which country?").arg(controls::isolated(capital));
     }
     case AskMode::FlagToCountry:
-        question = tr("Which country has this flag?");
-        break;
+        return tr("Which country has this flag?");
     case AskMode::CountryToFlag:
-        question =
-            tr("Which is the flag of %1?").arg(controls::isolated(shownName(m_kind, *asked)));
-        break;
+        return tr("Which is the flag of %1?").arg(controls::isolated(shownName(m_kind, asked)));
     case AskMode::Capital:
         break;
     }
-    m_question->setText(question);
-    // Heard with the question: a shape highlighted on the map is nothing to
-    // go by for a blind learner.
-    if (mode == AskMode::WhatIsThis) {
-        m_clue->setText(clueOf(*asked));
-        m_clue->setVisible(!m_clue->text().isEmpty());
-        if (!m_clue->text().isEmpty())
-            m_question->setAccessibleName(question + u' ' + m_clue->text());
-    }
-    accessibility::announce(m_question);
+    return {};
+}
 
-    QStringList region;
-    for (const CapitalPair& place : m_round->places())
-        region << place.name;
-    if (m_map) {
-        m_map->clearChoice();
-        if (mode == AskMode::WhatIsThis)
-            m_map->highlightPlace(asked->name);
-        else if (mode == AskMode::CapitalToCountry)
-            m_map->markCapitalOf(asked->name);
-        else
-            m_map->showArea(region);
+// The place highlighted, its capital marked, or the region in view.
+void AtlasQuiz::showOnMap(AskMode mode, const CapitalPair& asked)
+{
+    if (!m_map)
+        return;
+    m_map->clearChoice();
+    if (mode == AskMode::WhatIsThis) {
+        m_map->highlightPlace(asked.name);
+    } else if (mode == AskMode::CapitalToCountry) {
+        m_map->markCapitalOf(asked.name);
+    } else {
+        QStringList region;
+        for (const CapitalPair& place : m_round->places())
+            region << place.name;
+        m_map->showArea(region);
     }
-    if (byName) {
+    if (mode == AskMode::WhereIsIt)
+        m_map->setFocus();
+}
+
+// What the answer is chosen from: names, the flag asked about, eight flags.
+void AtlasQuiz::showChoices(AskMode mode, const CapitalPair& asked)
+{
+    if (answeredByName(mode)) {
         m_answer->clear();
         for (const CapitalPair& choice : m_round->choices())
             m_answer->addItem(shownName(m_kind, choice));
@@ -463,11 +482,11 @@ void AtlasQuiz::showQuestion()
     if (mode == AskMode::FlagToCountry) {
         const QSize size = controls::scaled(QSize(200, 150));
         const QPixmap flag =
-            m_map ? m_map->flag(flagCode(asked->name), size, devicePixelRatioF()) : QPixmap();
+            m_map ? m_map->flag(flagCode(asked.name), size, devicePixelRatioF()) : QPixmap();
         m_flag->setPixmap(flag);
         m_flag->setMinimumHeight(size.height());
     }
-    if (byFlag) {
+    if (mode == AskMode::CountryToFlag) {
         const QList<CapitalPair>& choices = m_round->choices();
         for (int i = 0; i < m_flagButtons.size(); ++i) {
             QPushButton* button = m_flagButtons[i];
@@ -482,8 +501,6 @@ void AtlasQuiz::showQuestion()
         }
         m_flagButtons.first()->setFocus();
     }
-    if (mode == AskMode::WhereIsIt && m_map)
-        m_map->setFocus();
 }
 
 void AtlasQuiz::showFlagButtons(bool shown)

@@ -79,6 +79,11 @@ private:
     void showSummary();
     void setDefault(QPushButton* button);
     QString flagCode(const QString& name) const;
+    static bool answeredByName(AskMode mode);
+    void showControls(bool running, AskMode mode);
+    QString questionText(AskMode mode, const CapitalPair& asked) const;
+    void showOnMap(AskMode mode, const CapitalPair& asked);
+    void showChoices(AskMode mode, const CapitalPair& asked);
     // What the learner can go by besides the highlighted shape: the region
     // and the neighbours of a built-in place; empty for a place of the
     // user's own.
