@@ -526,7 +526,7 @@ QString AtlasQuiz::clueOf(const CapitalPair& asked) const
     for (const regions::Place* neighbour : regions::neighbours(m_kind, asked.name)) {
         const placenames::Place* known =
             placenames::findByName(m_kind, QString::fromUtf8(neighbour->name), {});
-        names << (known ? shownName(m_kind, {known->name, known->capital})
+        names << (known ? known->nameIn(placenames::language())
                         : QString::fromUtf8(neighbour->name));
     }
     std::sort(names.begin(), names.end(), textutil::caseBlindCollator());

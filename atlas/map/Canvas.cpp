@@ -279,12 +279,6 @@ void Canvas::paintEvent(QPaintEvent*)
         MapPainter(painter, *m_shapes, view(), ratio, colours).paintMarks(m_marks);
 }
 
-void Canvas::resizeEvent(QResizeEvent*)
-{
-    view();
-    update();
-}
-
 void Canvas::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)

@@ -22,7 +22,7 @@ MapColours MapColours::forPalette(const QPalette& palette)
 
 MapPainter::MapPainter(QPainter& painter, MapShapes& shapes, const Viewport& view,
                        double pixelRatio, const MapColours& colours)
-    : m_painter(painter), m_shapes(shapes), m_view(view),
+    : m_painter(painter), m_shapes(shapes), m_view(view), m_transform(view.transform()),
       m_level(view.level(pixelRatio, atlasdata::kLevels)), m_colours(colours)
 {
 }
@@ -31,13 +31,12 @@ void MapPainter::paintGround(const QPolygonF& outline, const QColor& window,
                              const QSet<int>& tinted)
 {
     const QRectF all(QPointF(0, 0), QSizeF(m_view.size()));
-    const QTransform t = m_view.transform();
     if (!outline.isEmpty()) {
         // The world's edge, with the sea inside it.
         m_painter.fillRect(all, window);
         m_painter.save();
         m_painter.setRenderHint(QPainter::Antialiasing, true);
-        m_painter.setTransform(t);
+        m_painter.setTransform(m_transform);
         QPen edge(m_colours.coast, 1.0);
         edge.setCosmetic(true);
         m_painter.setPen(edge);
@@ -51,7 +50,7 @@ void MapPainter::paintGround(const QPolygonF& outline, const QColor& window,
     const QRectF visible = m_view.visibleArea();
 
     m_painter.save();
-    m_painter.setTransform(t);
+    m_painter.setTransform(m_transform);
     // Fills without smoothing: the smoothed lines drawn over them hide the
     // steps, at a fraction of the cost.
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -95,7 +94,7 @@ void MapPainter::paintMarks(const MapMarks& marks)
     QRectF filled;
     for (int i : {marks.answer, marks.chosen}) {
         if (i >= 0)
-            filled |= m_view.transform().mapRect(m_shapes.map().places[i].bounds);
+            filled |= m_transform.mapRect(m_shapes.map().places[i].bounds);
     }
     if (!filled.isEmpty())
         paintCapitals(filled);
@@ -112,7 +111,7 @@ void MapPainter::paintMarks(const MapMarks& marks)
         pen.setCosmetic(true);
         m_painter.setPen(pen);
         m_painter.setBrush(Qt::NoBrush);
-        m_painter.setTransform(m_view.transform());
+        m_painter.setTransform(m_transform);
         m_painter.drawPath(m_shapes.path(m_level, marks.hover));
         m_painter.resetTransform();
     }
@@ -125,7 +124,7 @@ void MapPainter::paintFilled(int i, const QColor& fill)
     if (shape.isEmpty())
         return;
     m_painter.save();
-    m_painter.setTransform(m_view.transform());
+    m_painter.setTransform(m_transform);
     // As the ground fills: the outline drawn next covers the steps, and the
     // borders and coasts the fill covers, which lie along that outline.
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -139,7 +138,7 @@ void MapPainter::paintOutline(int i, const QColor& colour)
     pen.setCosmetic(true);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
-    m_painter.setTransform(m_view.transform());
+    m_painter.setTransform(m_transform);
     m_painter.drawPath(m_shapes.path(m_level, i));
     m_painter.resetTransform();
 }
@@ -148,7 +147,6 @@ void MapPainter::paintOutline(int i, const QColor& colour)
 void MapPainter::paintCapitals(const QRectF& within)
 {
     const atlasdata::Map& map = m_shapes.map();
-    const QTransform t = m_view.transform();
     const QRectF room = within.adjusted(-10, -10, 10, 10);
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, true);
@@ -156,10 +154,10 @@ void MapPainter::paintCapitals(const QRectF& within)
         const Place& place = map.places[i];
         if (!place.inTable || !place.hasCapital)
             continue;
-        const QPointF at = t.map(place.capitalPoint);
+        const QPointF at = m_transform.map(place.capitalPoint);
         if (!room.contains(at))
             continue;
-        if (m_shapes.tiny(i, t)) {
+        if (m_shapes.tiny(i, m_transform)) {
             m_painter.setPen(QPen(m_colours.marker, 1.6));
             m_painter.setBrush(Qt::NoBrush);
             m_painter.drawEllipse(at, MapShapes::kMarkerRadius, MapShapes::kMarkerRadius);
@@ -177,9 +175,8 @@ void MapPainter::paintMarkedCapital(int i, const QColor& colour)
     const Place& place = m_shapes.map().places[i];
     if (!place.inTable || !place.hasCapital)
         return;
-    const QTransform t = m_view.transform();
-    const QPointF at = t.map(place.capitalPoint);
-    if (m_shapes.tiny(i, t)) {
+    const QPointF at = m_transform.map(place.capitalPoint);
+    if (m_shapes.tiny(i, m_transform)) {
         m_painter.setPen(QPen(colour, 1.6));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawEllipse(at, MapShapes::kMarkerRadius, MapShapes::kMarkerRadius);
@@ -191,16 +188,15 @@ void MapPainter::paintMarkedCapital(int i, const QColor& colour)
 
 void MapPainter::paintHighlight(int i)
 {
-    const QTransform t = m_view.transform();
     QPen pen(m_colours.marker, 2.6, Qt::DashLine);
     pen.setCosmetic(true);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
-    if (m_shapes.tiny(i, t) || m_shapes.map().places[i].rings.isEmpty()) {
+    if (m_shapes.tiny(i, m_transform) || m_shapes.map().places[i].rings.isEmpty()) {
         const double radius = MapShapes::kMarkerRadius + 3;
-        m_painter.drawEllipse(t.map(m_shapes.labelPoint(i)), radius, radius);
+        m_painter.drawEllipse(m_transform.map(m_shapes.labelPoint(i)), radius, radius);
     } else {
-        m_painter.setTransform(t);
+        m_painter.setTransform(m_transform);
         m_painter.drawPath(m_shapes.path(m_level, i));
         m_painter.resetTransform();
     }
@@ -211,7 +207,7 @@ void MapPainter::paintCapitalMark(int i)
     const Place& place = m_shapes.map().places[i];
     if (!place.hasCapital)
         return;
-    const QPointF at = m_view.transform().map(place.capitalPoint);
+    const QPointF at = m_transform.map(place.capitalPoint);
     m_painter.setPen(QPen(m_colours.dot, 2));
     m_painter.setBrush(m_colours.marker);
     m_painter.drawEllipse(at, 7.0, 7.0);

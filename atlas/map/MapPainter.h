@@ -4,6 +4,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QSet>
+#include <QTransform>
 
 class MapShapes;
 class QPainter;
@@ -58,6 +59,7 @@ private:
     QPainter& m_painter;
     MapShapes& m_shapes;
     const Viewport& m_view;
+    const QTransform m_transform;
     int m_level;
     const MapColours& m_colours;
 };
