@@ -456,10 +456,7 @@ void AtlasQuiz::showOnMap(AskMode mode, const CapitalPair& asked)
     } else if (mode == AskMode::CapitalToCountry) {
         m_map->markCapitalOf(asked.name);
     } else {
-        QStringList region;
-        for (const CapitalPair& place : m_round->places())
-            region << place.name;
-        m_map->showArea(region);
+        m_map->showArea(regionNames());
     }
     if (mode == AskMode::WhereIsIt)
         m_map->setFocus();
@@ -509,6 +506,14 @@ void AtlasQuiz::showFlagButtons(bool shown)
         button->setVisible(shown);
         button->setEnabled(shown);
     }
+}
+
+QStringList AtlasQuiz::regionNames() const
+{
+    QStringList names;
+    for (const CapitalPair& place : m_round->places())
+        names << place.name;
+    return names;
 }
 
 QString AtlasQuiz::flagCode(const QString& name) const
@@ -614,22 +619,22 @@ void AtlasQuiz::showSummary()
     showQuestion();
     const QList<CapitalPair> misses = m_round->misses();
     QStringList names;
-    for (const CapitalPair& miss : misses)
+    QStringList shown;
+    for (const CapitalPair& miss : misses) {
         names << miss.name;
+        shown << controls::isolated(shownName(m_kind, miss));
+    }
     QString text = tr("Round over: %L1 right of %L2.")
                        .arg(m_round->rightAnswers())
                        .arg(m_round->questions().size());
-    if (!names.isEmpty())
-        text += u' ' + tr("Missed (tinted on the map): %1.").arg(names.join(QStringLiteral(", ")));
+    if (!shown.isEmpty())
+        text += u' ' + tr("Missed (tinted on the map): %1.").arg(shown.join(QStringLiteral(", ")));
     m_summary->setText(text);
     m_summary->show();
     accessibility::announce(m_summary);
     if (m_map) {
         m_map->setAsking(false);
-        QStringList region;
-        for (const CapitalPair& place : m_round->places())
-            region << place.name;
-        m_map->showArea(region);
+        m_map->showArea(regionNames());
         m_map->setTinted(names);
     }
     if (!misses.isEmpty()) {

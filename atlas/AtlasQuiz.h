@@ -79,6 +79,8 @@ private:
     void showSummary();
     void setDefault(QPushButton* button);
     QString flagCode(const QString& name) const;
+    // The places of the round's region, as the map knows them.
+    QStringList regionNames() const;
     static bool answeredByName(AskMode mode);
     void showControls(bool running, AskMode mode);
     QString questionText(AskMode mode, const CapitalPair& asked) const;

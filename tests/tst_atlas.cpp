@@ -901,6 +901,26 @@ private Q_SLOTS:
         QCOMPARE(spokenName(question), question->text());
     }
 
+    // A round's summary names the misses as the questions did, in the
+    // language spoken.
+    void theSummaryNamesTheMissesInTheLanguageSpoken()
+    {
+        const LanguageScope spoken(u"de"_s);
+        AtlasLinks links;
+        links.list = [](TestRecord::Kind k) { return builtInList(k); };
+        Atlas window(moduleDirs(), links);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.practise(TestRecord::Kind::Countries, AskMode::WhatIsThis,
+                        {{u"Spain"_s, u"Madrid"_s}});
+        control<QComboBox>(&window, "AtlasAnswer")->setEditText(u"Frankreich"_s);
+        control<QPushButton>(&window, "AtlasMyAnswer")->click();
+        control<QPushButton>(&window, "AtlasNext")->click();
+        const QString summary = control<QLabel>(&window, "AtlasSummary")->text();
+        QVERIFY2(summary.contains(u"Spanien"_s), qPrintable(summary));
+        QVERIFY2(!summary.contains(u"Spain"_s), qPrintable(summary));
+    }
+
     // ---- The data ----
 
     void everyRowIsOnTheMapWithItsCapital_data()
