@@ -5,6 +5,7 @@
 #include "core/HistoryFile.h"
 #include "core/HistorySummary.h"
 #include "core/ModeRound.h"
+#include "core/PlaceNames.h"
 #include "core/Regions.h"
 #include "lists/DefaultLists.h"
 #include "progress/Progress.h"
@@ -919,6 +920,25 @@ private Q_SLOTS:
         const QString summary = control<QLabel>(&window, "AtlasSummary")->text();
         QVERIFY2(summary.contains(u"Spanien"_s), qPrintable(summary));
         QVERIFY2(!summary.contains(u"Spain"_s), qPrintable(summary));
+
+        // The map, asked and answered, speaks the same language.
+        AtlasMap* map = window.map();
+        map->setAsking(true);
+        auto* canvas = control<QWidget>(map, "AtlasCanvas");
+        canvas->setFocus();
+        // Walked to a place whose German name is not its English one.
+        const placenames::Place* highlighted = nullptr;
+        for (int step = 0;
+             step < 30 && (!highlighted || highlighted->nameIn(u"de") == highlighted->name);
+             ++step) {
+            QTest::keyClick(canvas, step % 10 < 5 ? Qt::Key_Right : Qt::Key_Down);
+            highlighted =
+                placenames::findByName(TestRecord::Kind::Countries, map->highlighted(), u"");
+        }
+        QVERIFY(highlighted && highlighted->nameIn(u"de") != highlighted->name);
+        QCOMPARE(canvas->accessibleDescription(), highlighted->nameIn(u"de"));
+        map->showAnswer(u"Spain"_s, u"France"_s);
+        QVERIFY2(map->line().endsWith(u"Gewählt: Frankreich."_s), qPrintable(map->line()));
     }
 
     // ---- The data ----

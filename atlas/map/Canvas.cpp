@@ -218,7 +218,7 @@ void Canvas::showAnswer(const QString& asked, const QString& picked)
         m_answerLine = describe(m_marks.chosen);
         if (m_marks.answer >= 0)
             m_answerLine = QCoreApplication::translate("AtlasMap", "%1. You picked %2.")
-                               .arg(m_answerLine, m_map->places[m_marks.answer].name);
+                               .arg(m_answerLine, shown(m_marks.answer).first);
     }
     marksChanged();
     lineChanged();
@@ -448,7 +448,7 @@ void Canvas::viewChanged()
 void Canvas::lineChanged()
 {
     setAccessibleDescription(m_asking && m_marks.highlight >= 0 && m_answerLine.isEmpty()
-                                 ? m_map->places[m_marks.highlight].name
+                                 ? shown(m_marks.highlight).first
                                  : line());
     if (onLineChanged)
         onLineChanged();
